@@ -1,0 +1,26 @@
+// The plant's tables and routines as the embedded database defines them, and the SQLite
+// statements that create them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plantdb/catalog/Catalog.h"
+
+struct sqlite3;
+
+namespace plantdb::catalog {
+
+std::vector<TableDef> plantTables();
+std::vector<RoutineDef> plantRoutines();
+
+// CREATE TABLE / CREATE INDEX statements (SQLite) of every persistent table of the catalog.
+std::vector<std::string> schemaStatements(const Catalog& catalog);
+// CREATE TEMP TABLE statements of the session-private tables, run on each new session.
+std::vector<std::string> sessionStatements(const Catalog& catalog);
+
+// Registers the SQLite functions behind the catalog's database functions (RoutineDef::sqliteName)
+// on a connection; state must outlive the connection.
+void registerRoutines(sqlite3* db, SessionState* state, const Catalog& catalog);
+
+}  // namespace plantdb::catalog

@@ -1,0 +1,184 @@
+// Syntax tree of the Oracle dialect the plug-in's statements use. The parser builds it exactly
+// as written; the binder annotates it (names, types); rewrites change it; the printer emits SQLite.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "plantdb/Value.h"
+
+namespace plantdb::catalog {
+struct RoutineDef;
+struct TableDef;
+}  // namespace plantdb::catalog
+
+namespace plantdb::dialect::ast {
+
+struct Position {
+    int line = 0;    // 1-based
+    int column = 0;  // 1-based, in characters
+};
+
+// An identifier as written. Unquoted ones are compared upper-case, quoted ones exactly.
+struct Identifier {
+    std::string text;  // without the quotes
+    bool quoted = false;
+    Position pos;
+
+    std::string normalized() const;  // upper case unless quoted
+};
+
+struct Query;
+struct Expr;
+using ExprPtr = std::unique_ptr<Expr>;
+using QueryPtr = std::unique_ptr<Query>;
+
+enum class ExprKind {
+    NumberLiteral,  // text: the number as written ("7.5", "0", "1E3")
+    StringLiteral,  // text: the value, quotes removed and '' undoubled ('' itself is the empty text)
+    NullLiteral,    // NULL
+    Parameter,      // text: the name as written, without ':'
+    Name,           // name: a dotted chain (column, alias.column, a routine called without
+                    // parentheses, SYSDATE, USER, ROWID, ...); outerJoin when followed by (+)
+    Function,       // name: the dotted routine or function name; args; distinct; star for COUNT(*); over
+    Unary,          // text: "-", "+" or "NOT"; args[0]
+    Binary,         // text: "+", "-", "*", "/", "||", "=", "<>", "<", "<=", ">", ">=", "AND", "OR"; args[0], args[1]
+    Like,           // args: value, pattern [, escape]; negated
+    IsNull,         // args[0]; negated for IS NOT NULL
+    Between,        // args: value, low, high; negated
+    InList,         // args[0]: value; args[1..]: the list; negated
+    InQuery,        // args[0]: value; query; negated
+    Exists,         // query; negated for NOT EXISTS
+    ScalarQuery,    // query: a parenthesised sub-query used as a value
+    Case,           // caseOperand (simple CASE) or none (searched CASE); whens; caseElse
+    Paren,          // args[0], written between parentheses
+};
+
+struct OrderItem {
+    ExprPtr expr;
+    bool descending = false;
+    std::optional<bool> nullsFirst;  // as written (NULLS FIRST / NULLS LAST), none when not written
+};
+
+struct WindowSpec {
+    std::vector<ExprPtr> partitionBy;
+    std::vector<OrderItem> orderBy;
+};
+
+struct Expr {
+    ExprKind kind = ExprKind::NullLiteral;
+    Position pos;
+    std::string text;
+    std::vector<Identifier> name;
+    std::vector<ExprPtr> args;
+    QueryPtr query;
+    bool negated = false;
+    bool distinct = false;
+    bool star = false;
+    bool outerJoin = false;
+    std::unique_ptr<WindowSpec> over;
+    ExprPtr caseOperand;
+    std::vector<std::pair<ExprPtr, ExprPtr>> whens;
+    ExprPtr caseElse;
+
+    // Filled by the binder.
+    std::optional<ColumnType> type;                 // declared type of the value, when it is known
+    const catalog::RoutineDef* routine = nullptr;   // Name or Function that is a database routine
+};
+
+struct SelectItem {
+    Position pos;
+    bool star = false;                   // * or qualifier.*
+    std::vector<Identifier> qualifier;   // for qualifier.*: the alias or schema.table as written
+    ExprPtr expr;                        // when not star
+    std::optional<Identifier> alias;
+    // Oracle's name for an unaliased expression: its text upper-cased outside string literals,
+    // with every blank and comment removed ("MAX(T.LOTE)OVER(PARTITIONBYT.LOTE)").
+    std::string expressionName;
+};
+
+struct FromItem {
+    Position pos;
+    std::vector<Identifier> table;  // schema.name or name; empty for a sub-query
+    QueryPtr subquery;              // inline view
+    std::optional<Identifier> alias;
+
+    // Filled by the binder.
+    const catalog::TableDef* tableDef = nullptr;
+};
+
+struct QueryBlock {
+    Position pos;
+    bool distinct = false;
+    std::vector<SelectItem> items;
+    std::vector<FromItem> from;  // comma-joined, as written
+    ExprPtr where;
+    std::vector<ExprPtr> groupBy;
+    ExprPtr having;
+};
+
+// A query expression: one block, or two joined by a set operator. ORDER BY belongs to the
+// query expression it closes.
+struct Query {
+    Position pos;
+    std::unique_ptr<QueryBlock> block;  // when not compound
+    std::string setOperator;            // "UNION ALL", "UNION", "INTERSECT", "MINUS" when compound
+    QueryPtr left;
+    QueryPtr right;
+    std::vector<OrderItem> orderBy;
+
+    // Filled by the binder: the result columns, Oracle names and types.
+    std::vector<Column> columns;
+};
+
+struct TableTarget {
+    std::vector<Identifier> table;
+    std::optional<Identifier> alias;
+    const catalog::TableDef* tableDef = nullptr;  // filled by the binder
+};
+
+struct Insert {
+    Position pos;
+    TableTarget target;
+    std::vector<Identifier> columns;  // empty: every column in table order
+    std::vector<ExprPtr> values;      // VALUES (...)
+    QueryPtr query;                   // INSERT ... SELECT
+};
+
+struct Update {
+    Position pos;
+    TableTarget target;
+    std::vector<std::pair<Identifier, ExprPtr>> assignments;
+    ExprPtr where;
+};
+
+struct Delete {
+    Position pos;
+    TableTarget target;  // DELETE [FROM] t [alias]
+    ExprPtr where;
+};
+
+struct Call {
+    Position pos;
+    std::vector<Identifier> name;  // QUIRA.PKG_QUIRA.SET_EMPRESA
+    std::vector<ExprPtr> args;     // none when written without parentheses
+};
+
+struct Block {
+    Position pos;
+    std::vector<Call> calls;  // BEGIN call; call; ... END;
+};
+
+struct SetRole {
+    Position pos;
+    Identifier role;
+    Identifier password;  // as written; quoted or not, compared exactly
+};
+
+using Statement = std::variant<QueryPtr, Insert, Update, Delete, Block, SetRole>;
+
+}  // namespace plantdb::dialect::ast

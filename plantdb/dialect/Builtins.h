@@ -1,0 +1,47 @@
+// SQLite functions that give translated statements Oracle's meaning. The SQLite printer writes
+// calls to exactly these names; they read the session's state (NLS settings, user, statement
+// time) through the pointer given at registration.
+//
+// Every function returns NULL where Oracle would produce an empty string ('' is NULL).
+// Dates are REAL day counts (see plantdb::DateTime).
+//
+//   ora_concat(a, b, ...)      a || b || ...: NULL counts as empty; NULL when the result is empty;
+//                              numbers as Oracle prints them (125, 7.5, .5, -.5) with the session's
+//                              decimal character
+//   ora_div(a, b)              a / b without truncation (7/2 = 3.5, 4/2 = 2); b = 0 raises
+//                              ORA-01476; NULL when an operand is NULL
+//   ora_substr(s, p [, n])     SUBSTR: p = 0 counts as 1, p < 0 counts from the end; n < 1 gives
+//                              NULL; characters, not bytes; numbers converted as by ora_concat
+//   ora_to_char(x [, fmt])     TO_CHAR of a number (format models with 9 0 D G FM, rounding,
+//                              '#' overflow) or of text (the text)
+//   ora_date_to_char(d [, fmt]) TO_CHAR of a date; without fmt the session's NLS_DATE_FORMAT
+//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; ORA-01861 etc.
+//   ora_as_date(x)             implicit conversion where a DATE meets another value: text
+//                              converts with NLS_DATE_FORMAT, a number (a date) passes unchanged
+//   ora_upper(s), ora_lower(s) case conversion of every letter, accented letters included
+//   ora_trim(s), ora_ltrim(s), ora_rtrim(s)   blanks removed
+//   ora_replace(s, from [, to])  REPLACE: from NULL gives s; to NULL removes
+//   ora_length(s)              characters; NULL for NULL
+//   ora_sysdate()              the statement time of the session (SessionState::statementTime)
+//   ora_user()                 the session's user name
+//
+// LIKE is made case-sensitive on the connection by registerBuiltins.
+#pragma once
+
+#include <string>
+
+#include "plantdb/SessionState.h"
+
+struct sqlite3;
+
+namespace plantdb::dialect {
+
+// Registers the functions above on a connection; state must outlive the connection.
+void registerBuiltins(sqlite3* db, SessionState* state);
+
+// Oracle's text for a number in a concatenation or an implicit conversion: "125", "7.5", ".5",
+// "-.5", with decimalCharacter in place of '.'.
+std::string numberToText(double value, char decimalCharacter);
+std::string numberToText(long long value);
+
+}  // namespace plantdb::dialect

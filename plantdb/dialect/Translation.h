@@ -1,0 +1,54 @@
+// The result of translating one statement of the plug-in's Oracle dialect into SQLite.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "plantdb/Value.h"
+#include "plantdb/catalog/Catalog.h"
+
+namespace plantdb::dialect {
+
+enum class StatementKind { Query, Insert, Update, Delete, Block, SetRole };
+
+// A schema object that a statement names, kept so that the session can refuse the statement
+// with "table or view does not exist" while the role is not enabled.
+struct ObjectUse {
+    std::string name;  // as Oracle would quote it in the message: "QUIRA_PEC.REGISTRO_ABATE"
+    int line = 0;
+    int column = 0;
+};
+
+// One procedure call of a BEGIN ... END; block.
+struct RoutineCall {
+    const catalog::RoutineDef* routine = nullptr;
+    // SQLite "SELECT <arg1>, <arg2>, ..." evaluating the arguments, with the block's parameters
+    // numbered as in Translation::parameters; empty when the call has no arguments.
+    std::string argumentsQuery;
+};
+
+struct Translation {
+    StatementKind kind = StatementKind::Query;
+
+    // Query, Insert, Update, Delete: the SQLite statement. Parameters are written ?1, ?2, ...
+    std::string sql;
+    // Distinct parameter names, upper case, without ':'; name i binds to ?(i+1). For a block,
+    // the numbering is shared by all argument queries.
+    std::vector<std::string> parameters;
+    // Query: the result columns with Oracle's names and declared types, in order.
+    std::vector<Column> columns;
+    // Block: the calls in order.
+    std::vector<RoutineCall> calls;
+    // SetRole: the role and the password as written (never cached, never logged).
+    std::string roleName;
+    std::string rolePassword;
+
+    // The first schema object (table or routine) the statement uses that needs the role; none
+    // when the statement touches only DUAL, SYSDATE, USER and built-in functions.
+    std::optional<ObjectUse> firstProtectedObject;
+    // The statement reads SYSDATE (the session fixes the statement time before running it).
+    bool usesSysdate = false;
+};
+
+}  // namespace plantdb::dialect

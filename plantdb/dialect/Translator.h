@@ -1,0 +1,19 @@
+// Translates statement texts of the plug-in's Oracle dialect into SQLite statements that run
+// with Oracle's meaning, on the tables and routines of the plant catalog.
+//
+// Pipeline: Tokenizer -> Parser (AST) -> Binder (names, scopes, types, Oracle column names,
+// star expansion) -> rewrites (one Oracle rule each) -> SqlitePrinter.
+#pragma once
+
+#include <string_view>
+
+#include "plantdb/catalog/Catalog.h"
+#include "plantdb/dialect/Translation.h"
+
+namespace plantdb::dialect {
+
+// Throws DatabaseError naming the construct and its line and column when the text is not
+// valid or uses something outside the supported dialect; never guesses.
+Translation translate(std::string_view oracleText, const catalog::Catalog& catalog);
+
+}  // namespace plantdb::dialect
