@@ -9,7 +9,8 @@ namespace plantdb {
 
 class DatabaseError : public std::runtime_error {
 public:
-    // code like "ORA-00942"; message like "table or view does not exist"; line and column 1-based, 0 when unknown.
+    // code like "ORA-00942"; message like "table or view does not exist"; line and column 1-based, 0 when
+    // unknown.
     DatabaseError(std::string code, std::string message, int line = 0, int column = 0);
 
     const std::string& code() const { return code_; }

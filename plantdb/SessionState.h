@@ -14,11 +14,12 @@ struct NlsSettings {
 };
 
 struct SessionState {
-    std::string user;                // upper-case login name, what USER returns
-    bool roleEnabled = false;        // QUIRA_USER enabled by SET ROLE
-    std::optional<double> company;   // set by QUIRA.PKG_QUIRA.SET_EMPRESA; GET_EMPRESA returns it (NULL until set)
+    std::string user;          // upper-case login name, what USER returns
+    bool roleEnabled = false;  // QUIRA_USER enabled by SET ROLE
+    std::optional<double>
+        company;  // set by QUIRA.PKG_QUIRA.SET_EMPRESA; GET_EMPRESA returns it (NULL until set)
     NlsSettings nls;
-    double statementTime = 0;        // SYSDATE of the running statement (day count), fixed for the whole statement
+    double statementTime = 0;  // SYSDATE of the running statement (day count), fixed for the whole statement
 };
 
 }  // namespace plantdb

@@ -40,7 +40,9 @@ struct Null {
 // Null, whole number, floating point, text (UTF-8), date-time, binary.
 using Value = std::variant<Null, std::int64_t, double, std::string, DateTime, Blob>;
 
-inline bool isNull(const Value& v) { return std::holds_alternative<Null>(v); }
+inline bool isNull(const Value& v) {
+    return std::holds_alternative<Null>(v);
+}
 
 // Declared kind of a result column, as the data-access layer's type map needs it.
 enum class ColumnKind {
@@ -79,9 +81,9 @@ struct Parameter {
 using Parameters = std::vector<Parameter>;
 
 struct ResultSet {
-    std::vector<Column> columns;              // empty for statements that return no rows
-    std::vector<std::vector<Value>> rows;     // DATE columns hold DateTime; text never holds ""
-    std::int64_t rowsAffected = 0;            // INSERT, UPDATE, DELETE
+    std::vector<Column> columns;           // empty for statements that return no rows
+    std::vector<std::vector<Value>> rows;  // DATE columns hold DateTime; text never holds ""
+    std::int64_t rowsAffected = 0;         // INSERT, UPDATE, DELETE
 };
 
 }  // namespace plantdb

@@ -1,0 +1,284 @@
+#include "plantdb/Session.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "plantdb/DatabaseError.h"
+#include "plantdb/PasswordHash.h"
+#include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/dialect/Builtins.h"
+
+namespace plantdb {
+namespace {
+
+std::string upper(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return result;
+}
+
+std::string parameterKey(std::string_view name) {
+    if (!name.empty() && name.front() == ':')
+        name.remove_prefix(1);
+    return upper(name);
+}
+
+// The stored hash of a login or role, if there is one.
+std::optional<PasswordHash> storedHash(sqlite3* db, const char* table, const std::string& name) {
+    auto statement =
+        sqlite::prepare(db, std::string("SELECT salt, hash, iterations FROM ") + table + " WHERE name = ?1");
+    sqlite3_bind_text(statement.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+    const int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE)
+        return std::nullopt;
+    if (rc != SQLITE_ROW)
+        sqlite::throwError(db, rc);
+    auto blob = [&](int column) {
+        const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement.get(), column));
+        return Blob(bytes, bytes + sqlite3_column_bytes(statement.get(), column));
+    };
+    return PasswordHash{blob(0), blob(1), sqlite3_column_int(statement.get(), 2)};
+}
+
+void bind(sqlite3* db, sqlite3_stmt* statement, int index, const Value& value) {
+    int rc = SQLITE_OK;
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, Null>) {
+                rc = sqlite3_bind_null(statement, index);
+            } else if constexpr (std::is_same_v<T, std::int64_t>) {
+                rc = sqlite3_bind_int64(statement, index, v);
+            } else if constexpr (std::is_same_v<T, double>) {
+                rc = sqlite3_bind_double(statement, index, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                // Oracle keeps no empty strings: '' bound is NULL.
+                rc = v.empty() ? sqlite3_bind_null(statement, index)
+                               : sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()),
+                                                   SQLITE_TRANSIENT);
+            } else if constexpr (std::is_same_v<T, DateTime>) {
+                rc = sqlite3_bind_double(statement, index, v.days);
+            } else {
+                rc = v.empty() ? sqlite3_bind_null(statement, index)
+                               : sqlite3_bind_blob(statement, index, v.data(), static_cast<int>(v.size()),
+                                                   SQLITE_TRANSIENT);
+            }
+        },
+        value);
+    if (rc != SQLITE_OK)
+        sqlite::throwError(db, rc);
+}
+
+// Binds the translation's parameters (numbered ?1.. in the order of Translation::parameters)
+// that the statement uses.
+void bindParameters(sqlite3* db, sqlite3_stmt* statement, const std::vector<std::string>& names,
+                    const std::vector<const Value*>& values) {
+    const int count = sqlite3_bind_parameter_count(statement);
+    for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i) {
+        bind(db, statement, i + 1, *values[static_cast<std::size_t>(i)]);
+    }
+}
+
+// Matches the caller's parameters to the statement's, without regard to case.
+std::vector<const Value*> matchParameters(const std::vector<std::string>& names,
+                                          const Parameters& parameters) {
+    std::vector<const Value*> values(names.size(), nullptr);
+    for (const auto& parameter : parameters) {
+        const std::string key = parameterKey(parameter.name);
+        bool used = false;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (names[i] == key) {
+                values[i] = &parameter.value;
+                used = true;
+            }
+        }
+        if (!used)
+            throw DatabaseError("ORA-01036", "illegal variable name/number (" + parameter.name + ")");
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (values[i] == nullptr)
+            throw DatabaseError("ORA-01008", "not all variables bound (:" + names[i] + ")");
+    }
+    return values;
+}
+
+Value readColumn(sqlite3_stmt* statement, int index, const ColumnType& type, char decimalCharacter) {
+    switch (sqlite3_column_type(statement, index)) {
+        case SQLITE_NULL:
+            return Null{};
+        case SQLITE_INTEGER: {
+            const auto v = static_cast<std::int64_t>(sqlite3_column_int64(statement, index));
+            if (type.kind == ColumnKind::DateTime)
+                return DateTime{static_cast<double>(v)};
+            if (type.kind == ColumnKind::Text)
+                return dialect::numberToText(v);
+            return v;
+        }
+        case SQLITE_FLOAT: {
+            const double v = sqlite3_column_double(statement, index);
+            if (type.kind == ColumnKind::DateTime)
+                return DateTime{v};
+            if (type.kind == ColumnKind::Text)
+                return dialect::numberToText(v, decimalCharacter);
+            if (type.kind == ColumnKind::Integer && std::nearbyint(v) == v && std::fabs(v) < 9.0e15) {
+                return static_cast<std::int64_t>(v);
+            }
+            return v;
+        }
+        case SQLITE_TEXT: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+            std::string value(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+            if (value.empty())
+                return Null{};
+            return value;
+        }
+        default: {
+            const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, index));
+            return Blob(bytes, bytes + sqlite3_column_bytes(statement, index));
+        }
+    }
+}
+
+// Whatever happens, a cached statement is left reset with no values bound.
+struct ResetOnExit {
+    sqlite3_stmt* statement;
+    ~ResetOnExit() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+// The machine clock as a local-time day count.
+double localNow(long long offsetSeconds) {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()) +
+                            static_cast<std::time_t>(offsetSeconds);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec)
+        .days;
+}
+
+}  // namespace
+
+Session::Session(const std::string& databasePath, const std::string& user, const std::string& password)
+    : state_(std::make_unique<SessionState>()), translations_(catalog::Catalog::plant()) {
+    db_ = sqlite::open(databasePath, SQLITE_OPEN_READWRITE);
+    const std::string login = upper(user);
+    const auto hash = storedHash(db_.get(), "plantdb_login", login);
+    if (!hash || !hash->matches(password)) {
+        throw DatabaseError("ORA-01017", "invalid username/password; logon denied");
+    }
+    state_->user = login;
+    dialect::registerBuiltins(db_.get(), state_.get());
+    catalog::registerRoutines(db_.get(), state_.get(), catalog::Catalog::plant());
+    for (const auto& statement : catalog::sessionStatements(catalog::Catalog::plant())) {
+        sqlite::exec(db_.get(), statement);
+    }
+}
+
+// The cached statements must be finalized before the connection closes.
+Session::~Session() {
+    statements_.clear();
+}
+
+ResultSet Session::execute(std::string_view statement, const Parameters& parameters) {
+    const auto translation = translations_.translate(statement);
+    if (translation->firstProtectedObject && !state_->roleEnabled) {
+        const auto& use = *translation->firstProtectedObject;
+        throw DatabaseError("ORA-00942", "table or view does not exist", use.line, use.column);
+    }
+    switch (translation->kind) {
+        case dialect::StatementKind::SetRole:
+            setRole(*translation);
+            return {};
+        case dialect::StatementKind::Block:
+            runBlock(*translation, parameters);
+            return {};
+        default:
+            return runStatement(*translation, parameters);
+    }
+}
+
+sqlite3_stmt* Session::prepared(const std::string& sqliteText) {
+    auto found = statements_.find(sqliteText);
+    if (found == statements_.end()) {
+        found =
+            statements_.emplace(sqliteText, sqlite::prepare(db_.get(), sqliteText, SQLITE_PREPARE_PERSISTENT))
+                .first;
+    }
+    return found->second.get();
+}
+
+void Session::fixStatementTime() {
+    auto statement = prepared("SELECT value FROM plantdb_setting WHERE name = 'clock_offset_seconds'");
+    long long offset = 0;
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        offset = sqlite3_column_int64(statement, 0);
+    sqlite3_reset(statement);
+    state_->statementTime = localNow(offset);
+}
+
+ResultSet Session::runStatement(const dialect::Translation& translation, const Parameters& parameters) {
+    const auto values = matchParameters(translation.parameters, parameters);
+    if (translation.usesSysdate)
+        fixStatementTime();
+    sqlite3_stmt* statement = prepared(translation.sql);
+    const ResetOnExit reset{statement};
+    bindParameters(db_.get(), statement, translation.parameters, values);
+
+    ResultSet result;
+    result.columns = translation.columns;
+    const int columnCount = static_cast<int>(result.columns.size());
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto& row = result.rows.emplace_back();
+        row.reserve(result.columns.size());
+        for (int i = 0; i < columnCount; ++i) {
+            row.push_back(readColumn(statement, i, result.columns[static_cast<std::size_t>(i)].type,
+                                     state_->nls.decimalCharacter));
+        }
+    }
+    if (rc != SQLITE_DONE)
+        sqlite::throwError(db_.get(), rc);
+    if (translation.kind != dialect::StatementKind::Query)
+        result.rowsAffected = sqlite3_changes64(db_.get());
+    return result;
+}
+
+void Session::runBlock(const dialect::Translation& translation, const Parameters& parameters) {
+    const auto values = matchParameters(translation.parameters, parameters);
+    for (const auto& call : translation.calls) {
+        std::vector<Value> arguments;
+        if (!call.argumentsQuery.empty()) {
+            sqlite3_stmt* statement = prepared(call.argumentsQuery);
+            const ResetOnExit reset{statement};
+            bindParameters(db_.get(), statement, translation.parameters, values);
+            const int rc = sqlite3_step(statement);
+            if (rc != SQLITE_ROW)
+                sqlite::throwError(db_.get(), rc);
+            const ColumnType untyped = ColumnType::number();
+            for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+                arguments.push_back(readColumn(statement, i, untyped, state_->nls.decimalCharacter));
+            }
+        }
+        call.routine->body(*state_, arguments);
+    }
+}
+
+void Session::setRole(const dialect::Translation& translation) {
+    const auto hash = storedHash(db_.get(), "plantdb_role", translation.roleName);
+    if (!hash)
+        throw DatabaseError("ORA-01919", "role '" + translation.roleName + "' does not exist");
+    if (!hash->matches(translation.rolePassword)) {
+        throw DatabaseError("ORA-01979",
+                            "missing or invalid password for role '" + translation.roleName + "'");
+    }
+    state_->roleEnabled = true;
+}
+
+}  // namespace plantdb

@@ -1,0 +1,45 @@
+// A database session: one login on a plant database file, with its own role state, language
+// settings, company and private staging table. Statements are texts of the plug-in's Oracle
+// dialect; every statement commits by itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "plantdb/SessionState.h"
+#include "plantdb/Sqlite.h"
+#include "plantdb/TranslationCache.h"
+#include "plantdb/Value.h"
+
+namespace plantdb {
+
+class Session {
+public:
+    // Logs in; a wrong user or password is ORA-01017, a missing file ORA-12154.
+    Session(const std::string& databasePath, const std::string& user, const std::string& password);
+    ~Session();
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // Runs one statement (query, INSERT/UPDATE/DELETE, BEGIN ... END; block, SET ROLE) with
+    // named parameters. Throws DatabaseError with the database's message.
+    ResultSet execute(std::string_view statement, const Parameters& parameters = {});
+
+    const SessionState& state() const { return *state_; }
+
+private:
+    sqlite3_stmt* prepared(const std::string& sqliteText);
+    ResultSet runStatement(const dialect::Translation& translation, const Parameters& parameters);
+    void runBlock(const dialect::Translation& translation, const Parameters& parameters);
+    void setRole(const dialect::Translation& translation);
+    void fixStatementTime();
+
+    std::unique_ptr<SessionState> state_;  // registered with the connection's functions: stable address
+    sqlite::ConnectionPtr db_;
+    TranslationCache translations_;
+    std::unordered_map<std::string, sqlite::StatementPtr> statements_;
+};
+
+}  // namespace plantdb

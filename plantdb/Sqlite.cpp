@@ -1,0 +1,57 @@
+#include "plantdb/Sqlite.h"
+
+#include <cstring>
+
+#include "plantdb/DatabaseError.h"
+
+namespace plantdb::sqlite {
+
+ConnectionPtr open(const std::string& path, int flags) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    ConnectionPtr db(raw);
+    if (rc != SQLITE_OK) {
+        throw DatabaseError("ORA-12154",
+                            "TNS:could not resolve the connect identifier specified (" + path + ")");
+    }
+    sqlite3_extended_result_codes(db.get(), 1);
+    sqlite3_busy_timeout(db.get(), 5000);
+    return db;
+}
+
+StatementPtr prepare(sqlite3* db, std::string_view sql, unsigned flags) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), flags, &raw, nullptr);
+    StatementPtr statement(raw);
+    if (rc != SQLITE_OK)
+        throwError(db, rc);
+    return statement;
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        throwError(db, rc);
+}
+
+void throwError(sqlite3* db, int resultCode) {
+    const std::string message = sqlite3_errmsg(db);
+    if (message.rfind("ORA-", 0) == 0 || message.rfind("PLS-", 0) == 0) {
+        const auto colon = message.find(": ");
+        if (colon != std::string::npos) {
+            throw DatabaseError(message.substr(0, colon), message.substr(colon + 2));
+        }
+    }
+    switch (sqlite3_extended_errcode(db)) {
+        case SQLITE_CONSTRAINT_PRIMARYKEY:
+        case SQLITE_CONSTRAINT_UNIQUE:
+            throw DatabaseError("ORA-00001", "unique constraint violated");
+        case SQLITE_CONSTRAINT_NOTNULL:
+            throw DatabaseError("ORA-01400", "cannot insert NULL (" + message + ")");
+        default:
+            break;
+    }
+    throw DatabaseError("ORA-00600", "internal error: " + message + " (" + sqlite3_errstr(resultCode) + ")");
+}
+
+}  // namespace plantdb::sqlite
