@@ -28,6 +28,7 @@ struct TableDef {
     std::vector<std::string> primaryKey;
     bool sessionPrivate = false;  // lives in each session's temporary schema (QUIRA.CLAUSULA_IN)
     bool requiresRole = true;     // invisible until QUIRA_USER is enabled (all but DUAL)
+    std::vector<std::vector<std::string>> indexes;  // secondary indexes, on the columns joins use
 
     // Name of the SQLite table: "QUIRA_PEC.REGISTRO_ABATE" (to be double-quoted), "DUAL" for DUAL.
     std::string sqliteName() const { return schema.empty() ? name : schema + "." + name; }
@@ -39,12 +40,13 @@ using ProcedureBody = std::function<void(SessionState&, std::span<const Value> a
 
 struct RoutineDef {
     std::string qualifiedName;  // "QUIRA.PKG_QUIRA.GET_EMPRESA", upper case
-    std::string sqliteName;     // SQLite function name of a function ("quira_pkg_quira_get_empresa"); empty for procedures
+    std::string sqliteName;  // SQLite function name of a function ("quira_pkg_quira_get_empresa"); empty for
+                             // procedures
     int minArguments = 0;
     int maxArguments = 0;
     bool isProcedure = false;
-    ColumnType resultType;      // functions only
-    ProcedureBody body;         // procedures only
+    ColumnType resultType;  // functions only
+    ProcedureBody body;     // procedures only
     bool requiresRole = true;
 };
 
