@@ -34,6 +34,15 @@ struct Identifier {
 
 struct Query;
 struct Expr;
+
+// What a column reference names once bound: the FROM item (by the alias the SQLite text gives
+// it) and the column. An empty itemAlias is an output column of the query (in ORDER BY).
+struct ColumnBinding {
+    std::string itemAlias;
+    std::string column;
+    bool rowid = false;   // the ROWID pseudo-column of a table
+    int outerLevels = 0;  // 0: an item of the reference's own query block; n: n blocks further out
+};
 using ExprPtr = std::unique_ptr<Expr>;
 using QueryPtr = std::unique_ptr<Query>;
 
@@ -47,6 +56,7 @@ enum class ExprKind {
     Function,       // name: the dotted routine or function name; args; distinct; star for COUNT(*); over
     Unary,          // text: "-", "+" or "NOT"; args[0]
     Binary,         // text: "+", "-", "*", "/", "||", "=", "<>", "<", "<=", ">", ">=", "AND", "OR"; args[0], args[1]
+                    // (the rewrites add "IS", SQLite's NULL-safe equality)
     Like,           // args: value, pattern [, escape]; negated
     IsNull,         // args[0]; negated for IS NOT NULL
     Between,        // args: value, low, high; negated
@@ -88,6 +98,12 @@ struct Expr {
     // Filled by the binder.
     std::optional<ColumnType> type;                 // declared type of the value, when it is known
     const catalog::RoutineDef* routine = nullptr;   // Name or Function that is a database routine
+    std::optional<ColumnBinding> column;            // Name that is a column
+    int parameterIndex = 0;                         // Parameter: 1-based number of its distinct name
+
+    // Filled by the rewrites: the SQLite function a Function node calls; empty while the node
+    // still names an Oracle function.
+    std::string sqliteFunction;
 };
 
 struct SelectItem {
@@ -109,6 +125,10 @@ struct FromItem {
 
     // Filled by the binder.
     const catalog::TableDef* tableDef = nullptr;
+    std::string sqlAlias;  // the alias the SQLite text gives the item, unique among visible items
+
+    // Filled by the outer-join rewrite: the item joins as LEFT JOIN ... ON (leftJoinOn).
+    ExprPtr leftJoinOn;
 };
 
 struct QueryBlock {
@@ -139,12 +159,13 @@ struct TableTarget {
     std::vector<Identifier> table;
     std::optional<Identifier> alias;
     const catalog::TableDef* tableDef = nullptr;  // filled by the binder
+    std::string sqlAlias;                         // filled by the binder
 };
 
 struct Insert {
     Position pos;
     TableTarget target;
-    std::vector<Identifier> columns;  // empty: every column in table order
+    std::vector<Identifier> columns;  // empty: every column in table order (the binder fills them in)
     std::vector<ExprPtr> values;      // VALUES (...)
     QueryPtr query;                   // INSERT ... SELECT
 };
