@@ -1,0 +1,419 @@
+#include "plantdb/dialect/Builtins.h"
+
+#include <sqlite3.h>
+
+#include <QList>
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <optional>
+
+#include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/DateFormat.h"
+#include "plantdb/dialect/NumberFormat.h"
+
+namespace plantdb::dialect {
+namespace {
+
+[[noreturn]] void inconsistentTypes(const char* expected, const char* got) {
+    throw DatabaseError("ORA-00932",
+                        std::string("inconsistent datatypes: expected ") + expected + " got " + got);
+}
+
+[[noreturn]] void invalidNumber() {
+    throw DatabaseError("ORA-01722", "invalid number");
+}
+
+// Today on the workstation's calendar: the defaults of TO_DATE and the century of RR.
+std::chrono::year_month_day today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
+}
+
+// A number as SQLite holds it: INTEGER values stay exact.
+struct Number {
+    std::optional<long long> integer;
+    double real = 0;
+};
+
+// One call of a function: its arguments read with Oracle's implicit conversions, and its result.
+class Call {
+public:
+    Call(sqlite3_context* context, int count, sqlite3_value** values)
+        : context_(context), count_(count), values_(values) {}
+
+    int count() const { return count_; }
+    bool isNumber(int i) const {
+        const int type = sqlite3_value_type(values_[i]);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
+    const SessionState& session() const { return *static_cast<SessionState*>(sqlite3_user_data(context_)); }
+    char decimalCharacter() const { return session().nls.decimalCharacter; }
+
+    // The argument as text; std::nullopt for NULL and '' alike. Numbers read as || prints them.
+    std::optional<std::string> text(int i) const {
+        sqlite3_value* v = values_[i];
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                return numberToText(sqlite3_value_int64(v));
+            case SQLITE_FLOAT:
+                return numberToText(sqlite3_value_double(v), decimalCharacter());
+            case SQLITE_TEXT:
+                return nonEmpty(rawText(v));
+            case SQLITE_BLOB:
+                inconsistentTypes("CHAR", "BLOB");
+        }
+        return std::nullopt;
+    }
+
+    // The argument as an exact decimal; text must be a number (ORA-01722).
+    std::optional<Decimal> decimal(int i) const {
+        sqlite3_value* v = values_[i];
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                return Decimal::fromInteger(sqlite3_value_int64(v));
+            case SQLITE_FLOAT:
+                return Decimal::fromDouble(sqlite3_value_double(v));
+            case SQLITE_TEXT:
+                return textAsDecimal(v);
+            case SQLITE_BLOB:
+                inconsistentTypes("NUMBER", "BLOB");
+        }
+        return std::nullopt;
+    }
+
+    std::optional<Number> number(int i) const {
+        sqlite3_value* v = values_[i];
+        if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+            return Number{sqlite3_value_int64(v), 0};
+        }
+        const std::optional<Decimal> d = decimal(i);
+        if (!d) {
+            return std::nullopt;
+        }
+        return Number{std::nullopt, d->toDouble()};
+    }
+
+    // The argument as a day count; text converts with the session's date format.
+    std::optional<double> date(int i) const {
+        sqlite3_value* v = values_[i];
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return sqlite3_value_double(v);
+            case SQLITE_TEXT:
+                if (const auto t = nonEmpty(rawText(v))) {
+                    return parseDate(*t, session().nls.dateFormat, today()).days;
+                }
+                return std::nullopt;
+            case SQLITE_BLOB:
+                inconsistentTypes("DATE", "BLOB");
+        }
+        return std::nullopt;
+    }
+
+    // A format model argument when given, else the session's date format.
+    std::optional<std::string> dateModel(int i) const {
+        return i < count_ ? text(i) : std::optional<std::string>(session().nls.dateFormat);
+    }
+
+    void returnNull() const { sqlite3_result_null(context_); }
+
+    // '' is NULL in Oracle, so an empty result is returned as NULL.
+    void returnText(const std::optional<std::string>& value) const {
+        if (!value || value->empty()) {
+            returnNull();
+            return;
+        }
+        sqlite3_result_text64(context_, value->data(), value->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+
+    void returnDouble(double value) const { sqlite3_result_double(context_, value); }
+    void returnInteger(long long value) const { sqlite3_result_int64(context_, value); }
+    void returnArgument(int i) const { sqlite3_result_value(context_, values_[i]); }
+
+private:
+    static std::string rawText(sqlite3_value* v) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+        return std::string(bytes, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+    }
+
+    static std::optional<std::string> nonEmpty(std::string s) {
+        return s.empty() ? std::nullopt : std::optional<std::string>(std::move(s));
+    }
+
+    std::optional<Decimal> textAsDecimal(sqlite3_value* v) const {
+        const std::string t = rawText(v);
+        if (t.empty()) {
+            return std::nullopt;
+        }
+        std::optional<Decimal> d = Decimal::fromText(t, decimalCharacter());
+        if (!d) {
+            invalidNumber();
+        }
+        return d;
+    }
+
+    sqlite3_context* context_;
+    int count_;
+    sqlite3_value** values_;
+};
+
+// Code points, so that SUBSTR and LENGTH count characters, not UTF-8 bytes.
+QList<uint> characters(const std::string& text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
+}
+
+std::string utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+void oraConcat(const Call& call) {
+    std::string result;
+    for (int i = 0; i < call.count(); ++i) {
+        result += call.text(i).value_or("");
+    }
+    call.returnText(result);
+}
+
+void oraDiv(const Call& call) {
+    const std::optional<Number> a = call.number(0);
+    const std::optional<Number> b = call.number(1);
+    if (!a || !b) {
+        call.returnNull();
+        return;
+    }
+    if ((b->integer && *b->integer == 0) || (!b->integer && b->real == 0)) {
+        throw DatabaseError("ORA-01476", "divisor is equal to zero");
+    }
+    // An exact quotient of two integers stays an integer; the minimum divided by -1 would overflow.
+    if (a->integer && b->integer && *a->integer % *b->integer == 0 &&
+        !(*a->integer == std::numeric_limits<long long>::min() && *b->integer == -1)) {
+        call.returnInteger(*a->integer / *b->integer);
+        return;
+    }
+    const auto asDouble = [](const Number& n) {
+        return n.integer ? static_cast<double>(*n.integer) : n.real;
+    };
+    call.returnDouble(asDouble(*a) / asDouble(*b));
+}
+
+// SUBSTR counts from 1; position 0 means 1, a negative position counts back from the end, and a
+// position outside the text or a length below 1 gives NULL. Oracle truncates fractional arguments.
+void oraSubstr(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    const std::optional<Decimal> position = call.decimal(1);
+    const std::optional<Decimal> length = call.count() > 2 ? call.decimal(2) : std::nullopt;
+    if (!text || !position || (call.count() > 2 && !length)) {
+        call.returnNull();
+        return;
+    }
+    const QList<uint> chars = characters(*text);
+    const auto size = static_cast<double>(chars.size());
+    double start = std::trunc(position->toDouble());
+    if (start == 0) {
+        start = 1;
+    } else if (start < 0) {
+        start += size + 1;
+    }
+    const double wanted = length ? std::trunc(length->toDouble()) : size;
+    if (start < 1 || start > size || wanted < 1) {
+        call.returnNull();
+        return;
+    }
+    const auto first = static_cast<qsizetype>(start) - 1;
+    const auto count = static_cast<qsizetype>(std::min(wanted, size - static_cast<double>(first)));
+    const QList<uint> part = chars.mid(first, count);
+    call.returnText(
+        utf8(QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()), part.size())));
+}
+
+void oraToChar(const Call& call) {
+    if (call.count() == 1) {
+        call.returnText(call.text(0));
+        return;
+    }
+    const std::optional<Decimal> value = call.decimal(0);
+    const std::optional<std::string> model = call.text(1);
+    if (!value || !model) {
+        call.returnNull();
+        return;
+    }
+    const NlsSettings& nls = call.session().nls;
+    call.returnText(formatNumber(*value, *model, nls.decimalCharacter, nls.groupCharacter));
+}
+
+void oraDateToChar(const Call& call) {
+    const std::optional<double> value = call.date(0);
+    const std::optional<std::string> model = call.dateModel(1);
+    if (!value || !model) {
+        call.returnNull();
+        return;
+    }
+    call.returnText(formatDate(DateTime{*value}, *model));
+}
+
+void oraToDate(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    const std::optional<std::string> model = call.dateModel(1);
+    if (!text || !model) {
+        call.returnNull();
+        return;
+    }
+    call.returnDouble(parseDate(*text, *model, today()).days);
+}
+
+// Where a DATE meets another value: text reads with the session's format, numbers are dates already.
+void oraAsDate(const Call& call) {
+    if (call.isNumber(0)) {
+        call.returnArgument(0);
+        return;
+    }
+    const std::optional<double> value = call.date(0);
+    if (value) {
+        call.returnDouble(*value);
+    } else {
+        call.returnNull();
+    }
+}
+
+void oraUpper(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    call.returnText(text ? std::optional(utf8(QString::fromUtf8(*text).toUpper())) : std::nullopt);
+}
+
+void oraLower(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    call.returnText(text ? std::optional(utf8(QString::fromUtf8(*text).toLower())) : std::nullopt);
+}
+
+// TRIM, LTRIM and RTRIM without a set remove blanks, and only blanks.
+template <bool Leading, bool Trailing>
+void oraTrim(const Call& call) {
+    std::optional<std::string> text = call.text(0);
+    if (text && Trailing) {
+        text->erase(text->find_last_not_of(' ') + 1);
+    }
+    if (text && Leading) {
+        text->erase(0, text->find_first_not_of(' '));
+    }
+    call.returnText(text);
+}
+
+void oraReplace(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    const std::optional<std::string> from = call.text(1);
+    if (!text || !from) {
+        call.returnText(text);
+        return;
+    }
+    const std::string to = call.count() > 2 ? call.text(2).value_or("") : "";
+    // Byte search is safe on UTF-8: no character's encoding appears inside another's.
+    std::string result;
+    std::size_t done = 0;
+    for (std::size_t hit = text->find(*from); hit != std::string::npos; hit = text->find(*from, done)) {
+        result.append(*text, done, hit - done).append(to);
+        done = hit + from->size();
+    }
+    result.append(*text, done);
+    call.returnText(result);
+}
+
+void oraLength(const Call& call) {
+    const std::optional<std::string> text = call.text(0);
+    if (!text) {
+        call.returnNull();
+        return;
+    }
+    call.returnInteger(characters(*text).size());
+}
+
+void oraSysdate(const Call& call) {
+    call.returnDouble(call.session().statementTime);
+}
+
+void oraUser(const Call& call) {
+    call.returnText(call.session().user);
+}
+
+// Exceptions must not cross SQLite's C frames: Oracle errors become the statement's error text
+// "ORA-xxxxx: message", which the session turns back into a DatabaseError.
+template <void (*Body)(const Call&)>
+void entry(sqlite3_context* context, int count, sqlite3_value** values) {
+    try {
+        Body(Call(context, count, values));
+    } catch (const DatabaseError& e) {
+        const std::string text = e.code() + ": " + e.message();
+        sqlite3_result_error(context, text.c_str(), -1);
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(context);
+    } catch (const std::exception& e) {
+        sqlite3_result_error(context, e.what(), -1);
+    }
+}
+
+struct Builtin {
+    const char* name;
+    int arguments;  // -1: any number
+    void (*function)(sqlite3_context*, int, sqlite3_value**);
+};
+
+// One row per accepted argument count, so that a call with another count fails when prepared.
+constexpr std::array kBuiltins{
+    Builtin{"ora_concat", -1, entry<oraConcat>},
+    Builtin{"ora_div", 2, entry<oraDiv>},
+    Builtin{"ora_substr", 2, entry<oraSubstr>},
+    Builtin{"ora_substr", 3, entry<oraSubstr>},
+    Builtin{"ora_to_char", 1, entry<oraToChar>},
+    Builtin{"ora_to_char", 2, entry<oraToChar>},
+    Builtin{"ora_date_to_char", 1, entry<oraDateToChar>},
+    Builtin{"ora_date_to_char", 2, entry<oraDateToChar>},
+    Builtin{"ora_to_date", 1, entry<oraToDate>},
+    Builtin{"ora_to_date", 2, entry<oraToDate>},
+    Builtin{"ora_as_date", 1, entry<oraAsDate>},
+    Builtin{"ora_upper", 1, entry<oraUpper>},
+    Builtin{"ora_lower", 1, entry<oraLower>},
+    Builtin{"ora_trim", 1, entry<oraTrim<true, true>>},
+    Builtin{"ora_ltrim", 1, entry<oraTrim<true, false>>},
+    Builtin{"ora_rtrim", 1, entry<oraTrim<false, true>>},
+    Builtin{"ora_replace", 2, entry<oraReplace>},
+    Builtin{"ora_replace", 3, entry<oraReplace>},
+    Builtin{"ora_length", 1, entry<oraLength>},
+    Builtin{"ora_sysdate", 0, entry<oraSysdate>},
+    Builtin{"ora_user", 0, entry<oraUser>},
+};
+
+}  // namespace
+
+void registerBuiltins(sqlite3* db, SessionState* state) {
+    // Every function is deterministic within one statement, which is all SQLite assumes of the flag
+    // when it evaluates a call with constant arguments once per run: the session changes its NLS
+    // settings, user and statement time (SYSDATE) only between statements.
+    for (const Builtin& builtin : kBuiltins) {
+        if (sqlite3_create_function_v2(db, builtin.name, builtin.arguments,
+                                       SQLITE_UTF8 | SQLITE_DETERMINISTIC, state, builtin.function, nullptr,
+                                       nullptr, nullptr) != SQLITE_OK) {
+            throw DatabaseError("",
+                                std::string("cannot register ") + builtin.name + ": " + sqlite3_errmsg(db));
+        }
+    }
+    // Oracle's LIKE tells upper from lower case; SQLite's does not unless asked.
+    if (sqlite3_exec(db, "PRAGMA case_sensitive_like = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        throw DatabaseError("", std::string("cannot make LIKE case-sensitive: ") + sqlite3_errmsg(db));
+    }
+}
+
+std::string numberToText(double value, char decimalCharacter) {
+    return plainNumberText(Decimal::fromDouble(value), decimalCharacter);
+}
+
+std::string numberToText(long long value) {
+    return plainNumberText(Decimal::fromInteger(value), '.');
+}
+
+}  // namespace plantdb::dialect
