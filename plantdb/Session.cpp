@@ -204,6 +204,10 @@ ResultSet Session::execute(std::string_view statement, const Parameters& paramet
     }
 }
 
+std::vector<std::string> Session::parameterNames(std::string_view statement) {
+    return translations_.translate(statement)->parameters;
+}
+
 sqlite3_stmt* Session::prepared(const std::string& sqliteText) {
     auto found = statements_.find(sqliteText);
     if (found == statements_.end()) {

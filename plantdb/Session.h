@@ -27,6 +27,9 @@ public:
     // named parameters. Throws DatabaseError with the database's message.
     ResultSet execute(std::string_view statement, const Parameters& parameters = {});
 
+    // The distinct parameter names of a statement, upper case, in order of first use.
+    std::vector<std::string> parameterNames(std::string_view statement);
+
     const SessionState& state() const { return *state_; }
 
 private:

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "ScriptSplitter.h"
+
+namespace r10::tools {
+namespace {
+
+struct SplitCase {
+    const char* name;
+    const char* script;
+    std::vector<ScriptStatement> expected;
+};
+
+class ScriptSplitterTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ScriptSplitterTest, SplitsIntoStatements) {
+    const auto& c = GetParam();
+    const auto statements = splitScript(c.script);
+    ASSERT_EQ(statements.size(), c.expected.size());
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        EXPECT_EQ(statements[i].text, c.expected[i].text) << "statement " << i;
+        EXPECT_EQ(statements[i].firstLine, c.expected[i].firstLine) << "statement " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptSplitterTest,
+    ::testing::Values(
+        SplitCase{"SemicolonEndsALine",
+                  "SELECT 1 FROM DUAL;\nSELECT 2\n  FROM DUAL;\n",
+                  {{"SELECT 1 FROM DUAL", 1}, {"SELECT 2\n  FROM DUAL", 2}}},
+        SplitCase{"SlashLine",
+                  "SELECT 1\nFROM DUAL\n/\nSELECT 2 FROM DUAL\n /\n",
+                  {{"SELECT 1\nFROM DUAL\n", 1}, {"SELECT 2 FROM DUAL\n", 4}}},
+        SplitCase{"LastStatementWithoutTerminator", "SELECT 1 FROM DUAL", {{"SELECT 1 FROM DUAL", 1}}},
+        SplitCase{"BlockKeepsItsSemicolons",
+                  "BEGIN QUIRA.SET_NLS_PARAMETERS; END;\nbegin\n  x;\n  y(1);\nend;\nSELECT 1 FROM DUAL;",
+                  {{"BEGIN QUIRA.SET_NLS_PARAMETERS; END;", 1},
+                   {"begin\n  x;\n  y(1);\nend;", 2},
+                   {"SELECT 1 FROM DUAL", 6}}},
+        SplitCase{"SemicolonInsideLiteralOrComment",
+                  "SELECT 'a;\nb;' FROM DUAL -- c;\n;\nSELECT 1 /* x;\n*/ FROM DUAL;",
+                  {{"SELECT 'a;\nb;' FROM DUAL -- c;\n", 1}, {"SELECT 1 /* x;\n*/ FROM DUAL", 4}}},
+        SplitCase{"SemicolonInTrailingComment",
+                  "SELECT 1 FROM DUAL; -- a;b\nSELECT 2 FROM DUAL;",
+                  {{"SELECT 1 FROM DUAL", 1}, {"SELECT 2 FROM DUAL", 2}}},
+        SplitCase{"CommentsAndBlanksAloneAreDropped", "-- heading\n\n/* note */\n;\n  \n", {}},
+        SplitCase{"WindowsLineBreaks",
+                  "SELECT 1 FROM DUAL;\r\nSELECT 2 FROM DUAL;\r\n",
+                  {{"SELECT 1 FROM DUAL", 1}, {"SELECT 2 FROM DUAL", 2}}},
+        SplitCase{"LeadingCommentStaysForLineNumbers",
+                  "-- a\nSELECT 1 FROM DUAL;",
+                  {{"-- a\nSELECT 1 FROM DUAL", 1}}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace r10::tools

@@ -1,0 +1,11 @@
+#include "CommandLine.h"
+
+namespace r10::tools {
+
+std::string Arguments::value(const std::string& option) {
+    if (done())
+        throw UsageError(option + " needs a value");
+    return take();
+}
+
+}  // namespace r10::tools
