@@ -55,17 +55,17 @@ enum class ExprKind {
                     // parentheses, SYSDATE, USER, ROWID, ...); outerJoin when followed by (+)
     Function,       // name: the dotted routine or function name; args; distinct; star for COUNT(*); over
     Unary,          // text: "-", "+" or "NOT"; args[0]
-    Binary,         // text: "+", "-", "*", "/", "||", "=", "<>", "<", "<=", ">", ">=", "AND", "OR"; args[0], args[1]
-                    // (the rewrites add "IS", SQLite's NULL-safe equality)
-    Like,           // args: value, pattern [, escape]; negated
-    IsNull,         // args[0]; negated for IS NOT NULL
-    Between,        // args: value, low, high; negated
-    InList,         // args[0]: value; args[1..]: the list; negated
-    InQuery,        // args[0]: value; query; negated
-    Exists,         // query; negated for NOT EXISTS
-    ScalarQuery,    // query: a parenthesised sub-query used as a value
-    Case,           // caseOperand (simple CASE) or none (searched CASE); whens; caseElse
-    Paren,          // args[0], written between parentheses
+    Binary,  // text: "+", "-", "*", "/", "||", "=", "<>", "<", "<=", ">", ">=", "AND", "OR"; args[0], args[1]
+             // (the rewrites add "IS", SQLite's NULL-safe equality)
+    Like,    // args: value, pattern [, escape]; negated
+    IsNull,  // args[0]; negated for IS NOT NULL
+    Between,      // args: value, low, high; negated
+    InList,       // args[0]: value; args[1..]: the list; negated
+    InQuery,      // args[0]: value; query; negated
+    Exists,       // query; negated for NOT EXISTS
+    ScalarQuery,  // query: a parenthesised sub-query used as a value
+    Case,         // caseOperand (simple CASE) or none (searched CASE); whens; caseElse
+    Paren,        // args[0], written between parentheses
 };
 
 struct OrderItem {
@@ -96,10 +96,10 @@ struct Expr {
     ExprPtr caseElse;
 
     // Filled by the binder.
-    std::optional<ColumnType> type;                 // declared type of the value, when it is known
-    const catalog::RoutineDef* routine = nullptr;   // Name or Function that is a database routine
-    std::optional<ColumnBinding> column;            // Name that is a column
-    int parameterIndex = 0;                         // Parameter: 1-based number of its distinct name
+    std::optional<ColumnType> type;                // declared type of the value, when it is known
+    const catalog::RoutineDef* routine = nullptr;  // Name or Function that is a database routine
+    std::optional<ColumnBinding> column;           // Name that is a column
+    int parameterIndex = 0;                        // Parameter: 1-based number of its distinct name
 
     // Filled by the rewrites: the SQLite function a Function node calls; empty while the node
     // still names an Oracle function.
@@ -108,9 +108,9 @@ struct Expr {
 
 struct SelectItem {
     Position pos;
-    bool star = false;                   // * or qualifier.*
-    std::vector<Identifier> qualifier;   // for qualifier.*: the alias or schema.table as written
-    ExprPtr expr;                        // when not star
+    bool star = false;                  // * or qualifier.*
+    std::vector<Identifier> qualifier;  // for qualifier.*: the alias or schema.table as written
+    ExprPtr expr;                       // when not star
     std::optional<Identifier> alias;
     // Oracle's name for an unaliased expression: its text upper-cased outside string literals,
     // with every blank and comment removed ("MAX(T.LOTE)OVER(PARTITIONBYT.LOTE)").
@@ -187,6 +187,8 @@ struct Call {
     Position pos;
     std::vector<Identifier> name;  // QUIRA.PKG_QUIRA.SET_EMPRESA
     std::vector<ExprPtr> args;     // none when written without parentheses
+
+    const catalog::RoutineDef* routine = nullptr;  // filled by the binder: the procedure called
 };
 
 struct Block {
