@@ -1,0 +1,186 @@
+// Sessions: logins, the password-protected role, session-private staging, the server clock and
+// parameter binding.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+
+#include "plantdb/Database.h"
+#include "plantdb/DatabaseError.h"
+#include "plantdb/Session.h"
+
+namespace plantdb {
+namespace {
+
+constexpr const char* kUser = "Teste";
+constexpr const char* kPassword = "senha-do-teste";
+constexpr const char* kRolePassword = "Papel#2026";
+constexpr const char* kSetRole = "SET ROLE QUIRA_USER IDENTIFIED BY \"Papel#2026\"";
+
+// An empty plant database with one login, in a folder of its own.
+class SessionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("plantdb-session-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+        path_ = (folder_ / "plant.db").string();
+        Database::create(path_);
+        Database database(path_);
+        database.addUser(kUser, kPassword);
+        database.setRolePassword("QUIRA_USER", kRolePassword);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    Session login() { return Session(path_, kUser, kPassword); }
+
+    // The code of the DatabaseError that statement raises, with its position.
+    static std::tuple<std::string, int, int> failure(Session& session, std::string_view statement,
+                                                     const Parameters& parameters = {}) {
+        try {
+            session.execute(statement, parameters);
+        } catch (const DatabaseError& error) {
+            return {error.code(), error.line(), error.column()};
+        }
+        return {"no error", 0, 0};
+    }
+
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+TEST_F(SessionTest, LoginNeedsTheRightUserAndPassword) {
+    EXPECT_EQ(login().state().user, "TESTE");
+    EXPECT_EQ(Session(path_, "teste", kPassword).state().user, "TESTE");
+    const auto refused = [&](const std::string& user, const std::string& password) {
+        try {
+            Session(path_, user, password);
+        } catch (const DatabaseError& error) {
+            return error.code();
+        }
+        return std::string("logged in");
+    };
+    EXPECT_EQ(refused(kUser, "senha-errada"), "ORA-01017");
+    EXPECT_EQ(refused(kUser, ""), "ORA-01017");
+    EXPECT_EQ(refused("OUTRO", kPassword), "ORA-01017");
+    try {
+        Session((folder_ / "missing.db").string(), kUser, kPassword);
+        FAIL() << "opened a missing file";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-12154");
+    }
+}
+
+TEST_F(SessionTest, SchemasAreInvisibleUntilTheRoleIsEnabled) {
+    auto session = login();
+    EXPECT_EQ(failure(session, "SELECT SIGLA\n  FROM QUIRA_PEC.DESTINO_ABATE"),
+              std::make_tuple(std::string("ORA-00942"), 2, 8));
+    EXPECT_EQ(std::get<0>(failure(session, "BEGIN QUIRA.SET_NLS_PARAMETERS; END;")), "ORA-00942");
+    EXPECT_EQ(std::get<0>(failure(session, "SELECT QUIRA.PKG_QUIRA.GET_EMPRESA FROM DUAL")), "ORA-00942");
+
+    const auto dual = session.execute("SELECT DUMMY, USER FROM DUAL");
+    ASSERT_EQ(dual.rows.size(), 1u);
+    EXPECT_EQ(dual.rows[0][0], Value(std::string("X")));
+    EXPECT_EQ(dual.rows[0][1], Value(std::string("TESTE")));
+
+    session.execute(kSetRole);
+    EXPECT_TRUE(session.state().roleEnabled);
+    EXPECT_TRUE(session.execute("SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE").rows.empty());
+}
+
+TEST_F(SessionTest, AWrongRolePasswordIsRefusedWithoutShowingIt) {
+    auto session = login();
+    try {
+        session.execute("SET ROLE QUIRA_USER IDENTIFIED BY SegredoErrado");
+        FAIL() << "role enabled with a wrong password";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-01979");
+        EXPECT_EQ(std::string(error.what()).find("SegredoErrado"), std::string::npos);
+    }
+    EXPECT_FALSE(session.state().roleEnabled);
+    EXPECT_EQ(std::get<0>(failure(session, "SET ROLE OUTRO_PAPEL IDENTIFIED BY x")), "ORA-01919");
+    // Passwords are case-sensitive.
+    EXPECT_EQ(std::get<0>(failure(session, "SET ROLE QUIRA_USER IDENTIFIED BY \"papel#2026\"")), "ORA-01979");
+}
+
+TEST_F(SessionTest, StagingRowsArePrivateToTheirSessionAndSurviveCommits) {
+    auto first = login();
+    auto second = login();
+    first.execute(kSetRole);
+    second.execute(kSetRole);
+    const std::string insert =
+        "INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , \nNUMERO ) \nVALUES ( :CHAVE , :DADOS )";
+    first.execute(insert, {{"CHAVE", std::int64_t{2}}, {"DADOS", std::int64_t{5}}});
+    first.execute(insert, {{"chave", std::int64_t{2}}, {":dados", std::int64_t{6}}});
+    second.execute(insert, {{"CHAVE", std::int64_t{2}}, {"DADOS", std::int64_t{99}}});
+    second.execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{3}}});
+
+    const std::string read = "SELECT NUMERO FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 2 ORDER BY NUMERO";
+    const auto mine = first.execute(read);
+    ASSERT_EQ(mine.rows.size(), 2u);
+    EXPECT_EQ(mine.rows[0][0], Value(std::int64_t{5}));
+    EXPECT_EQ(mine.rows[1][0], Value(std::int64_t{6}));
+    const auto theirs = second.execute(read);
+    ASSERT_EQ(theirs.rows.size(), 1u);
+    EXPECT_EQ(theirs.rows[0][0], Value(std::int64_t{99}));
+}
+
+TEST_F(SessionTest, SysdateIsTheMachineClockPlusTheServerOffset) {
+    Database(path_).setClockOffsetSeconds(3 * 3600);
+    auto session = login();
+    const auto result = session.execute("SELECT SYSDATE \"Data\" FROM DUAL");
+    ASSERT_EQ(result.columns.size(), 1u);
+    EXPECT_EQ(result.columns[0].name, "Data");
+    EXPECT_EQ(result.columns[0].type.kind, ColumnKind::DateTime);
+    const double server = std::get<DateTime>(result.rows[0][0]).days;
+
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    const double machine = DateTime::fromParts(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                               local.tm_hour, local.tm_min, local.tm_sec)
+                               .days;
+    EXPECT_NEAR((server - machine) * 24.0, 3.0, 1.0 / 60.0);
+}
+
+TEST_F(SessionTest, ParametersBindByNameWithoutRegardToCase) {
+    auto session = login();
+    const std::string statement = "SELECT NVL(:valor, 'vazio') V, :Valor || :VALOR W FROM DUAL";
+    const auto empty = session.execute(statement, {{"VALOR", std::string()}});
+    EXPECT_EQ(empty.rows[0][0], Value(std::string("vazio")));
+    EXPECT_EQ(empty.rows[0][1], Value(Null{}));
+    const auto text = session.execute(statement, {{":valor", std::string("ab")}});
+    EXPECT_EQ(text.rows[0][0], Value(std::string("ab")));
+    EXPECT_EQ(text.rows[0][1], Value(std::string("abab")));
+    EXPECT_EQ(session.parameterNames(statement), std::vector<std::string>{"VALOR"});
+
+    EXPECT_EQ(std::get<0>(failure(session, statement)), "ORA-01008");
+    EXPECT_EQ(
+        std::get<0>(failure(session, statement, {{"VALOR", std::int64_t{1}}, {"OUTRO", std::int64_t{2}}})),
+        "ORA-01036");
+}
+
+TEST_F(SessionTest, CompanyAndLanguageSettingsAreSessionState) {
+    auto session = login();
+    session.execute(kSetRole);
+    const std::string compare = "SELECT 1 FROM DUAL WHERE SYSDATE > '15/12/2000'";
+    EXPECT_EQ(std::get<0>(failure(session, compare)), "ORA-01843");
+
+    session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+    EXPECT_EQ(session.state().nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_EQ(session.execute(compare).rows.size(), 1u);
+
+    EXPECT_EQ(session.execute("SELECT QUIRA.PKG_QUIRA.GET_EMPRESA FROM DUAL").rows[0][0], Value(Null{}));
+    session.execute("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", 7.0}});
+    EXPECT_EQ(session.state().company, 7.0);
+    const auto company = session.execute("SELECT QUIRA.PKG_QUIRA.GET_EMPRESA E FROM DUAL");
+    EXPECT_EQ(std::get<double>(company.rows[0][0]), 7.0);
+
+    auto other = login();
+    other.execute(kSetRole);
+    EXPECT_EQ(other.execute("SELECT QUIRA.PKG_QUIRA.GET_EMPRESA FROM DUAL").rows[0][0], Value(Null{}));
+}
+
+}  // namespace
+}  // namespace plantdb
