@@ -191,9 +191,11 @@ void oraDiv(const Call& call) {
     if ((b->integer && *b->integer == 0) || (!b->integer && b->real == 0)) {
         throw DatabaseError("ORA-01476", "divisor is equal to zero");
     }
-    // An exact quotient of two integers stays an integer; the minimum divided by -1 would overflow.
-    if (a->integer && b->integer && *a->integer % *b->integer == 0 &&
-        !(*a->integer == std::numeric_limits<long long>::min() && *b->integer == -1)) {
+    // An exact quotient of two integers stays an integer. The minimum over -1 overflows (even its
+    // remainder traps), so it is tested first and goes the floating-point way.
+    if (a->integer && b->integer &&
+        !(*a->integer == std::numeric_limits<long long>::min() && *b->integer == -1) &&
+        *a->integer % *b->integer == 0) {
         call.returnInteger(*a->integer / *b->integer);
         return;
     }

@@ -189,26 +189,36 @@ int roundYear(int twoDigits, int currentYear) {
     return century + twoDigits;
 }
 
+// A model for reading sets each part of the date once, and a 24-hour clock has no AM/PM.
+void checkReadable(const std::vector<Element>& model) {
+    std::bitset<static_cast<std::size_t>(Field::None)> seen;
+    for (const Element& element : model) {
+        const Field field = fieldOf(element.kind);
+        if (field == Field::None) {
+            continue;
+        }
+        const auto bit = static_cast<std::size_t>(field);
+        if (seen.test(bit)) {
+            fail("ORA-01810", "format code appears twice");
+        }
+        seen.set(bit);
+    }
+    const auto has = [&](Kind kind) {
+        return std::any_of(model.begin(), model.end(), [kind](const Element& e) { return e.kind == kind; });
+    };
+    if (has(Kind::Hour24) && has(Kind::Meridian)) {
+        fail("ORA-01818", "'HH24' precludes use of meridian indicator");
+    }
+}
+
 // Reads date text element by element, collecting the parts it finds.
 class DateReader {
 public:
     DateReader(std::string_view text, std::chrono::year_month_day today) : text_(text), today_(today) {}
 
     DateTime read(const std::vector<Element>& model) {
-        std::bitset<7> seen;
         for (const Element& element : model) {
-            const Field field = fieldOf(element.kind);
-            if (field != Field::None) {
-                const auto bit = static_cast<std::size_t>(field);
-                if (seen.test(bit)) {
-                    fail("ORA-01810", "format code appears twice");
-                }
-                seen.set(bit);
-            }
             readElement(element);
-        }
-        if (hour24_ && meridian_) {
-            fail("ORA-01818", "'HH24' precludes use of meridian indicator");
         }
         skipBlanks();
         if (position_ < text_.size()) {
@@ -254,7 +264,6 @@ private:
                 hour_ = inRange(readNumber(2), 1, 12, "ORA-01849", "hour must be between 1 and 12") % 12;
                 break;
             case Kind::Hour24:
-                hour24_ = true;
                 hour_ = inRange(readNumber(2), 0, 23, "ORA-01850", "hour must be between 0 and 23");
                 break;
             case Kind::Minute:
@@ -338,7 +347,6 @@ private:
         for (const std::string_view marker : {"AM", "A.M.", "PM", "P.M."}) {
             if (startsWithNoCase(rest, marker) &&
                 (rest.size() == marker.size() || !isLetter(rest[marker.size()]))) {
-                meridian_ = true;
                 pm_ = upper(marker[0]) == 'P';
                 position_ += marker.size();
                 return;
@@ -371,9 +379,7 @@ private:
     std::size_t digitsRead_ = 0;
     std::optional<int> year_, month_, day_;
     int hour_ = 0, minute_ = 0, second_ = 0;
-    bool meridian_ = false;
     bool pm_ = false;
-    bool hour24_ = false;
 };
 
 std::string padded(int value, std::size_t width) {
@@ -420,7 +426,9 @@ std::string formatElement(const Element& element, const DateTime::Parts& p) {
 }  // namespace
 
 DateTime parseDate(std::string_view text, std::string_view model, std::chrono::year_month_day today) {
-    return DateReader(text, today).read(parseModel(model));
+    const std::vector<Element> elements = parseModel(model);
+    checkReadable(elements);
+    return DateReader(text, today).read(elements);
 }
 
 std::string formatDate(DateTime value, std::string_view model) {

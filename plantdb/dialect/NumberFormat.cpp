@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
@@ -15,6 +16,14 @@ namespace {
 
 // Oracle prints a number without a model in fixed notation up to this many characters.
 constexpr std::size_t kPlainTextLimit = 64;
+
+// A double holds 15 reliable significant digits (DBL_DIG); past them lies the noise of binary
+// arithmetic (0.1 + 0.2 = 0.30000000000000004) that Oracle's decimal numbers never show. Rounding to
+// them gives back every decimal of up to 15 digits exactly as written (26.505 stays 26.505).
+constexpr int kReliableDigits = std::numeric_limits<double>::digits10;
+
+// Whole numbers below 2^53 are exact in a double and keep every digit.
+constexpr double kExactIntegerLimit = 9007199254740992.0;
 
 // Far beyond any NUMBER (whose exponent stops near 126); keeps the digit arithmetic bounded.
 constexpr long long kExponentLimit = 100000;
@@ -166,10 +175,12 @@ Decimal Decimal::fromDouble(double value) {
     if (value == 0) {
         return Decimal{};
     }
-    // Scientific notation with no precision is the shortest text that reads back as the same double.
+    if (std::abs(value) < kExactIntegerLimit && std::trunc(value) == value) {
+        return fromInteger(static_cast<long long>(value));
+    }
     std::array<char, 64> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::abs(value),
-                                         std::chars_format::scientific);
+                                         std::chars_format::scientific, kReliableDigits - 1);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
     const std::size_t e = text.find('e');
     std::string digits;

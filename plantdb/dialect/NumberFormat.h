@@ -21,8 +21,9 @@ struct Decimal {
     // The nearest double (for arithmetic on a number that arrived as text).
     double toDouble() const;
 
-    // The shortest decimal that reads back as the same double (0.1 + 0.2 gives 0.30000000000000004,
-    // 0.3 gives 0.3). A non-finite value raises ORA-01426.
+    // The double's value to its 15 reliable significant digits, so binary noise does not show
+    // (0.1 + 0.2 gives .3; 26.505 stays 26.505); whole numbers below 2^53 exactly. A non-finite
+    // value raises ORA-01426.
     static Decimal fromDouble(double value);
     static Decimal fromInteger(long long value);
 
