@@ -1,0 +1,479 @@
+// The SQLite functions behind the plant's database functions (RoutineDef::sqliteName). Every call
+// reads the connection's own tables, so a change in the data shows in the next call. Where the
+// data behind each routine is kept:
+//
+//   QUIRA.PKG_QUIRA.GET_EMPRESA     the session's company (SessionState::company), set by the
+//                                   procedure SET_EMPRESA; NULL until then.
+//   QUIRA.PERMISSAO_EMPRESA(c)      QUIRA.USUARIO_EMPRESA: one row (USUARIO, CODIGO_EMPRESA) per
+//                                   company a database user may see; USUARIO is the upper-case
+//                                   login, what USER returns.
+//   QUIRA.DIFERENCA_DATA_HORA(a, b), QUIRA.HORAS(d)
+//                                   arithmetic on day counts; no data.
+//   ..PKG_DESTINO_ABATE.CONCATENA_DESTINO(r [, lado])
+//                                   QUIRA_PEC.DESTINO_REGISTRO_ABATE: one row per slaughter record,
+//                                   side ('A' or 'B') and destination that half carcass qualifies
+//                                   for; SIGLA and PRIORIDADE come from QUIRA_PEC.DESTINO_ABATE.
+//                                   The carcass as a whole ('AB', or no side) qualifies for the
+//                                   destinations listed for both sides.
+//   ..PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL(r, ponto, com_descricao, distintas, lado)
+//                                   QUIRA_PEC.HISTORICO_ANOMALIA: one row per anomaly recorded on a
+//                                   slaughter record at a control point (PONTO_CONTROLE), on side
+//                                   'A' or 'B' or on the whole carcass (BANDA NULL), listed in
+//                                   ID_HISTORICO_ANOMALIA order; descriptions come from
+//                                   QUIRA_PEC.MOTIVO_DESCLASSIFICACAO by CODIGO.
+//   ..PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(l), PROPRIEDADE_RURAL_LOTE(l)
+//                                   the lot's purchase order (LOTE_ABATE.ID_ORDEM_COMPRA_GADO) names
+//                                   the producer (QUIRA_VEN.ENTIDADE by ID_ENTIDADE_PECUARISTA) and
+//                                   the rural property (QUIRA_PEC.PROPRIEDADE_RURAL).
+//
+// A lookup that finds nothing gives NULL, as a function called from SQL does when its query
+// raises NO_DATA_FOUND. Text results are never '' (NULL instead). Arguments of the wrong kind are
+// refused with ORA-06502 naming the argument; every error carries the routine's name on a second
+// line, as Oracle's error stack does.
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "plantdb/DatabaseError.h"
+#include "plantdb/catalog/PlantSchema.h"
+
+namespace plantdb::catalog {
+namespace {
+
+enum class Query : std::size_t {
+    destinationsOfSide,
+    destinationsOfBothSides,
+    anomalies,
+    producerOfLot,
+    ruralPropertyOfLot,
+    userCompany,
+};
+constexpr std::size_t queryCount = 6;
+
+// Oracle sorts NULL last in ascending order; SQLite would put it first.
+constexpr std::array<std::string_view, queryCount> queryTexts{
+    R"(SELECT D.SIGLA
+  FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
+  JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
+ WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL
+ ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+
+    R"(SELECT D.SIGLA
+  FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
+  JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
+ WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = 'A' AND D.SIGLA IS NOT NULL
+   AND EXISTS (SELECT 1 FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" Y
+                WHERE Y.ID_REGISTRO_ABATE = X.ID_REGISTRO_ABATE AND Y.BANDA = 'B'
+                  AND Y.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE)
+ ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+
+    // ?3 NULL: every side and the whole carcass.
+    R"(SELECT A.CODIGO_ANOMALIA, M.DESCRICAO
+  FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
+  LEFT JOIN "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" M ON M.CODIGO = A.CODIGO_ANOMALIA
+ WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
+   AND (?3 IS NULL OR A.BANDA IS NULL OR A.BANDA = ?3)
+ ORDER BY A.ID_HISTORICO_ANOMALIA)",
+
+    R"(SELECT E.NOME
+  FROM "QUIRA_PEC.LOTE_ABATE" L
+  JOIN "QUIRA_PEC.ORDEM_COMPRA_GADO" O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+  JOIN "QUIRA_VEN.ENTIDADE" E ON E.ID_ENTIDADE = O.ID_ENTIDADE_PECUARISTA
+ WHERE L.ID_LOTE_ABATE = ?1)",
+
+    // Concatenated as Oracle's || does: a missing part counts as empty.
+    R"(SELECT IFNULL(P.NOME, '') || ' - ' || IFNULL(P.MUNICIPIO, '') || '/' || IFNULL(P.UF, '')
+  FROM "QUIRA_PEC.LOTE_ABATE" L
+  JOIN "QUIRA_PEC.ORDEM_COMPRA_GADO" O ON O.ID_ORDEM_COMPRA_GADO = L.ID_ORDEM_COMPRA_GADO
+  JOIN "QUIRA_PEC.PROPRIEDADE_RURAL" P ON P.ID_PROPRIEDADE_RURAL = O.ID_PROPRIEDADE_RURAL
+ WHERE L.ID_LOTE_ABATE = ?1)",
+
+    R"(SELECT 1 FROM "QUIRA.USUARIO_EMPRESA" WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)",
+};
+
+DatabaseError internalError(sqlite3* db) {
+    return DatabaseError("ORA-00600",
+                         std::string("internal error code, arguments: [") + sqlite3_errmsg(db) + "]");
+}
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+// The routines' statements on one connection, prepared on first use and kept.
+//
+// SQLite refuses to close a connection while statements are left, and destroys the functions'
+// user data only once it has closed; so the statements are finalized from the connection's close
+// trace, which SQLite calls before that check. The destructor matters only when the functions
+// are registered again on an open connection.
+class RoutineContext {
+public:
+    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session) {}
+
+    SessionState& session() const { return *session_; }
+
+    sqlite3_stmt* statement(Query query) {
+        const auto index = static_cast<std::size_t>(query);
+        auto& kept = statements_[index];
+        if (!kept) {
+            const std::string_view text = queryTexts[index];
+            sqlite3_stmt* raw = nullptr;
+            const int rc = sqlite3_prepare_v3(db_, text.data(), static_cast<int>(text.size()),
+                                              SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+            kept.reset(raw);
+            if (rc != SQLITE_OK)
+                throw internalError(db_);
+        }
+        return kept.get();
+    }
+
+    void finalizeStatements() {
+        for (auto& kept : statements_)
+            kept.reset();
+    }
+
+private:
+    sqlite3* db_;
+    SessionState* session_;
+    std::array<StatementPtr, queryCount> statements_;
+};
+
+int finalizeOnClose(unsigned event, void* context, void*, void*) {
+    if (event == SQLITE_TRACE_CLOSE)
+        static_cast<RoutineContext*>(context)->finalizeStatements();
+    return 0;
+}
+
+// One use of a kept statement. Reset and cleared afterwards, so that no read stays open between
+// calls and the next call starts from unbound parameters.
+class StatementUse {
+public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+    void bind(int parameter, double value) { check(sqlite3_bind_double(statement_, parameter, value)); }
+    void bind(int parameter, const std::string& value) {
+        check(sqlite3_bind_text(statement_, parameter, value.data(), static_cast<int>(value.size()),
+                                SQLITE_TRANSIENT));
+    }
+
+    bool nextRow() {
+        const int rc = sqlite3_step(statement_);
+        if (rc == SQLITE_ROW)
+            return true;
+        check(rc == SQLITE_DONE ? SQLITE_OK : rc);
+        return false;
+    }
+
+    std::optional<std::string> text(int column) const {
+        const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        if (characters == nullptr)
+            return std::nullopt;
+        return std::string(characters, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+    }
+
+private:
+    void check(int rc) const {
+        if (rc != SQLITE_OK)
+            throw internalError(sqlite3_db_handle(statement_));
+    }
+
+    sqlite3_stmt* statement_;
+};
+
+enum class Side { a, b, both };
+
+std::string sideCode(Side side) {
+    return side == Side::a ? "A" : "B";
+}
+
+// The arguments of one call. NULL reads as "no value"; a value of the wrong kind is refused,
+// never converted into something that would run with another meaning.
+class Arguments {
+public:
+    Arguments(int count, sqlite3_value** values) : count_(count), values_(values) {}
+
+    int count() const { return count_; }
+
+    std::optional<double> number(int index, std::string_view name) const {
+        switch (sqlite3_value_type(values_[index])) {
+            case SQLITE_NULL:
+                return std::nullopt;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return sqlite3_value_double(values_[index]);
+            default:
+                refuse(index, name, "a number");
+        }
+    }
+
+    std::optional<std::string> text(int index, std::string_view name) const {
+        switch (sqlite3_value_type(values_[index])) {
+            case SQLITE_NULL:
+                return std::nullopt;
+            case SQLITE_TEXT:
+                return std::string(reinterpret_cast<const char*>(sqlite3_value_text(values_[index])),
+                                   static_cast<std::size_t>(sqlite3_value_bytes(values_[index])));
+            default:
+                refuse(index, name, "text");
+        }
+    }
+
+    bool flag(int index, std::string_view name) const {
+        const auto value = number(index, name);
+        if (!value || (*value != 0 && *value != 1))
+            refuse(index, name, "0 or 1");
+        return *value == 1;
+    }
+
+    Side side(int index, std::string_view name) const {
+        const auto value = text(index, name);
+        if (value == "A")
+            return Side::a;
+        if (value == "B")
+            return Side::b;
+        if (value == "AB")
+            return Side::both;
+        refuse(index, name, "'A', 'B' or 'AB'");
+    }
+
+private:
+    [[noreturn]] static void refuse(int index, std::string_view name, std::string_view expected) {
+        throw DatabaseError("ORA-06502", "PL/SQL: numeric or value error: argument " +
+                                             std::to_string(index + 1) + " (" + std::string(name) +
+                                             ") must be " + std::string(expected));
+    }
+
+    int count_;
+    sqlite3_value** values_;
+};
+
+using Result = std::variant<Null, std::int64_t, double, std::string>;
+
+// Whole numbers come back as SQLite integers, so a company code set as 5 reads back as 5, not 5.0.
+Result numberResult(double value) {
+    constexpr double exactIntegers = 9007199254740992.0;  // 2^53
+    if (std::trunc(value) == value && std::abs(value) < exactIntegers)
+        return static_cast<std::int64_t>(value);
+    return value;
+}
+
+Result joined(const std::vector<std::string>& items, std::string_view separator) {
+    if (items.empty())
+        return Null{};
+    std::string text = items.front();
+    for (std::size_t i = 1; i < items.size(); ++i)
+        text.append(separator).append(items[i]);
+    return text;
+}
+
+Result getEmpresa(RoutineContext& context, const Arguments&) {
+    const auto& company = context.session().company;
+    return company ? numberResult(*company) : Result{Null{}};
+}
+
+Result permissaoEmpresa(RoutineContext& context, const Arguments& arguments) {
+    const auto company = arguments.number(0, "CODIGO");
+    if (!company)
+        return std::int64_t{0};
+    StatementUse use(context.statement(Query::userCompany));
+    use.bind(1, context.session().user);
+    use.bind(2, *company);
+    return std::int64_t{use.nextRow() ? 1 : 0};
+}
+
+Result diferencaDataHora(RoutineContext&, const Arguments& arguments) {
+    const auto later = arguments.number(0, "DATA1");
+    const auto earlier = arguments.number(1, "DATA2");
+    if (!later || !earlier)
+        return Null{};
+    return numberResult(*later - *earlier);
+}
+
+// Hours and minutes read as a number: 26 h 30 min is 26.30, so that the report prints "26:30".
+Result horas(RoutineContext&, const Arguments& arguments) {
+    const auto days = arguments.number(0, "DIAS");
+    if (!days)
+        return Null{};
+    const double minutes = std::round(std::abs(*days) * 24 * 60);
+    if (!(minutes < 1e15))
+        throw DatabaseError("ORA-01426", "numeric overflow");
+    const auto wholeMinutes = static_cast<std::int64_t>(minutes);
+    // Dividing the exact integer 2630 by 100 gives the double nearest 26.3; adding 0.3 to 26 may not.
+    const double value = static_cast<double>(wholeMinutes / 60 * 100 + wholeMinutes % 60) / 100;
+    return numberResult(*days < 0 ? -value : value);
+}
+
+Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
+    const auto record = arguments.number(0, "ID_REGISTRO_ABATE");
+    const Side side = arguments.count() > 1 ? arguments.side(1, "LADO") : Side::both;
+    if (!record)
+        return Null{};
+    StatementUse use(
+        context.statement(side == Side::both ? Query::destinationsOfBothSides : Query::destinationsOfSide));
+    use.bind(1, *record);
+    if (side != Side::both)
+        use.bind(2, sideCode(side));
+    std::vector<std::string> siglas;
+    while (use.nextRow())
+        siglas.push_back(*use.text(0));
+    return joined(siglas, ", ");
+}
+
+Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arguments) {
+    const auto record = arguments.number(0, "ID_REGISTRO_ABATE");
+    const auto point = arguments.text(1, "PONTO");
+    const bool withDescription = arguments.flag(2, "COM_DESCRICAO");
+    const bool distinct = arguments.flag(3, "DISTINTAS");
+    const Side side = arguments.side(4, "LADO");
+    if (!record || !point)
+        return Null{};
+    StatementUse use(context.statement(Query::anomalies));
+    use.bind(1, *record);
+    use.bind(2, *point);
+    if (side != Side::both)
+        use.bind(3, sideCode(side));
+    std::vector<std::string> codes;
+    std::vector<std::string> items;
+    while (use.nextRow()) {
+        const std::string code = *use.text(0);
+        if (distinct && std::find(codes.begin(), codes.end(), code) != codes.end())
+            continue;
+        codes.push_back(code);
+        const auto description = use.text(1);
+        items.push_back(withDescription && description ? code + " - " + *description : code);
+    }
+    return joined(items, ",");
+}
+
+Result lotText(RoutineContext& context, const Arguments& arguments, Query query) {
+    const auto lot = arguments.number(0, "ID_LOTE");
+    if (!lot)
+        return Null{};
+    StatementUse use(context.statement(query));
+    use.bind(1, *lot);
+    if (!use.nextRow())
+        return Null{};
+    const auto text = use.text(0);
+    return text ? Result{*text} : Result{Null{}};
+}
+
+Result nomePecuaristaLote(RoutineContext& context, const Arguments& arguments) {
+    return lotText(context, arguments, Query::producerOfLot);
+}
+
+Result propriedadeRuralLote(RoutineContext& context, const Arguments& arguments) {
+    return lotText(context, arguments, Query::ruralPropertyOfLot);
+}
+
+using Implementation = Result (*)(RoutineContext&, const Arguments&);
+
+struct NamedImplementation {
+    std::string_view sqliteName;
+    Implementation implementation;
+};
+
+constexpr std::array implementations{
+    NamedImplementation{"quira_pkg_quira_get_empresa", getEmpresa},
+    NamedImplementation{"quira_permissao_empresa", permissaoEmpresa},
+    NamedImplementation{"quira_diferenca_data_hora", diferencaDataHora},
+    NamedImplementation{"quira_horas", horas},
+    NamedImplementation{"quira_pec_pkg_destino_abate_concatena_destino", concatenaDestino},
+    NamedImplementation{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl",
+                        concatenaAnomaliasPontoCtrl},
+    NamedImplementation{"quira_pec_pkg_lote_abate_nome_pecuarista_lote", nomePecuaristaLote},
+    NamedImplementation{"quira_pec_pkg_lote_abate_propriedade_rural_lote", propriedadeRuralLote},
+};
+
+Implementation implementationOf(const RoutineDef& routine) {
+    for (const auto& named : implementations) {
+        if (named.sqliteName == routine.sqliteName)
+            return named.implementation;
+    }
+    throw DatabaseError(
+        "ORA-06508", "PL/SQL: could not find program unit being called: \"" + routine.qualifiedName + "\"");
+}
+
+// The user data of one registered function (one name and argument count).
+struct Registration {
+    std::shared_ptr<RoutineContext> context;
+    Implementation implementation;
+    std::string routineName;
+};
+
+void destroyRegistration(void* registration) {
+    delete static_cast<Registration*>(registration);
+}
+
+void setResult(sqlite3_context* call, const Result& result) {
+    if (const auto* whole = std::get_if<std::int64_t>(&result)) {
+        sqlite3_result_int64(call, *whole);
+    } else if (const auto* real = std::get_if<double>(&result)) {
+        sqlite3_result_double(call, *real);
+    } else if (const auto* text = std::get_if<std::string>(&result); text && !text->empty()) {
+        sqlite3_result_text(call, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    } else {
+        sqlite3_result_null(call);
+    }
+}
+
+void reportError(sqlite3_context* call, const std::string& error, const std::string& routineName) {
+    const std::string text = error + "\nORA-06512: at \"" + routineName + "\"";
+    sqlite3_result_error(call, text.data(), static_cast<int>(text.size()));
+}
+
+// No exception may cross SQLite's C frames: each becomes the function's error.
+void callRoutine(sqlite3_context* call, int count, sqlite3_value** values) {
+    const auto& registration = *static_cast<const Registration*>(sqlite3_user_data(call));
+    try {
+        setResult(call, registration.implementation(*registration.context, Arguments(count, values)));
+    } catch (const std::bad_alloc&) {
+        sqlite3_result_error_nomem(call);
+    } catch (const DatabaseError& error) {
+        reportError(call, error.what(), registration.routineName);
+    } catch (const std::exception& error) {
+        reportError(call, std::string("ORA-00600: internal error code, arguments: [") + error.what() + "]",
+                    registration.routineName);
+    }
+}
+
+}  // namespace
+
+void registerRoutines(sqlite3* db, SessionState* state, const Catalog& catalog) {
+    const auto context = std::make_shared<RoutineContext>(db, state);
+    for (const auto& routine : catalog.routines()) {
+        if (routine.isProcedure)
+            continue;
+        const Implementation implementation = implementationOf(routine);
+        for (int count = routine.minArguments; count <= routine.maxArguments; ++count) {
+            auto registration =
+                std::make_unique<Registration>(Registration{context, implementation, routine.qualifiedName});
+            // SQLite destroys the user data itself when the registration fails.
+            const int rc = sqlite3_create_function_v2(db, routine.sqliteName.c_str(), count, SQLITE_UTF8,
+                                                      registration.release(), callRoutine, nullptr, nullptr,
+                                                      destroyRegistration);
+            if (rc != SQLITE_OK)
+                throw internalError(db);
+        }
+    }
+    // The registered functions keep the context alive; with none, the trace would outlive it.
+    if (context.use_count() > 1)
+        sqlite3_trace_v2(db, SQLITE_TRACE_CLOSE, finalizeOnClose, context.get());
+}
+
+}  // namespace plantdb::catalog

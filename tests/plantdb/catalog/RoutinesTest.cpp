@@ -1,0 +1,313 @@
+// The database routines on a small hand-made plant: destinations and anomalies of two slaughter
+// records, three lots, the companies of two users, the session's company and the hours of a
+// chamber opening.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "plantdb/DatabaseError.h"
+#include "plantdb/catalog/PlantSchema.h"
+#include "tests/plantdb/catalog/SqliteTestConnection.h"
+
+namespace plantdb::catalog {
+namespace {
+
+using test::exec;
+using test::scalar;
+
+SessionState sessionOf(std::string user) {
+    SessionState state;
+    state.user = std::move(user);
+    return state;
+}
+
+constexpr const char* plantData = R"(
+INSERT INTO "QUIRA_PEC.DESTINO_ABATE" (ID_DESTINO_ABATE, SIGLA, PRIORIDADE) VALUES
+    (10, 'UE', 1), (20, 'CHN', 2), (30, 'EUA', 2), (40, 'RUS', 3), (50, 'ZZ', NULL);
+-- Record 100 qualifies for four destinations on side A and three on side B (one of them, 99,
+-- is not a known destination); record 101 only for CHN on side A.
+INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES
+    (100, 'A', 40), (100, 'A', 10), (100, 'A', 30), (100, 'A', 20),
+    (100, 'B', 30), (100, 'B', 10), (100, 'B', 50), (100, 'B', 99),
+    (101, 'A', 20);
+
+INSERT INTO "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" (CODIGO, DESCRICAO) VALUES
+    ('HEM', 'Hematoma'), ('ABS', 'Abscesso'), ('CON', 'Contusão'), ('FRA', 'Fratura');
+-- Inserted out of id order: the list follows the id.
+INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA"
+    (ID_HISTORICO_ANOMALIA, ID_REGISTRO_ABATE, PONTO_CONTROLE, BANDA, CODIGO_ANOMALIA) VALUES
+    (4, 100, 'PH', 'A', 'HEM'),
+    (1, 100, 'PH', 'A', 'HEM'),
+    (2, 100, 'PH', NULL, 'ABS'),
+    (3, 100, 'PH', 'B', 'CON'),
+    (5, 100, 'ABATE', 'A', 'FRA'),
+    (6, 100, 'PH', 'B', 'XYZ'),
+    (7, 101, 'ABATE', NULL, 'FRA');
+
+INSERT INTO "QUIRA_VEN.ENTIDADE" (ID_ENTIDADE, NOME) VALUES (700, 'João da Silva');
+INSERT INTO "QUIRA_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, NOME, MUNICIPIO, UF) VALUES
+    (800, 700, 'Fazenda Boa Vista', 'Campo Grande', 'MS'), (801, 700, 'Sítio Novo', NULL, 'MS');
+INSERT INTO "QUIRA_PEC.ORDEM_COMPRA_GADO" (ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PECUARISTA, ID_PROPRIEDADE_RURAL) VALUES
+    (70, 700, 800), (71, 700, 801), (72, 999, NULL);
+INSERT INTO "QUIRA_PEC.LOTE_ABATE" (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO) VALUES (7, 70), (8, 71), (9, 72);
+
+INSERT INTO "QUIRA.USUARIO_EMPRESA" VALUES ('PCP', 1), ('PCP', 2), ('OUTRO', 3);
+)";
+
+class RoutinesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& statement : schemaStatements(Catalog::plant()))
+            exec(db(), statement);
+        for (const auto& statement : sessionStatements(Catalog::plant()))
+            exec(db(), statement);
+        registerRoutines(db(), &state_, Catalog::plant());
+        exec(db(), plantData);
+    }
+
+    sqlite3* db() const { return db_.get(); }
+    Value select(const std::string& expression) const { return scalar(db(), "SELECT " + expression); }
+
+    // The error text a call raises; empty when it raises none.
+    std::string errorOf(const std::string& expression) const {
+        try {
+            select(expression);
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return {};
+    }
+
+    void runProcedure(const char* name, std::vector<Value> arguments) {
+        const auto* routine = Catalog::plant().findRoutine(name);
+        ASSERT_NE(routine, nullptr);
+        routine->body(state_, arguments);
+    }
+
+    SessionState state_ = sessionOf("PCP");
+    test::Connection db_ = test::openConnection(":memory:");
+};
+
+Value text(const char* value) {
+    return std::string(value);
+}
+const Value null = Null{};
+
+struct Call {
+    const char* expression;
+    Value expected;
+};
+
+class RoutineCallTest : public RoutinesTest, public ::testing::WithParamInterface<Call> {};
+
+TEST_P(RoutineCallTest, GivesTheExpectedValue) {
+    EXPECT_EQ(select(GetParam().expression), GetParam().expected) << GetParam().expression;
+}
+
+// Destinations in priority order (NULL priority last), then by code; the whole carcass
+// qualifies for what both sides qualify for.
+INSTANTIATE_TEST_SUITE_P(
+    ConcatenaDestino, RoutineCallTest,
+    ::testing::Values(
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(100, 'A')", text("UE, CHN, EUA, RUS")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(100, 'B')", text("UE, EUA, ZZ")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(100, 'AB')", text("UE, EUA")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(100)", text("UE, EUA")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(100.0, 'A')", text("UE, CHN, EUA, RUS")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'A')", text("CHN")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'B')", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'AB')", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(102, 'A')", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(NULL, 'A')", null}));
+
+// Anomalies of one control point in id order; a side also gets those of the whole carcass.
+INSTANTIATE_TEST_SUITE_P(
+    ConcatenaAnomalias, RoutineCallTest,
+    ::testing::Values(
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 0, 'A')",
+             text("HEM,ABS,HEM")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 0, 'B')",
+             text("ABS,CON,XYZ")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 0, 'AB')",
+             text("HEM,ABS,CON,HEM,XYZ")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 1, 'AB')",
+             text("HEM,ABS,CON,XYZ")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 1, 1, 'A')",
+             text("HEM - Hematoma,ABS - Abscesso")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 1, 0, 'B')",
+             text("ABS - Abscesso,CON - Contusão,XYZ")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'ABATE', 1, 0, 'A')",
+             text("FRA - Fratura")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'ABATE', 0, 0, 'B')",
+             null},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(101, 'ABATE', 0, 0, 'A')",
+             text("FRA")},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(101, 'PH', 0, 0, 'AB')", null},
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, NULL, 0, 0, 'AB')",
+             null}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Lote, RoutineCallTest,
+    ::testing::Values(Call{"quira_pec_pkg_lote_abate_nome_pecuarista_lote(7)", text("João da Silva")},
+                      Call{"quira_pec_pkg_lote_abate_nome_pecuarista_lote(9)", null},
+                      Call{"quira_pec_pkg_lote_abate_nome_pecuarista_lote(10)", null},
+                      Call{"quira_pec_pkg_lote_abate_nome_pecuarista_lote(NULL)", null},
+                      Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(7)",
+                           text("Fazenda Boa Vista - Campo Grande/MS")},
+                      Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(8)", text("Sítio Novo - /MS")},
+                      Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(9)", null}));
+
+INSTANTIATE_TEST_SUITE_P(PermissaoEmpresa, RoutineCallTest,
+                         ::testing::Values(Call{"quira_permissao_empresa(1)", Value{std::int64_t{1}}},
+                                           Call{"quira_permissao_empresa(2.0)", Value{std::int64_t{1}}},
+                                           Call{"quira_permissao_empresa(3)", Value{std::int64_t{0}}},
+                                           Call{"quira_permissao_empresa(9)", Value{std::int64_t{0}}},
+                                           Call{"quira_permissao_empresa(NULL)", Value{std::int64_t{0}}}));
+
+// Spans as hours.minutes: 1.1041667 days is 26 h 30 min, 0.03125 days 45 min; 59.6 minutes
+// round to a whole hour.
+INSTANTIATE_TEST_SUITE_P(Horas, RoutineCallTest,
+                         ::testing::Values(Call{"quira_horas(1.1041667)", Value{26.3}},
+                                           Call{"quira_horas(0.03125)", Value{0.45}},
+                                           Call{"quira_horas(-1.1041667)", Value{-26.3}},
+                                           Call{"quira_horas(1)", Value{std::int64_t{24}}},
+                                           Call{"quira_horas(59.6 / 1440)", Value{std::int64_t{1}}},
+                                           Call{"quira_horas(0)", Value{std::int64_t{0}}},
+                                           Call{"quira_horas(NULL)", null}));
+
+TEST_F(RoutinesTest, HoursBetweenClosingAndOpeningOfAChamber) {
+    const double closed = DateTime::fromParts(2024, 5, 1, 8, 0).days;
+    const double opened = DateTime::fromParts(2024, 5, 2, 10, 30).days;
+    const auto difference = [&](double later, double earlier) {
+        return "quira_diferenca_data_hora(" + std::to_string(later) + ", " + std::to_string(earlier) + ")";
+    };
+    const Value days = select(difference(opened, closed));
+    ASSERT_TRUE(std::holds_alternative<double>(days));
+    EXPECT_NEAR(std::get<double>(days), 1.0 + 2.5 / 24, 1e-6);
+    EXPECT_EQ(select("quira_horas(" + difference(opened, closed) + ")"), Value{26.3});
+    EXPECT_EQ(select("quira_horas(" + difference(closed, opened) + ")"), Value{-26.3});
+    EXPECT_EQ(select("quira_diferenca_data_hora(NULL, 45000)"), null);
+    EXPECT_EQ(select("quira_diferenca_data_hora(45000, NULL)"), null);
+}
+
+TEST_F(RoutinesTest, PermissionFollowsTheSessionUser) {
+    state_.user = "OUTRO";
+    EXPECT_EQ(select("quira_permissao_empresa(1)"), Value{std::int64_t{0}});
+    EXPECT_EQ(select("quira_permissao_empresa(3)"), Value{std::int64_t{1}});
+}
+
+TEST_F(RoutinesTest, CompanyIsNullUntilSetEmpresaSetsIt) {
+    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), null);
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {std::int64_t{5}});
+    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{std::int64_t{5}});
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {2.0});
+    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{std::int64_t{2}});
+}
+
+TEST_F(RoutinesTest, SetEmpresaRefusesAnythingButANumber) {
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {std::int64_t{5}});
+    for (const Value& argument : {null, text("7")}) {
+        try {
+            runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {argument});
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& error) {
+            EXPECT_EQ(error.code(), "ORA-06502");
+            EXPECT_EQ(error.message(), "PL/SQL: numeric or value error");
+        }
+    }
+    EXPECT_EQ(state_.company, 5.0);
+}
+
+TEST_F(RoutinesTest, SetNlsParametersReadsDatesAsDayMonthYearAndCommaDecimals) {
+    runProcedure("QUIRA.SET_NLS_PARAMETERS", {});
+    EXPECT_EQ(state_.nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_EQ(state_.nls.decimalCharacter, ',');
+    EXPECT_EQ(state_.nls.groupCharacter, '.');
+}
+
+TEST_F(RoutinesTest, ADataChangeShowsInTheNextCall) {
+    const char* call = "quira_pec_pkg_destino_abate_concatena_destino(101, 'A')";
+    EXPECT_EQ(select(call), text("CHN"));
+    exec(db(), R"(INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES (101, 'A', 10))");
+    EXPECT_EQ(select(call), text("UE, CHN"));
+    exec(db(), R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 9 WHERE ID_DESTINO_ABATE = 10)");
+    EXPECT_EQ(select(call), text("CHN, UE"));
+}
+
+// The kept statement is reset between rows, so every row of one statement gets its own answer.
+TEST_F(RoutinesTest, EveryRowOfOneStatementGetsItsOwnAnswer) {
+    EXPECT_EQ(scalar(db(),
+                     "SELECT group_concat(quira_pec_pkg_destino_abate_concatena_destino(column1, 'A'), '|') "
+                     "FROM (VALUES (100), (102), (101), (100))"),
+              text("UE, CHN, EUA, RUS|CHN|UE, CHN, EUA, RUS"));
+}
+
+struct RefusedCall {
+    const char* expression;
+    const char* error;
+};
+
+class RefusedCallTest : public RoutinesTest, public ::testing::WithParamInterface<RefusedCall> {};
+
+TEST_P(RefusedCallTest, RaisesAnOracleErrorNamingTheRoutine) {
+    EXPECT_EQ(errorOf(GetParam().expression), GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BadArguments, RefusedCallTest,
+    ::testing::Values(
+        RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino(100, 'C')",
+                    "ORA-06502: PL/SQL: numeric or value error: argument 2 (LADO) must be 'A', 'B' or 'AB'\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
+        RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino(100, NULL)",
+                    "ORA-06502: PL/SQL: numeric or value error: argument 2 (LADO) must be 'A', 'B' or 'AB'\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
+        RefusedCall{
+            "quira_pec_pkg_destino_abate_concatena_destino('100', 'A')",
+            "ORA-06502: PL/SQL: numeric or value error: argument 1 (ID_REGISTRO_ABATE) must be a number\n"
+            "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
+        RefusedCall{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 2, 0, 'A')",
+                    "ORA-06502: PL/SQL: numeric or value error: argument 3 (COM_DESCRICAO) must be 0 or 1\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\""},
+        RefusedCall{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 7, 0, 0, 'A')",
+                    "ORA-06502: PL/SQL: numeric or value error: argument 2 (PONTO) must be text\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\""},
+        RefusedCall{"quira_horas('26:30')",
+                    "ORA-06502: PL/SQL: numeric or value error: argument 1 (DIAS) must be a number\n"
+                    "ORA-06512: at \"QUIRA.HORAS\""},
+        RefusedCall{"quira_horas(1e300)", "ORA-01426: numeric overflow\nORA-06512: at \"QUIRA.HORAS\""}));
+
+TEST_F(RoutinesTest, AMissingDataTableIsAnErrorNotAnEmptyList) {
+    exec(db(), R"(DROP TABLE "QUIRA_PEC.HISTORICO_ANOMALIA")");
+    EXPECT_EQ(
+        errorOf("quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 0, 'A')"),
+        "ORA-00600: internal error code, arguments: [no such table: QUIRA_PEC.HISTORICO_ANOMALIA]\n"
+        "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\"");
+}
+
+// The routines keep prepared statements; closing must still succeed and release them (the
+// sanitizer build reports anything left behind).
+TEST(RoutineConnection, ClosesCleanlyAfterEveryRoutineRan) {
+    SessionState state = sessionOf("PCP");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    for (const auto& statement : schemaStatements(Catalog::plant()))
+        exec(db, statement);
+    const char* everyRoutine = R"(SELECT quira_pkg_quira_get_empresa(), quira_permissao_empresa(1),
+                       quira_horas(quira_diferenca_data_hora(2, 1)),
+                       quira_pec_pkg_destino_abate_concatena_destino(1),
+                       quira_pec_pkg_destino_abate_concatena_destino(1, 'A'),
+                       quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(1, 'PH', 0, 0, 'AB'),
+                       quira_pec_pkg_lote_abate_nome_pecuarista_lote(1),
+                       quira_pec_pkg_lote_abate_propriedade_rural_lote(1))";
+    registerRoutines(db, &state, Catalog::plant());
+    exec(db, everyRoutine);
+    // Registering again replaces the functions; the statements of the first registration go with them.
+    registerRoutines(db, &state, Catalog::plant());
+    exec(db, everyRoutine);
+    EXPECT_EQ(sqlite3_close(db), SQLITE_OK);
+}
+
+}  // namespace
+}  // namespace plantdb::catalog
