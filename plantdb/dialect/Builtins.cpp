@@ -87,10 +87,14 @@ public:
         return std::nullopt;
     }
 
+    // The argument for arithmetic: numbers as SQLite holds them, text converted (ORA-01722).
     std::optional<Number> number(int i) const {
         sqlite3_value* v = values_[i];
-        if (sqlite3_value_type(v) == SQLITE_INTEGER) {
-            return Number{sqlite3_value_int64(v), 0};
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                return Number{sqlite3_value_int64(v), 0};
+            case SQLITE_FLOAT:
+                return Number{std::nullopt, sqlite3_value_double(v)};
         }
         const std::optional<Decimal> d = decimal(i);
         if (!d) {

@@ -15,7 +15,8 @@
 //   ora_to_char(x [, fmt])     TO_CHAR of a number (format models with 9 0 D G FM, rounding,
 //                              '#' overflow) or of text (the text)
 //   ora_date_to_char(d [, fmt]) TO_CHAR of a date; without fmt the session's NLS_DATE_FORMAT
-//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; ORA-01861 etc.
+//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; Oracle's
+//                              errors (ORA-01843, ORA-01830, ...; see DateFormat.h)
 //   ora_as_date(x)             implicit conversion where a DATE meets another value: text
 //                              converts with NLS_DATE_FORMAT, a number (a date) passes unchanged
 //   ora_upper(s), ora_lower(s) case conversion of every letter, accented letters included
@@ -40,7 +41,8 @@ namespace plantdb::dialect {
 void registerBuiltins(sqlite3* db, SessionState* state);
 
 // Oracle's text for a number in a concatenation or an implicit conversion: "125", "7.5", ".5",
-// "-.5", with decimalCharacter in place of '.'.
+// "-.5", with decimalCharacter in place of '.'. A double prints to its 15 reliable digits, so
+// 0.1 + 0.2 prints ".3" (see Decimal::fromDouble).
 std::string numberToText(double value, char decimalCharacter);
 std::string numberToText(long long value);
 

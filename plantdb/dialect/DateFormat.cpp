@@ -432,6 +432,10 @@ DateTime parseDate(std::string_view text, std::string_view model, std::chrono::y
 }
 
 std::string formatDate(DateTime value, std::string_view model) {
+    // Oracle's dates end with the year 9999; years before 1 do not occur in the plant's data.
+    if (!(value >= DateTime::fromParts(1, 1, 1) && value <= DateTime::fromParts(9999, 12, 31, 23, 59, 59))) {
+        fail("ORA-01841", "(full) year must be between -4713 and +9999, and not be 0");
+    }
     const DateTime::Parts parts = value.parts();
     std::string text;
     for (const Element& element : parseModel(model)) {

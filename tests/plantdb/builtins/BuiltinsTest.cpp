@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Div, BuiltinsRowTest,
     testing::Values(SqlCase{"SELECT ora_div(7, 2)", 3.5}, SqlCase{"SELECT ora_div(4, 2)", integer(2)},
                     SqlCase{"SELECT ora_div(-9, 3)", integer(-3)}, SqlCase{"SELECT ora_div(4.0, 2)", 2.0},
+                    SqlCase{"SELECT ora_div(0.1 + 0.2, 1)", 0.1 + 0.2},
                     SqlCase{"SELECT ora_div('7', 2)", 3.5}, SqlCase{"SELECT ora_div(NULL, 2)", kNull},
                     SqlCase{"SELECT ora_div(2, NULL)", kNull},
                     SqlCase{"SELECT ora_div(-9223372036854775808, -1)", 9223372036854775808.0},

@@ -148,7 +148,18 @@ TEST(DateFormatTest, Writes) {
     }
 }
 
-TEST(DateFormatTest, WritingRefusesUnknownElements) {
+TEST(DateFormatTest, WritingRefusesUnknownElementsAndDatesBeyondOraclesRange) {
+    const DateTime beyond[] = {DateTime{1e300}, DateTime{-1e300}, DateTime::fromParts(10000, 1, 1)};
+    for (const DateTime value : beyond) {
+        try {
+            formatDate(value, "DD/MM/YYYY");
+            ADD_FAILURE() << value.days;
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.code(), "ORA-01841");
+        }
+    }
+    EXPECT_EQ(formatDate(DateTime::fromParts(9999, 12, 31, 23, 59, 59), "DD/MM/YYYY HH24:MI:SS"),
+              "31/12/9999 23:59:59");
     EXPECT_THROW(formatDate(DateTime{46371}, "DD/MM/YYYY Q"), DatabaseError);
 }
 
