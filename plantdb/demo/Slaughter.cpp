@@ -1,0 +1,571 @@
+#include "plantdb/demo/Slaughter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "plantdb/demo/PhRules.h"
+#include "plantdb/demo/ReferenceData.h"
+#include "plantdb/demo/RowInserter.h"
+
+namespace plantdb::demo {
+namespace {
+
+constexpr int kLowestPh = 540;
+constexpr int kHighestPh = 680;
+constexpr int kSecondsPerReading = 6;
+
+// Features the report must show that chance alone might leave out of a small demo: each is
+// placed once on a carcass of the busiest day's main line.
+enum class Feature {
+    Rendering,
+    EarTagOnly,
+    LotOrigin,
+    SideBOriginDiffers,
+    UnclassifiedSideA,
+    UnclassifiedSideB,
+    SideAAnomaly,
+    SideBAnomaly,
+    WholeCarcassAnomaly,
+    UnknownAnomalyCode,
+    OtherControlPoint,
+    DarkCuttingPh,
+    RejectedPh,
+};
+constexpr std::array kForcedFeatures{
+    Feature::Rendering,          Feature::EarTagOnly,        Feature::LotOrigin,
+    Feature::SideBOriginDiffers, Feature::UnclassifiedSideA, Feature::UnclassifiedSideB,
+    Feature::SideAAnomaly,       Feature::SideBAnomaly,      Feature::WholeCarcassAnomaly,
+    Feature::UnknownAnomalyCode, Feature::OtherControlPoint, Feature::DarkCuttingPh,
+    Feature::RejectedPh,
+};
+
+constexpr std::array<char, 2> kSideLetters{'A', 'B'};
+
+// What chance decides about one animal before the rules derive its results from it.
+struct Animal {
+    std::size_t typification = 0;
+    bool hasDia = true;
+    std::optional<std::size_t> procedenciaA;  // destination indexes
+    std::optional<std::size_t> procedenciaB;
+    std::array<int, 2> ph{};
+    std::array<bool, 2> unclassified{};
+    std::array<bool, 2> sideAnomaly{};
+    bool wholeCarcassAnomaly = false;
+    int unknownCodeSide = -1;  // side of an anomaly whose code matches no reason; -1: none
+    bool otherPointAnomaly = false;
+};
+
+std::size_t destinationIndex(const char* sigla) {
+    const auto destinations = demoDestinations();
+    for (std::size_t i = 0; i < destinations.size(); ++i) {
+        if (std::string_view(destinations[i].sigla) == sigla) {
+            return i;
+        }
+    }
+    throw std::out_of_range(std::string("demo data: no destination ") + sigla);
+}
+
+std::size_t firstRenderingTypification() {
+    const auto typifications = demoTypifications();
+    const auto found = std::find_if(typifications.begin(), typifications.end(),
+                                    [](const DemoTypification& t) { return t.graxaria; });
+    return static_cast<std::size_t>(found - typifications.begin());
+}
+
+void force(Animal& animal, Feature feature) {
+    switch (feature) {
+        case Feature::Rendering:
+            animal.typification = firstRenderingTypification();
+            break;
+        case Feature::EarTagOnly:
+            animal.hasDia = false;
+            break;
+        case Feature::LotOrigin:
+            animal.procedenciaA.reset();
+            animal.procedenciaB.reset();
+            break;
+        case Feature::SideBOriginDiffers:
+            animal.procedenciaA = destinationIndex("UE");
+            animal.procedenciaB = destinationIndex("CHN");
+            break;
+        case Feature::UnclassifiedSideA:
+            animal.unclassified[0] = true;
+            break;
+        case Feature::UnclassifiedSideB:
+            animal.unclassified[1] = true;
+            break;
+        case Feature::SideAAnomaly:
+            animal.sideAnomaly[0] = true;
+            break;
+        case Feature::SideBAnomaly:
+            animal.sideAnomaly[1] = true;
+            break;
+        case Feature::WholeCarcassAnomaly:
+            animal.wholeCarcassAnomaly = true;
+            break;
+        case Feature::UnknownAnomalyCode:
+            animal.unknownCodeSide = 0;
+            break;
+        case Feature::OtherControlPoint:
+            animal.otherPointAnomaly = true;
+            break;
+        case Feature::DarkCuttingPh:
+            // Above every limit of the European destination, matured or not, and dark-cutting.
+            animal.procedenciaA = destinationIndex("UE");
+            animal.procedenciaB.reset();
+            animal.ph = {645, 652};
+            break;
+        case Feature::RejectedPh:
+            // Above the European limits, matured or not, but below the dark-cutting threshold.
+            animal.procedenciaA = destinationIndex("UE");
+            animal.procedenciaB.reset();
+            animal.ph = {605, 603};
+            break;
+    }
+}
+
+std::string formatted(const char* pattern, int a, int b = 0) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, pattern, a, b);
+    return buffer;
+}
+
+// A moment counted in seconds from the slaughter day's midnight, composed of whole days and the
+// second of the day as DateTime::fromParts composes them, so that the stored value is the one the
+// same date-time written out in parts gives.
+DateTime atSecond(DateTime midnight, long long second) {
+    const double wholeDays = static_cast<double>(second / 86400);
+    return DateTime{midnight.days + wholeDays + static_cast<double>(second % 86400) / 86400.0};
+}
+
+struct OpenLot {
+    std::int64_t id;
+    std::int64_t order;
+    int sequence;
+    int planned;
+    int count = 0;
+    std::size_t destination;
+};
+
+struct OpeningContext {
+    std::int64_t id;
+    std::int64_t company;
+    DateTime day;
+    long long closingSecond;          // from the day's midnight
+    long long collectionStartSecond;  // likewise
+    bool maturacao;
+    const char* login;
+    int readings = 0;
+    std::optional<std::size_t> firstLotDestination;
+};
+
+class SlaughterWriter {
+public:
+    SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcasses);
+    void write(const std::vector<PlannedOpening>& plan);
+
+private:
+    void writeOpening(const PlannedOpening& planned, int position, int lineDayCount, int mainIndex);
+    void writeCarcass(OpeningContext& opening, Animal animal);
+    void openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex);
+    void closeLot();
+    Animal drawAnimal();
+    int drawPh();
+    std::size_t drawOrigin();
+    const DemoPerson& drawEmployee();
+    std::int64_t writeDia(DateTime day);
+    void writeSide(OpeningContext& opening, std::int64_t record, int side, int ph,
+                   const std::optional<std::string>& result, std::size_t origin);
+    void writeQualifications(std::int64_t record, int side, int ph, std::size_t origin, bool maturacao);
+    void writeAnomalies(const OpeningContext& opening, std::int64_t record, const Animal& animal,
+                        const std::array<std::optional<std::string>, 2>& results,
+                        const std::array<std::size_t, 2>& origins);
+    void writeAnomaly(std::int64_t record, const char* point, std::optional<int> side, const char* code,
+                      DateTime when);
+    std::optional<Feature> forcedFeatureAt(int mainCarcass) const;
+
+    DemoRandom& random_;
+    int mainCarcasses_;
+    int mainCarcassIndex_ = 0;
+    std::vector<int> typificationWeights_;
+    std::vector<int> originWeights_;
+
+    RowInserter ordem_, lote_, dia_, registro_, abertura_, item_, destinoRegistro_, anomalia_;
+    std::int64_t nextOrder_ = 1, nextLot_ = 1, nextDia_ = 1, nextRecord_ = 1, nextOpening_ = 1, nextItem_ = 1,
+                 nextAnomaly_ = 1;
+
+    // State of the company's slaughter day in progress.
+    int dayIndex_ = -1;
+    std::int64_t company_ = 0;
+    std::int64_t lotLine_ = 0;
+    int lotSequence_ = 0;
+    int slaughterSequence_ = 0;
+    std::map<std::int64_t, int> orderNumbers_;  // last purchase order number per company
+    std::optional<OpenLot> lot_;
+};
+
+SlaughterWriter::SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcasses)
+    : random_(random),
+      mainCarcasses_(mainCarcasses),
+      ordem_(db, "QUIRA_PEC.ORDEM_COMPRA_GADO",
+             {"ID_ORDEM_COMPRA_GADO", "CODIGO_EMPRESA", "NUMERO_ORDEM", "ID_ENTIDADE_PECUARISTA",
+              "ID_PROPRIEDADE_RURAL", "DATA_COMPRA"}),
+      lote_(db, "QUIRA_PEC.LOTE_ABATE",
+            {"ID_LOTE_ABATE", "ID_ORDEM_COMPRA_GADO", "SEQUENCIA", "DATA", "ID_DESTINO_ABATE",
+             "QUANTIDADE_ANIMAIS"}),
+      dia_(db, "QUIRA_PEC.DIA", {"ID_DIA", "NUMERO_DIA", "DATA_EMISSAO"}),
+      registro_(db, "QUIRA_PEC.REGISTRO_ABATE",
+                {"ID_REGISTRO_ABATE", "CODIGO_EMPRESA", "ID_LOTE_ABATE", "ID_DIA", "SEQUENCIA_ABATE",
+                 "NUMERO_BRINCO", "DATA_ABATE", "RESULTADO_CLASSIFICACAO", "PROCEDENCIA_PH",
+                 "PROCEDENCIA_PH_B", "ID_TIPIFICACAO", "PESO", "SEXO"}),
+      abertura_(db, "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA",
+                {"ID_HISTORICO_ABERTURA_CAMARA",
+                 "ID_LINHA_PRODUCAO",
+                 "ID_CAMARA",
+                 "ID_ENTIDADE_FUNCIONARIO",
+                 "DATA_ABATE",
+                 "DATA_FECHAMENTO_CAMARA",
+                 "DATA_ABERTURA_CAMARA",
+                 "SEQUENCIA_FECHAMENTO",
+                 "SEQUENCIA_ABERTURA",
+                 "MATURACAO",
+                 "DATA_INICIO_COLETA",
+                 "DATA_FIM_COLETA",
+                 "LIBERADA",
+                 "DATA_LIBERACAO",
+                 "USUARIO_LIBERACAO",
+                 "TEMPERATURA_ABERTURA",
+                 "USUARIO_FECHAMENTO_CAMARA",
+                 "USUARIO_ABERTURA_CAMARA",
+                 "ID_DESTINO_ABATE",
+                 "TEMPERATURA_FECHAMENTO",
+                 "DESATIVAR_MATURACAO_MOTIVO"}),
+      item_(
+          db, "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM",
+          {"ID_HISTORICO_ABERTURA_CAMARA_ITEM", "ID_HISTORICO_ABERTURA_CAMARA", "ID_REGISTRO_ABATE", "BANDA",
+           "VALOR_PH", "RESULTADO_CLASSIFICACAO", "ID_DESTINO_ABATE", "DATA_LEITURA", "USUARIO_LEITURA"}),
+      destinoRegistro_(db, "QUIRA_PEC.DESTINO_REGISTRO_ABATE",
+                       {"ID_REGISTRO_ABATE", "BANDA", "ID_DESTINO_ABATE"}),
+      anomalia_(db, "QUIRA_PEC.HISTORICO_ANOMALIA",
+                {"ID_HISTORICO_ANOMALIA", "ID_REGISTRO_ABATE", "PONTO_CONTROLE", "BANDA", "CODIGO_ANOMALIA",
+                 "DATA_REGISTRO"}) {
+    for (const DemoTypification& t : demoTypifications()) {
+        typificationWeights_.push_back(t.weight);
+    }
+    for (const DemoDestination& d : demoDestinations()) {
+        originWeights_.push_back(d.originWeight);
+    }
+}
+
+void SlaughterWriter::write(const std::vector<PlannedOpening>& plan) {
+    std::map<std::pair<std::int64_t, int>, int> lineDayCounts;
+    for (const PlannedOpening& p : plan) {
+        ++lineDayCounts[{p.line, p.day}];
+    }
+    std::map<std::pair<std::int64_t, int>, int> lineDayPositions;
+    int mainIndex = 0;
+    for (const PlannedOpening& p : plan) {
+        const std::pair key{p.line, p.day};
+        writeOpening(p, lineDayPositions[key]++, lineDayCounts[key], p.mainBlock ? mainIndex++ : -1);
+    }
+    closeLot();
+}
+
+void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, int lineDayCount,
+                                   int mainIndex) {
+    const DemoLine& line = demoLine(planned.line);
+    if (planned.day != dayIndex_ || line.company != company_) {
+        closeLot();
+        dayIndex_ = planned.day;
+        company_ = line.company;
+        lotSequence_ = 0;
+        slaughterSequence_ = 0;
+    }
+    const DateTime day = slaughterDays()[static_cast<std::size_t>(planned.day)];
+    // Chambers close one after another as the slaughter fills them between 07:00 and 22:00, and
+    // open 20 to 36 hours later.
+    const long long closingSecond =
+        60LL * (420 + (position + 1) * 900 / (lineDayCount + 1) + random_.between(0, 9));
+    const long long openingSecond = closingSecond + 60LL * random_.between(20 * 60, 36 * 60);
+    // The main line's openings alternate so that maturation, a missing responsible employee and
+    // a switched-off maturation all appear; the small openings leave it to chance.
+    const bool maturacao = mainIndex >= 0 ? mainIndex % 3 == 1 : random_.percent(30);
+    const bool withEmployee = mainIndex >= 0 ? mainIndex % 4 != 2 : random_.percent(85);
+    const DemoPerson& employee = drawEmployee();
+
+    OpeningContext opening{nextOpening_++, line.company,   day, closingSecond, openingSecond + 600,
+                           maturacao,      employee.login, 0,   std::nullopt};
+    for (int c = 0; c < planned.carcasses; ++c) {
+        Animal animal = drawAnimal();
+        if (planned.mainBlock) {
+            if (const auto feature = forcedFeatureAt(mainCarcassIndex_++)) {
+                force(animal, *feature);
+            }
+        }
+        openLotIfNeeded(planned.line, line.company, planned.day);
+        writeCarcass(opening, animal);
+    }
+
+    const long long collectionEnd = opening.collectionStartSecond + kSecondsPerReading * opening.readings;
+    // The last day's chambers are still waiting for release by quality control.
+    const bool released = planned.day < kSlaughterDayCount - 1;
+    const DemoPerson& releaser = drawEmployee();
+    abertura_.insert(
+        {number(opening.id),
+         number(planned.line),
+         number(planned.chamber),
+         withEmployee ? number(employee.id) : Value{Null{}},
+         day,
+         atSecond(day, closingSecond),
+         atSecond(day, openingSecond),
+         number(position + 1),
+         number(position + 1),
+         number(maturacao ? 1 : 0),
+         atSecond(day, opening.collectionStartSecond),
+         atSecond(day, collectionEnd),
+         number(released ? 1 : 0),
+         released ? Value{atSecond(day, collectionEnd + 900)} : Value{Null{}},
+         text(released ? releaser.login : nullptr),
+         decimal(random_.between(150, 650) / 100.0),
+         text(drawEmployee().login),
+         text(employee.login),
+         opening.firstLotDestination ? number(demoDestinations()[*opening.firstLotDestination].id)
+                                     : Value{Null{}},
+         decimal(random_.between(700, 1200) / 100.0),
+         text(mainIndex == 2 ? "Maturação desativada: pedido do cliente dispensa maturação" : nullptr)});
+}
+
+std::optional<Feature> SlaughterWriter::forcedFeatureAt(int mainCarcass) const {
+    // Spread the features evenly over the main line's carcasses, one in the middle of each stretch.
+    const int count = static_cast<int>(kForcedFeatures.size());
+    for (int f = 0; f < count; ++f) {
+        if (mainCarcass == static_cast<int>((2LL * f + 1) * mainCarcasses_ / (2LL * count))) {
+            return kForcedFeatures[static_cast<std::size_t>(f)];
+        }
+    }
+    return std::nullopt;
+}
+
+void SlaughterWriter::openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex) {
+    if (lot_ && (lot_->count == lot_->planned || line != lotLine_)) {
+        closeLot();
+    }
+    if (!lot_) {
+        lotLine_ = line;
+        const auto properties = demoProperties();
+        // Company 2 buys its cattle in Mato Grosso, the others in the south.
+        std::vector<const DemoProperty*> nearby;
+        for (const DemoProperty& p : properties) {
+            if ((std::string_view(p.uf) == "MT") == (company == 2)) {
+                nearby.push_back(&p);
+            }
+        }
+        const DemoProperty& property =
+            *nearby[static_cast<std::size_t>(random_.between(0, static_cast<int>(nearby.size()) - 1))];
+        const DateTime day = slaughterDays()[static_cast<std::size_t>(dayIndex)];
+        const std::int64_t order = nextOrder_++;
+        const int orderNumber = ++orderNumbers_[company];
+        ordem_.insert({number(order), number(company), number(company * 100000 + 48000 + orderNumber),
+                       number(property.producer), number(property.id),
+                       DateTime{day.days - random_.between(2, 9)}});
+        lot_ = OpenLot{nextLot_++, order, ++lotSequence_, random_.between(12, 45), 0, drawOrigin()};
+    }
+}
+
+void SlaughterWriter::closeLot() {
+    if (!lot_) {
+        return;
+    }
+    lote_.insert({number(lot_->id), number(lot_->order), number(lot_->sequence),
+                  slaughterDays()[static_cast<std::size_t>(dayIndex_)],
+                  number(demoDestinations()[lot_->destination].id), number(lot_->count)});
+    lot_.reset();
+}
+
+Animal SlaughterWriter::drawAnimal() {
+    Animal animal;
+    animal.typification = random_.weighted(typificationWeights_);
+    animal.hasDia = random_.percent(82);
+    if (random_.percent(75)) {
+        animal.procedenciaA = drawOrigin();
+    }
+    if (random_.percent(8)) {
+        animal.procedenciaB = drawOrigin();
+    }
+    animal.ph[0] = drawPh();
+    animal.ph[1] = std::clamp(animal.ph[0] + random_.between(-6, 6), kLowestPh, kHighestPh);
+    for (int side = 0; side < 2; ++side) {
+        animal.unclassified[static_cast<std::size_t>(side)] = random_.percent(1);
+        animal.sideAnomaly[static_cast<std::size_t>(side)] = random_.percent(3);
+    }
+    animal.wholeCarcassAnomaly = random_.percent(2);
+    animal.unknownCodeSide = random_.percent(1) ? random_.between(0, 1) : -1;
+    animal.otherPointAnomaly = random_.percent(5);
+    return animal;
+}
+
+int SlaughterWriter::drawPh() {
+    // Most carcasses settle between 5.40 and 5.80 (a sum of uniform draws gives the bell); about
+    // one in eight stays high, up to 6.80, more often just above 5.80 than far above.
+    if (random_.percent(88)) {
+        int ph = kLowestPh;
+        for (int i = 0; i < 4; ++i) {
+            ph += random_.between(0, 10);
+        }
+        return ph;
+    }
+    const int first = random_.between(0, 100);
+    const int second = random_.between(0, 100);
+    return 580 + std::min(first, second);
+}
+
+std::size_t SlaughterWriter::drawOrigin() {
+    return random_.weighted(originWeights_);
+}
+
+const DemoPerson& SlaughterWriter::drawEmployee() {
+    const auto employees = demoEmployees();
+    return employees[static_cast<std::size_t>(random_.between(0, static_cast<int>(employees.size()) - 1))];
+}
+
+std::int64_t SlaughterWriter::writeDia(DateTime day) {
+    const std::int64_t id = nextDia_++;
+    // SISBOV numbers: 15 digits beginning with the country code 105.
+    const int high = random_.between(0, 999999);
+    const int low = random_.between(0, 999999);
+    const std::string numero = "105" + formatted("%06d%06d", high, low);
+    dia_.insert({number(id), text(numero), DateTime{day.days - random_.between(180, 720)}});
+    return id;
+}
+
+void SlaughterWriter::writeCarcass(OpeningContext& opening, Animal animal) {
+    OpenLot& lot = *lot_;
+    ++lot.count;
+    if (!opening.firstLotDestination) {
+        opening.firstLotDestination = lot.destination;
+    }
+    const DemoTypification& typification = demoTypifications()[animal.typification];
+    const std::int64_t record = nextRecord_++;
+    const std::array<std::size_t, 2> origins{
+        animal.procedenciaA.value_or(lot.destination),
+        animal.procedenciaB.value_or(animal.procedenciaA.value_or(lot.destination))};
+    std::array<std::optional<std::string>, 2> results;
+    for (std::size_t side = 0; side < 2; ++side) {
+        if (!animal.unclassified[side]) {
+            results[side] = typification.graxaria ? "DS"
+                                                  : sideResult(demoDestinations()[origins[side]].ph,
+                                                               animal.ph[side], opening.maturacao);
+        }
+    }
+    // The animal's own result: unknown while a side is unclassified, else the worse side's.
+    std::optional<std::string> recordResult;
+    if (results[0] && results[1]) {
+        recordResult = *results[0] == "DS" || *results[1] == "DS"   ? "DS"
+                       : *results[0] == "RE" || *results[1] == "RE" ? "RE"
+                                                                    : "EX";
+    }
+    const std::optional<std::int64_t> dia =
+        animal.hasDia ? std::optional<std::int64_t>(writeDia(opening.day)) : std::nullopt;
+    const auto destinationId = [](const std::optional<std::size_t>& index) {
+        return index ? number(demoDestinations()[*index].id) : Value{Null{}};
+    };
+    registro_.insert(
+        {number(record), number(opening.company), number(lot.id), dia ? number(*dia) : Value{Null{}},
+         number(++slaughterSequence_),
+         text(formatted("%02d%06d", static_cast<int>(opening.company), random_.between(0, 999999))),
+         opening.day, results[0] && results[1] ? text(*recordResult) : Value{Null{}},
+         destinationId(animal.procedenciaA), destinationId(animal.procedenciaB), number(typification.id),
+         decimal(random_.between(19000, 34000) / 100.0), text(std::string(1, typification.sexo))});
+    for (std::size_t side = 0; side < 2; ++side) {
+        writeSide(opening, record, static_cast<int>(side), animal.ph[side], results[side], origins[side]);
+        if (results[side] && !typification.graxaria) {
+            writeQualifications(record, static_cast<int>(side), animal.ph[side], origins[side],
+                                opening.maturacao);
+        }
+    }
+    writeAnomalies(opening, record, animal, results, origins);
+    if (typification.graxaria) {
+        writeAnomaly(record, "INSP", std::nullopt, "CND", atSecond(opening.day, opening.closingSecond));
+    }
+}
+
+void SlaughterWriter::writeSide(OpeningContext& opening, std::int64_t record, int side, int ph,
+                                const std::optional<std::string>& result, std::size_t origin) {
+    const DateTime readAt =
+        atSecond(opening.day, opening.collectionStartSecond + kSecondsPerReading * opening.readings++);
+    item_.insert({number(nextItem_++), number(opening.id), number(record), number(side + 1),
+                  decimal(ph / 100.0), result ? text(*result) : Value{Null{}},
+                  number(demoDestinations()[origin].id), readAt, text(opening.login)});
+}
+
+void SlaughterWriter::writeQualifications(std::int64_t record, int side, int ph, std::size_t origin,
+                                          bool maturacao) {
+    const PhDestination& originRules = demoDestinations()[origin].ph;
+    for (const DemoDestination& d : demoDestinations()) {
+        if (d.tipo == 'P' && d.ativo && qualifiesFor(d.ph, originRules, ph, maturacao)) {
+            destinoRegistro_.insert({number(record),
+                                     text(std::string(1, kSideLetters[static_cast<std::size_t>(side)])),
+                                     number(d.id)});
+        }
+    }
+}
+
+void SlaughterWriter::writeAnomalies(const OpeningContext& opening, std::int64_t record, const Animal& animal,
+                                     const std::array<std::optional<std::string>, 2>& results,
+                                     const std::array<std::size_t, 2>& origins) {
+    const DateTime when = atSecond(opening.day, opening.collectionStartSecond);
+    const DateTime closing = atSecond(opening.day, opening.closingSecond);
+    for (std::size_t side = 0; side < 2; ++side) {
+        const PhLimits& limits = demoDestinations()[origins[side]].ph.limits(opening.maturacao);
+        // The pH station records most, not all, readings outside the origin's limits.
+        if (results[side] && !limits.accepts(animal.ph[side]) && random_.percent(70)) {
+            const bool above = limits.maximum && animal.ph[side] > *limits.maximum;
+            writeAnomaly(record, "PH", static_cast<int>(side), above ? "PHA" : "PHB", when);
+        }
+        if (animal.sideAnomaly[side]) {
+            static constexpr std::array kSideCodes{"HEM", "CON", "ABS"};
+            writeAnomaly(record, "PH", static_cast<int>(side),
+                         kSideCodes[static_cast<std::size_t>(random_.between(0, 2))], when);
+        }
+    }
+    if (animal.wholeCarcassAnomaly) {
+        writeAnomaly(record, "PH", std::nullopt, std::max(animal.ph[0], animal.ph[1]) >= 600 ? "DFD" : "CON",
+                     when);
+    }
+    if (animal.unknownCodeSide >= 0) {
+        // Codes typed at the pH station that no reason register knows.
+        writeAnomaly(record, "PH", animal.unknownCodeSide, random_.percent(50) ? "PH99" : "X12", when);
+    }
+    if (animal.otherPointAnomaly) {
+        if (random_.percent(50)) {
+            writeAnomaly(record, "TIP", std::nullopt, "GOR", closing);
+        } else {
+            writeAnomaly(record, "INSP", random_.between(0, 1), "FRA", closing);
+        }
+    }
+}
+
+void SlaughterWriter::writeAnomaly(std::int64_t record, const char* point, std::optional<int> side,
+                                   const char* code, DateTime when) {
+    anomalia_.insert(
+        {number(nextAnomaly_++), number(record), text(point),
+         side ? text(std::string(1, kSideLetters[static_cast<std::size_t>(*side)])) : Value{Null{}},
+         text(code), when});
+}
+
+}  // namespace
+
+void writeSlaughter(sqlite3* db, const std::vector<PlannedOpening>& plan, DemoRandom& random) {
+    int mainCarcasses = 0;
+    for (const PlannedOpening& p : plan) {
+        mainCarcasses += p.mainBlock ? p.carcasses : 0;
+    }
+    SlaughterWriter(db, random, mainCarcasses).write(plan);
+}
+
+}  // namespace plantdb::demo
