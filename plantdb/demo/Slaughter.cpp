@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "plantdb/demo/AnimalDraw.h"
 #include "plantdb/demo/PhRules.h"
 #include "plantdb/demo/ReferenceData.h"
 #include "plantdb/demo/RowInserter.h"
@@ -15,119 +16,8 @@
 namespace plantdb::demo {
 namespace {
 
-constexpr int kLowestPh = 540;
-constexpr int kHighestPh = 680;
 constexpr int kSecondsPerReading = 6;
-
-// Features the report must show that chance alone might leave out of a small demo: each is
-// placed once on a carcass of the busiest day's main line.
-enum class Feature {
-    Rendering,
-    EarTagOnly,
-    LotOrigin,
-    SideBOriginDiffers,
-    UnclassifiedSideA,
-    UnclassifiedSideB,
-    SideAAnomaly,
-    SideBAnomaly,
-    WholeCarcassAnomaly,
-    UnknownAnomalyCode,
-    OtherControlPoint,
-    DarkCuttingPh,
-    RejectedPh,
-};
-constexpr std::array kForcedFeatures{
-    Feature::Rendering,          Feature::EarTagOnly,        Feature::LotOrigin,
-    Feature::SideBOriginDiffers, Feature::UnclassifiedSideA, Feature::UnclassifiedSideB,
-    Feature::SideAAnomaly,       Feature::SideBAnomaly,      Feature::WholeCarcassAnomaly,
-    Feature::UnknownAnomalyCode, Feature::OtherControlPoint, Feature::DarkCuttingPh,
-    Feature::RejectedPh,
-};
-
 constexpr std::array<char, 2> kSideLetters{'A', 'B'};
-
-// What chance decides about one animal before the rules derive its results from it.
-struct Animal {
-    std::size_t typification = 0;
-    bool hasDia = true;
-    std::optional<std::size_t> procedenciaA;  // destination indexes
-    std::optional<std::size_t> procedenciaB;
-    std::array<int, 2> ph{};
-    std::array<bool, 2> unclassified{};
-    std::array<bool, 2> sideAnomaly{};
-    bool wholeCarcassAnomaly = false;
-    int unknownCodeSide = -1;  // side of an anomaly whose code matches no reason; -1: none
-    bool otherPointAnomaly = false;
-};
-
-std::size_t destinationIndex(const char* sigla) {
-    const auto destinations = demoDestinations();
-    for (std::size_t i = 0; i < destinations.size(); ++i) {
-        if (std::string_view(destinations[i].sigla) == sigla) {
-            return i;
-        }
-    }
-    throw std::out_of_range(std::string("demo data: no destination ") + sigla);
-}
-
-std::size_t firstRenderingTypification() {
-    const auto typifications = demoTypifications();
-    const auto found = std::find_if(typifications.begin(), typifications.end(),
-                                    [](const DemoTypification& t) { return t.graxaria; });
-    return static_cast<std::size_t>(found - typifications.begin());
-}
-
-void force(Animal& animal, Feature feature) {
-    switch (feature) {
-        case Feature::Rendering:
-            animal.typification = firstRenderingTypification();
-            break;
-        case Feature::EarTagOnly:
-            animal.hasDia = false;
-            break;
-        case Feature::LotOrigin:
-            animal.procedenciaA.reset();
-            animal.procedenciaB.reset();
-            break;
-        case Feature::SideBOriginDiffers:
-            animal.procedenciaA = destinationIndex("UE");
-            animal.procedenciaB = destinationIndex("CHN");
-            break;
-        case Feature::UnclassifiedSideA:
-            animal.unclassified[0] = true;
-            break;
-        case Feature::UnclassifiedSideB:
-            animal.unclassified[1] = true;
-            break;
-        case Feature::SideAAnomaly:
-            animal.sideAnomaly[0] = true;
-            break;
-        case Feature::SideBAnomaly:
-            animal.sideAnomaly[1] = true;
-            break;
-        case Feature::WholeCarcassAnomaly:
-            animal.wholeCarcassAnomaly = true;
-            break;
-        case Feature::UnknownAnomalyCode:
-            animal.unknownCodeSide = 0;
-            break;
-        case Feature::OtherControlPoint:
-            animal.otherPointAnomaly = true;
-            break;
-        case Feature::DarkCuttingPh:
-            // Above every limit of the European destination, matured or not, and dark-cutting.
-            animal.procedenciaA = destinationIndex("UE");
-            animal.procedenciaB.reset();
-            animal.ph = {645, 652};
-            break;
-        case Feature::RejectedPh:
-            // Above the European limits, matured or not, but below the dark-cutting threshold.
-            animal.procedenciaA = destinationIndex("UE");
-            animal.procedenciaB.reset();
-            animal.ph = {605, 603};
-            break;
-    }
-}
 
 std::string formatted(const char* pattern, int a, int b = 0) {
     char buffer[64];
@@ -174,9 +64,6 @@ private:
     void writeCarcass(OpeningContext& opening, Animal animal);
     void openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex);
     void closeLot();
-    Animal drawAnimal();
-    int drawPh();
-    std::size_t drawOrigin();
     const DemoPerson& drawEmployee();
     std::int64_t writeDia(DateTime day);
     void writeSide(OpeningContext& opening, std::int64_t record, int side, int ph,
@@ -192,8 +79,6 @@ private:
     DemoRandom& random_;
     int mainCarcasses_;
     int mainCarcassIndex_ = 0;
-    std::vector<int> typificationWeights_;
-    std::vector<int> originWeights_;
 
     RowInserter ordem_, lote_, dia_, registro_, abertura_, item_, destinoRegistro_, anomalia_;
     std::int64_t nextOrder_ = 1, nextLot_ = 1, nextDia_ = 1, nextRecord_ = 1, nextOpening_ = 1, nextItem_ = 1,
@@ -253,14 +138,7 @@ SlaughterWriter::SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcas
                        {"ID_REGISTRO_ABATE", "BANDA", "ID_DESTINO_ABATE"}),
       anomalia_(db, "QUIRA_PEC.HISTORICO_ANOMALIA",
                 {"ID_HISTORICO_ANOMALIA", "ID_REGISTRO_ABATE", "PONTO_CONTROLE", "BANDA", "CODIGO_ANOMALIA",
-                 "DATA_REGISTRO"}) {
-    for (const DemoTypification& t : demoTypifications()) {
-        typificationWeights_.push_back(t.weight);
-    }
-    for (const DemoDestination& d : demoDestinations()) {
-        originWeights_.push_back(d.originWeight);
-    }
-}
+                 "DATA_REGISTRO"}) {}
 
 void SlaughterWriter::write(const std::vector<PlannedOpening>& plan) {
     std::map<std::pair<std::int64_t, int>, int> lineDayCounts;
@@ -301,7 +179,7 @@ void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, 
     OpeningContext opening{nextOpening_++, line.company,   day, closingSecond, openingSecond + 600,
                            maturacao,      employee.login, 0,   std::nullopt};
     for (int c = 0; c < planned.carcasses; ++c) {
-        Animal animal = drawAnimal();
+        Animal animal = drawAnimal(random_);
         if (planned.mainBlock) {
             if (const auto feature = forcedFeatureAt(mainCarcassIndex_++)) {
                 force(animal, *feature);
@@ -373,7 +251,7 @@ void SlaughterWriter::openLotIfNeeded(std::int64_t line, std::int64_t company, i
         ordem_.insert({number(order), number(company), number(company * 100000 + 48000 + orderNumber),
                        number(property.producer), number(property.id),
                        DateTime{day.days - random_.between(2, 9)}});
-        lot_ = OpenLot{nextLot_++, order, ++lotSequence_, random_.between(12, 45), 0, drawOrigin()};
+        lot_ = OpenLot{nextLot_++, order, ++lotSequence_, random_.between(12, 45), 0, drawOrigin(random_)};
     }
 }
 
@@ -385,47 +263,6 @@ void SlaughterWriter::closeLot() {
                   slaughterDays()[static_cast<std::size_t>(dayIndex_)],
                   number(demoDestinations()[lot_->destination].id), number(lot_->count)});
     lot_.reset();
-}
-
-Animal SlaughterWriter::drawAnimal() {
-    Animal animal;
-    animal.typification = random_.weighted(typificationWeights_);
-    animal.hasDia = random_.percent(82);
-    if (random_.percent(75)) {
-        animal.procedenciaA = drawOrigin();
-    }
-    if (random_.percent(8)) {
-        animal.procedenciaB = drawOrigin();
-    }
-    animal.ph[0] = drawPh();
-    animal.ph[1] = std::clamp(animal.ph[0] + random_.between(-6, 6), kLowestPh, kHighestPh);
-    for (int side = 0; side < 2; ++side) {
-        animal.unclassified[static_cast<std::size_t>(side)] = random_.percent(1);
-        animal.sideAnomaly[static_cast<std::size_t>(side)] = random_.percent(3);
-    }
-    animal.wholeCarcassAnomaly = random_.percent(2);
-    animal.unknownCodeSide = random_.percent(1) ? random_.between(0, 1) : -1;
-    animal.otherPointAnomaly = random_.percent(5);
-    return animal;
-}
-
-int SlaughterWriter::drawPh() {
-    // Most carcasses settle between 5.40 and 5.80 (a sum of uniform draws gives the bell); about
-    // one in eight stays high, up to 6.80, more often just above 5.80 than far above.
-    if (random_.percent(88)) {
-        int ph = kLowestPh;
-        for (int i = 0; i < 4; ++i) {
-            ph += random_.between(0, 10);
-        }
-        return ph;
-    }
-    const int first = random_.between(0, 100);
-    const int second = random_.between(0, 100);
-    return 580 + std::min(first, second);
-}
-
-std::size_t SlaughterWriter::drawOrigin() {
-    return random_.weighted(originWeights_);
 }
 
 const DemoPerson& SlaughterWriter::drawEmployee() {

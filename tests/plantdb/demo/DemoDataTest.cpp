@@ -5,8 +5,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "DemoTestDatabase.h"
+#include "plantdb/demo/BusiestDay.h"
 #include "plantdb/demo/DemoData.h"
 
 namespace plantdb::demo::test {
@@ -71,6 +73,23 @@ TEST(DemoDataSize, LargeFillsOneBusyDayOnTheMainLine) {
 
 TEST(DemoDataSize, BusiestDayIsTheThirdOfDecember2026) {
     EXPECT_EQ(busiestSlaughterDay(), DateTime::fromParts(2026, 12, 3));
+}
+
+TEST(DemoDataSize, BusiestDayOpeningsOfTheSmallDemo) {
+    const DemoTestDatabase db(DemoOptions{});
+    const auto openings = busiestDayOpenings(db.handle());
+    // 300 carcasses: 23 small openings of 4, the remaining 208 in 8 main openings of 26 (52 readings);
+    // chamber 101 is opened first and last, once without and once with maturation.
+    const std::vector<std::int64_t> codes{101, 101, 102, 103, 104, 105, 106, 107};
+    const std::vector<bool> matured{false, true, true, false, false, true, false, false};
+    ASSERT_EQ(openings.size(), codes.size());
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+        EXPECT_EQ(openings[i].chamberCode, codes[i]) << i;
+        EXPECT_EQ(openings[i].maturacao, matured[i]) << i;
+        EXPECT_EQ(openings[i].readings, 52) << i;
+    }
+    EXPECT_EQ(openings[0].chamber, "1 - Câmara de Resfriamento 01");
+    EXPECT_LT(openings[0].id, openings[1].id);
 }
 
 TEST(DemoDataOptions, BadOptionsAreRefusedBeforeAnythingIsWritten) {
