@@ -1,0 +1,52 @@
+#include "plantdb/dialect/ConcatenationRewrite.h"
+
+#include "plantdb/dialect/AstWalk.h"
+#include "plantdb/dialect/ExpressionTypes.h"
+#include "plantdb/dialect/SqliteCall.h"
+
+namespace plantdb::dialect {
+namespace {
+
+constexpr const char* concatFunction = "ora_concat";
+
+class Concatenation : public AstVisitor {
+public:
+    // Operands are rewritten before the operator, so a chain arrives as nested ora_concat calls.
+    void expression(ast::ExprPtr& expr) override {
+        if (expr->kind != ast::ExprKind::Binary || expr->text != "||")
+            return;
+        std::vector<ast::ExprPtr> operands;
+        for (auto& operand : expr->args)
+            append(operands, std::move(operand));
+        expr = sqliteCall(concatFunction, std::move(operands), expr->pos, expr->type);
+    }
+
+private:
+    // Concatenation is associative: an inner chain, parenthesised or not, joins the outer one.
+    static void append(std::vector<ast::ExprPtr>& operands, ast::ExprPtr operand) {
+        ast::Expr* inner = operand.get();
+        while (inner->kind == ast::ExprKind::Paren)
+            inner = inner->args[0].get();
+        if (inner->kind == ast::ExprKind::Function && inner->sqliteFunction == concatFunction) {
+            for (auto& part : inner->args)
+                operands.push_back(std::move(part));
+            return;
+        }
+        if (isDate(*operand)) {
+            const ast::Position pos = operand->pos;
+            std::vector<ast::ExprPtr> args;
+            args.push_back(std::move(operand));
+            operand = sqliteCall("ora_date_to_char", std::move(args), pos, ColumnType::varchar2(0));
+        }
+        operands.push_back(std::move(operand));
+    }
+};
+
+}  // namespace
+
+void rewriteConcatenation(ast::Statement& statement) {
+    Concatenation visitor;
+    walk(statement, visitor);
+}
+
+}  // namespace plantdb::dialect

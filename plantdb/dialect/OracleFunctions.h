@@ -1,0 +1,40 @@
+// The Oracle built-in functions the dialect accepts, with the argument counts Oracle allows
+// for them here. Anything else named like a function must be a routine of the catalog.
+#pragma once
+
+#include <string_view>
+
+namespace plantdb::dialect {
+
+enum class Builtin {
+    Substr,
+    ToChar,
+    ToDate,
+    Upper,
+    Lower,
+    Trim,
+    Ltrim,
+    Rtrim,
+    Replace,
+    Length,
+    Nvl,
+    Decode,
+    Count,
+    Sum,
+    Min,
+    Max,
+    Avg,
+};
+
+struct BuiltinFunction {
+    std::string_view name;  // upper case
+    Builtin id;
+    int minArguments;
+    int maxArguments;
+    bool aggregate;  // a group function, also usable with OVER (...)
+};
+
+// The built-in function of that (upper-case) name, or nullptr.
+const BuiltinFunction* findBuiltin(std::string_view upperName);
+
+}  // namespace plantdb::dialect

@@ -1,0 +1,23 @@
+// Writes the SQLite text of a bound and rewritten statement. It knows SQLite's spelling only:
+// double-quoted names ("QUIRA_PEC.REGISTRO_ABATE", temp. for session-private tables), every
+// item with its alias, every select item with its explicit result name, columns qualified by
+// their item's alias, ?N parameters, EXCEPT for MINUS, LEFT JOIN ... ON for the items the
+// outer-join rewrite marked, and parentheses wherever SQLite's operator precedence would read
+// the tree differently.
+#pragma once
+
+#include <string>
+
+#include "plantdb/dialect/Ast.h"
+
+namespace plantdb::dialect {
+
+std::string printSqlite(const ast::Query& query);
+std::string printSqlite(const ast::Insert& insert);
+std::string printSqlite(const ast::Update& update);
+std::string printSqlite(const ast::Delete& remove);
+
+// "SELECT <arg1>, <arg2>, ..." evaluating a call's arguments; empty for a call without any.
+std::string printArguments(const ast::Call& call);
+
+}  // namespace plantdb::dialect

@@ -1,0 +1,81 @@
+#include "plantdb/dialect/Translator.h"
+
+#include <type_traits>
+
+#include "plantdb/dialect/Binder.h"
+#include "plantdb/dialect/ConcatenationRewrite.h"
+#include "plantdb/dialect/DateConversionRewrite.h"
+#include "plantdb/dialect/DecodeRewrite.h"
+#include "plantdb/dialect/DivisionRewrite.h"
+#include "plantdb/dialect/EmptyStringRewrite.h"
+#include "plantdb/dialect/FunctionMapping.h"
+#include "plantdb/dialect/NullOrderingRewrite.h"
+#include "plantdb/dialect/OuterJoinRewrite.h"
+#include "plantdb/dialect/ParameterNumbering.h"
+#include "plantdb/dialect/Parser.h"
+#include "plantdb/dialect/SqlitePrinter.h"
+
+namespace plantdb::dialect {
+namespace {
+
+// The order matters where one rewrite reads what another writes: the outer joins move the
+// written conditions before DECODE copies its first argument; the date rules read the types
+// the binder gave; the function mapping names what is left of Oracle's functions.
+void rewrite(ast::Statement& statement) {
+    rewriteOuterJoins(statement);
+    rewriteDecode(statement);
+    rewriteConcatenation(statement);
+    rewriteDivision(statement);
+    rewriteDateComparisons(statement);
+    mapFunctions(statement);
+    rewriteNullOrdering(statement);
+}
+
+void print(const ast::Statement& statement, Translation& translation) {
+    std::visit(
+        [&](const auto& s) {
+            using S = std::decay_t<decltype(s)>;
+            if constexpr (std::is_same_v<S, ast::QueryPtr>) {
+                translation.kind = StatementKind::Query;
+                translation.sql = printSqlite(*s);
+                translation.columns = s->columns;
+            } else if constexpr (std::is_same_v<S, ast::Insert>) {
+                translation.kind = StatementKind::Insert;
+                translation.sql = printSqlite(s);
+            } else if constexpr (std::is_same_v<S, ast::Update>) {
+                translation.kind = StatementKind::Update;
+                translation.sql = printSqlite(s);
+            } else if constexpr (std::is_same_v<S, ast::Delete>) {
+                translation.kind = StatementKind::Delete;
+                translation.sql = printSqlite(s);
+            } else if constexpr (std::is_same_v<S, ast::Block>) {
+                translation.kind = StatementKind::Block;
+                for (const auto& call : s.calls)
+                    translation.calls.push_back({call.routine, printArguments(call)});
+            }
+        },
+        statement);
+}
+
+}  // namespace
+
+Translation translate(std::string_view oracleText, const catalog::Catalog& catalog) {
+    ast::Statement statement = parseStatement(oracleText);
+    Translation translation;
+    if (const auto* role = std::get_if<ast::SetRole>(&statement)) {
+        translation.kind = StatementKind::SetRole;
+        translation.roleName = role->role.normalized();
+        translation.rolePassword = role->password.text;
+        return translation;
+    }
+    rewriteEmptyStrings(statement);
+    const BindResult bound = bind(statement, catalog);
+    translation.parameters = numberParameters(statement);
+    translation.firstProtectedObject = bound.firstProtectedObject;
+    translation.usesSysdate = bound.usesSysdate;
+    rewrite(statement);
+    print(statement, translation);
+    return translation;
+}
+
+}  // namespace plantdb::dialect

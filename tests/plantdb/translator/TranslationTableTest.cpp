@@ -1,0 +1,191 @@
+// Rows of "Oracle text -> SQLite text", one table per rule of the dialect. Reading a table says
+// what the dialect supports and how SQLite is made to mean what Oracle means.
+#include <gtest/gtest.h>
+
+#include "TestCatalog.h"
+#include "plantdb/dialect/Translator.h"
+
+namespace plantdb::dialect {
+namespace {
+
+struct Row {
+    const char* oracle;
+    const char* sqlite;
+};
+
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
+class TranslationTable : public ::testing::TestWithParam<Row> {};
+
+TEST_P(TranslationTable, PrintsTheSqliteText) {
+    EXPECT_EQ(translate(GetParam().oracle, test::testCatalog()).sql, GetParam().sqlite);
+}
+
+// Every select item gets its Oracle name as an explicit alias, every table an alias, every
+// column its item's alias; stars are spelt out.
+INSTANTIATE_TEST_SUITE_P(
+    Names, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT DUMMY FROM DUAL", R"sql(SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL")sql"},
+        Row{"select d.sigla sigla_destino, d.descricao \"Descrição\" from quira_pec.destino_abate d",
+            R"sql(SELECT "D"."SIGLA" AS "SIGLA_DESTINO", "D"."DESCRICAO" AS "Descrição" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D")sql"},
+        Row{"SELECT quira_mat.camara.codigo_camara, camara.descricao FROM QUIRA_MAT.CAMARA",
+            R"sql(SELECT "CAMARA"."CODIGO_CAMARA" AS "CODIGO_CAMARA", "CAMARA"."DESCRICAO" AS "DESCRICAO" FROM "QUIRA_MAT.CAMARA" AS "CAMARA")sql"},
+        Row{"SELECT * FROM QUIRA_MAT.CAMARA C",
+            R"sql(SELECT "C"."ID_CAMARA" AS "ID_CAMARA", "C"."CODIGO_CAMARA" AS "CODIGO_CAMARA", "C"."DESCRICAO" AS "DESCRICAO" FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
+        Row{"SELECT T.*, 1 FROM (SELECT SIGLA \"Destino\" FROM QUIRA_PEC.DESTINO_ABATE) T WHERE "
+            "T.\"Destino\" = 'X'",
+            R"sql(SELECT "T"."Destino" AS "Destino", 1 AS "1" FROM (SELECT "DESTINO_ABATE"."SIGLA" AS "Destino" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE") AS "T" WHERE "T"."Destino" = 'X')sql"},
+        Row{"SELECT * FROM (SELECT CHAVE FROM QUIRA.CLAUSULA_IN) WHERE chave = 1",
+            R"sql(SELECT "$v1"."CHAVE" AS "CHAVE" FROM (SELECT "CLAUSULA_IN"."CHAVE" AS "CHAVE" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AS "$v1" WHERE "$v1"."CHAVE" = 1)sql"},
+        // An inner C hides the outer one in Oracle; the correlated CODIGO_CAMARA still means the outer C.
+        Row{"SELECT C.ID_CAMARA FROM QUIRA_MAT.CAMARA C WHERE EXISTS (SELECT 1 FROM QUIRA.CLAUSULA_IN C "
+            "WHERE C.CHAVE = 1 AND C.NUMERO = CODIGO_CAMARA)",
+            R"sql(SELECT "C"."ID_CAMARA" AS "ID_CAMARA" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE EXISTS (SELECT 1 AS "1" FROM temp."QUIRA.CLAUSULA_IN" AS "C$2" WHERE "C$2"."CHAVE" = 1 AND "C$2"."NUMERO" = "C"."CODIGO_CAMARA"))sql"},
+        Row{"SELECT ROWID, C.ROWID R FROM QUIRA_MAT.CAMARA C",
+            R"sql(SELECT CAST("C".rowid AS TEXT) AS "ROWID", CAST("C".rowid AS TEXT) AS "R" FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
+        Row{"SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c",
+            R"sql(SELECT COUNT(*) AS "COUNT(*)", MAX("C"."CODIGO_CAMARA") + 1 AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+
+// ORDER BY: an output column first, else a FROM name; positions; Oracle's NULL placement.
+INSTANTIATE_TEST_SUITE_P(
+    Ordering, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT SIGLA S FROM QUIRA_PEC.DESTINO_ABATE ORDER BY s, PRIORIDADE DESC",
+            R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "S" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" ORDER BY "S" NULLS LAST, "DESTINO_ABATE"."PRIORIDADE" DESC NULLS FIRST)sql"},
+        Row{"SELECT SIGLA, DESCRICAO FROM QUIRA_PEC.DESTINO_ABATE ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST",
+            R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "SIGLA", "DESTINO_ABATE"."DESCRICAO" AS "DESCRICAO" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST)sql"},
+        Row{"SELECT SUM(PESO) OVER (), COUNT(*) OVER (PARTITION BY CODIGO_EMPRESA ORDER BY DATA_ABATE DESC) "
+            "N "
+            "FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT SUM("REGISTRO_ABATE"."PESO") OVER () AS "SUM(PESO)OVER()", COUNT(*) OVER (PARTITION BY "REGISTRO_ABATE"."CODIGO_EMPRESA" ORDER BY "REGISTRO_ABATE"."DATA_ABATE" DESC NULLS FIRST) AS "N" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE UNION SELECT 'X' FROM DUAL MINUS SELECT 'Y' FROM DUAL "
+            "ORDER BY SIGLA DESC",
+            R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" UNION SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL" EXCEPT SELECT 'Y' AS "'Y'" FROM "DUAL" AS "DUAL" ORDER BY "SIGLA" DESC NULLS FIRST)sql"},
+        Row{"SELECT DUMMY FROM DUAL UNION ALL (SELECT DUMMY FROM DUAL INTERSECT SELECT 'X' FROM DUAL)",
+            R"sql(SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" UNION ALL SELECT * FROM (SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" INTERSECT SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL"))sql"}));
+
+// '' is NULL; || treats NULL as empty and prints numbers and dates as Oracle does; / never truncates.
+INSTANTIATE_TEST_SUITE_P(
+    Operators, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT '' E, 'it''s' Q FROM DUAL",
+            R"sql(SELECT NULL AS "E", 'it''s' AS "Q" FROM "DUAL" AS "DUAL")sql"},
+        Row{"SELECT '( '||SEQUENCIA||' )'||(DATA||'') L FROM QUIRA_PEC.LOTE_ABATE",
+            R"sql(SELECT ora_concat('( ', "LOTE_ABATE"."SEQUENCIA", ' )', ora_date_to_char("LOTE_ABATE"."DATA"), NULL) AS "L" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
+        Row{"SELECT PESO / 2 / (PESO - 1) P FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT ora_div(ora_div("REGISTRO_ABATE"."PESO", 2), ("REGISTRO_ABATE"."PESO" - 1)) AS "P" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT 1 - (2 - 3), -(-PESO), (1 + 2) * 3 FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT 1 - (2 - 3) AS "1-(2-3)", -(-"REGISTRO_ABATE"."PESO") AS "-(-PESO)", (1 + 2) * 3 AS "(1+2)*3" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT 1 FROM DUAL WHERE NOT (DUMMY = 'X' OR DUMMY IS NULL) AND DUMMY NOT LIKE 'a\\%' ESCAPE "
+            "'\\' "
+            "AND DUMMY NOT IN ('A', 'B') AND 2 NOT BETWEEN 1 AND 3",
+            R"sql(SELECT 1 AS "1" FROM "DUAL" AS "DUAL" WHERE NOT ("DUAL"."DUMMY" = 'X' OR "DUAL"."DUMMY" IS NULL) AND "DUAL"."DUMMY" NOT LIKE 'a\%' ESCAPE '\' AND "DUAL"."DUMMY" NOT IN ('A', 'B') AND 2 NOT BETWEEN 1 AND 3)sql"},
+        Row{"SELECT CASE WHEN PESO > 1 THEN 'P' END C, CASE RESULTADO_CLASSIFICACAO WHEN 'EX' THEN 1 ELSE 0 "
+            "END S "
+            "FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE WHEN "REGISTRO_ABATE"."PESO" > 1 THEN 'P' END AS "C", CASE "REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO" WHEN 'EX' THEN 1 ELSE 0 END AS "S" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}));
+
+// Oracle's functions become the SQLite functions that carry their meaning; routines their
+// registered functions, with or without parentheses.
+INSTANTIATE_TEST_SUITE_P(
+    Functions, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT SUBSTR(SIGLA, 0, 2) A, UPPER(SIGLA) B, LOWER(SIGLA) C, TRIM(SIGLA) D, LTRIM(SIGLA) E, "
+            "RTRIM(SIGLA) F, REPLACE(SIGLA, ',', ':') G, LENGTH(SIGLA) H, NVL(SIGLA, '-') I "
+            "FROM QUIRA_PEC.DESTINO_ABATE",
+            R"sql(SELECT ora_substr("DESTINO_ABATE"."SIGLA", 0, 2) AS "A", ora_upper("DESTINO_ABATE"."SIGLA") AS "B", ora_lower("DESTINO_ABATE"."SIGLA") AS "C", ora_trim("DESTINO_ABATE"."SIGLA") AS "D", ora_ltrim("DESTINO_ABATE"."SIGLA") AS "E", ora_rtrim("DESTINO_ABATE"."SIGLA") AS "F", ora_replace("DESTINO_ABATE"."SIGLA", ',', ':') AS "G", ora_length("DESTINO_ABATE"."SIGLA") AS "H", ifnull("DESTINO_ABATE"."SIGLA", '-') AS "I" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE")sql"},
+        Row{"SELECT TO_CHAR(SEQUENCIA, '00') A, TO_CHAR(DATA) B, TO_CHAR(DATA, 'DD/MM/YYYY') C, "
+            "TO_DATE('15/12/2026', "
+            "'DD/MM/YYYY') D, TO_CHAR(:X) E FROM QUIRA_PEC.LOTE_ABATE",
+            R"sql(SELECT ora_to_char("LOTE_ABATE"."SEQUENCIA", '00') AS "A", ora_date_to_char("LOTE_ABATE"."DATA") AS "B", ora_date_to_char("LOTE_ABATE"."DATA", 'DD/MM/YYYY') AS "C", ora_to_date('15/12/2026', 'DD/MM/YYYY') AS "D", ora_to_char(?1) AS "E" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
+        Row{"SELECT SYSDATE \"Data\", USER, TRIM(USER) U FROM DUAL",
+            R"sql(SELECT ora_sysdate() AS "Data", ora_user() AS "USER", ora_trim(ora_user()) AS "U" FROM "DUAL" AS "DUAL")sql"},
+        Row{"SELECT quira.pkg_quira.get_empresa E, QUIRA.PKG_QUIRA.GET_EMPRESA() F, "
+            "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE, 'AB') G FROM "
+            "QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT quira_pkg_quira_get_empresa() AS "E", quira_pkg_quira_get_empresa() AS "F", quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE", 'AB') AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT COUNT(DISTINCT CODIGO_EMPRESA), MIN(PESO), AVG(PESO) FROM QUIRA_PEC.REGISTRO_ABATE "
+            "GROUP BY ID_LOTE_ABATE HAVING SUM(PESO) > 0",
+            R"sql(SELECT COUNT(DISTINCT "REGISTRO_ABATE"."CODIGO_EMPRESA") AS "COUNT(DISTINCTCODIGO_EMPRESA)", MIN("REGISTRO_ABATE"."PESO") AS "MIN(PESO)", AVG("REGISTRO_ABATE"."PESO") AS "AVG(PESO)" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" GROUP BY "REGISTRO_ABATE"."ID_LOTE_ABATE" HAVING SUM("REGISTRO_ABATE"."PESO") > 0)sql"}));
+
+// DECODE matches NULL with NULL and takes the first match.
+INSTANTIATE_TEST_SUITE_P(
+    Decode, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT DECODE(RESULTADO_CLASSIFICACAO, 'EX', 1, NULL, 2, 3) D FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS ('EX') THEN 1 WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS (NULL) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL",
+            R"sql(SELECT CASE WHEN (?1 + 1) IS (1) THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"}));
+
+// Where a DATE meets another type, the other side converts with the session's date format.
+INSTANTIATE_TEST_SUITE_P(
+    Dates, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026' AND :D < "
+            "l.data AND l.data = l.data",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" = ora_as_date('15/12/2026') AND ora_as_date(?1) < "L"."DATA" AND "L"."DATA" = "L"."DATA")sql"},
+        Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data IN (:A, SYSDATE) AND l.data "
+            "BETWEEN :A AND SYSDATE + 1 "
+            "AND l.data IS NOT NULL AND l.data <> NULL",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_sysdate() + 1 AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
+        Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?1, ora_as_date(?2)))sql"},
+        Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
+            R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}));
+
+// (+) marks become LEFT JOINs, in both written forms, at any nesting level.
+INSTANTIATE_TEST_SUITE_P(
+    OuterJoins, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT 1 FROM QUIRA_PEC.REGISTRO_ABATE R, QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.DESTINO_ABATE D "
+            "WHERE L.ID_LOTE_ABATE (+) = R.ID_LOTE_ABATE AND R.PESO > 1 AND "
+            "D.ID_DESTINO_ABATE = R.PROCEDENCIA_PH (+)",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" LEFT JOIN "QUIRA_PEC.REGISTRO_ABATE" AS "R" ON ("D"."ID_DESTINO_ABATE" = "R"."PROCEDENCIA_PH") LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("L"."ID_LOTE_ABATE" = "R"."ID_LOTE_ABATE") WHERE "R"."PESO" > 1)sql"},
+        Row{"SELECT 1 FROM QUIRA_PEC.REGISTRO_ABATE R, QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.DESTINO_ABATE D "
+            "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE AND (L.ID_LOTE_ABATE (+) = "
+            "R.ID_LOTE_ABATE AND R.PESO > 1) "
+            "AND D.ATIVO (+) = 1",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("L"."ID_LOTE_ABATE" = "R"."ID_LOTE_ABATE") LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "L"."ID_DESTINO_ABATE" AND "D"."ATIVO" = 1) WHERE "R"."PESO" > 1)sql"},
+        Row{"SELECT * FROM (SELECT R.ID_REGISTRO_ABATE FROM QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.REGISTRO_ABATE R "
+            "WHERE R.ID_LOTE_ABATE = L.ID_LOTE_ABATE (+)) X WHERE EXISTS (SELECT 1 FROM "
+            "QUIRA_MAT.CAMARA C, DUAL "
+            "WHERE C.ID_CAMARA (+) = X.ID_REGISTRO_ABATE + DUAL.DUMMY)",
+            R"sql(SELECT "X"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM (SELECT "R"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("R"."ID_LOTE_ABATE" = "L"."ID_LOTE_ABATE")) AS "X" WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" LEFT JOIN "QUIRA_MAT.CAMARA" AS "C" ON ("C"."ID_CAMARA" = "X"."ID_REGISTRO_ABATE" + "DUAL"."DUMMY")))sql"},
+        Row{"SELECT L.SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+            "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) UNION ALL SELECT 1 FROM "
+            "QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE",
+            R"sql(SELECT "L"."SEQUENCIA" AS "SEQUENCIA" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("L"."ID_DESTINO_ABATE" = "D"."ID_DESTINO_ABATE") UNION ALL SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "L"."ID_DESTINO_ABATE"))sql"}));
+
+// Parameters: one number per name without regard to case, in order of first use in the text.
+INSTANTIATE_TEST_SUITE_P(
+    Parameters, TranslationTable,
+    ::testing::Values(Row{
+        "SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a",
+        R"sql(SELECT ?1 AS "X" FROM "DUAL" AS "DUAL" WHERE "DUAL"."DUMMY" = ?2 AND ?1 = ?2)sql"}));
+
+// INSERT, UPDATE and DELETE, with or without FROM; the staging table is session-private.
+INSTANTIATE_TEST_SUITE_P(
+    Dml, TranslationTable,
+    ::testing::Values(
+        Row{"DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave",
+            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ?1)sql"},
+        Row{"DELETE FROM QUIRA_MAT.CAMARA C", R"sql(DELETE FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
+        Row{"INSERT INTO QUIRA.CLAUSULA_IN VALUES (1, 2.5, NULL, '')",
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "NUMERO", "DATA", "CARACTER") VALUES (1, 2.5, NULL, NULL))sql"},
+        Row{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, DATA) SELECT 5, DATA FROM "
+            "QUIRA_PEC.LOTE_ABATE UNION ALL "
+            "SELECT 5, '01/01/2027' FROM DUAL",
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") SELECT 5 AS "5", "LOTE_ABATE"."DATA" AS "DATA" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE" UNION ALL SELECT 5 AS "5", ora_as_date('01/01/2027') AS "'01/01/2027'" FROM "DUAL" AS "DUAL")sql"},
+        Row{"UPDATE QUIRA_MAT.CAMARA C SET DESCRICAO = C.DESCRICAO || '*' WHERE C.ID_CAMARA "
+            "= 1",
+            R"sql(UPDATE "QUIRA_MAT.CAMARA" AS "C" SET "DESCRICAO" = ora_concat("C"."DESCRICAO", '*') WHERE "C"."ID_CAMARA" = 1)sql"}));
+
+}  // namespace
+}  // namespace plantdb::dialect
