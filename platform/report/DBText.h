@@ -1,0 +1,29 @@
+// A field of the current row of a pipeline. It keeps its box and clips what does not fit; with word wrap the
+// text breaks into lines inside the box and the lines that do not fit are not printed.
+#pragma once
+
+#include <functional>
+
+#include "Component.h"
+#include "Pipeline.h"
+#include "TextBox.h"
+
+namespace report {
+
+class DBText : public Component {
+public:
+    using Component::Component;
+
+    // Fires `onPrint`, then prints the field's value as it is at that moment.
+    void layout(const LayoutContext& context, BandPrimitives& out) override;
+
+    Pipeline* pipeline = nullptr;  // not owned
+    QString field;
+    TextStyle style;
+    QString displayFormat;       // empty: the value's default text form
+    bool blankWhenZero = false;  // a numeric zero prints nothing; the text "0" still prints
+    bool wordWrap = false;
+    std::function<void()> onPrint;
+};
+
+}  // namespace report

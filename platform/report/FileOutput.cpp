@@ -1,0 +1,91 @@
+#include "FileOutput.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStandardPaths>
+
+#include "PageRenderer.h"
+#include "ReportError.h"
+
+namespace report {
+
+namespace {
+
+// 1200 dpi keeps every position within 0.02 mm, well under what the eye or a printer resolves.
+constexpr int kPdfDotsPerInch = 1200;
+
+QPageLayout layoutFor(const Page& page) {
+    const QSizeF size = page.sizeMm;
+    const bool landscape = size.width() > size.height();
+    const QSizeF portrait = landscape ? size.transposed() : size;
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+[[noreturn]] void cannotWrite(const QString& path, const QString& why) {
+    throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, why).toStdString());
+}
+
+}  // namespace
+
+void FileOutput::writePdf(const Document& document, const QString& path) {
+    if (document.pages.empty()) {
+        cannotWrite(path, QStringLiteral("the report has no pages"));
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly)) {
+        cannotWrite(path, probe.errorString());
+    }
+    probe.close();
+
+    QPdfWriter writer(path);
+    writer.setResolution(kPdfDotsPerInch);
+    writer.setTitle(document.name);
+    writer.setCreator(QStringLiteral("platform report engine"));
+    writer.setPageLayout(layoutFor(document.pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        cannotWrite(path, QStringLiteral("the PDF device did not start"));
+    }
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        if (i > 0) {
+            writer.setPageLayout(layoutFor(document.pages[i]));
+            writer.newPage();
+        }
+        PageRenderer::paint(painter, document.pages[i], kPdfDotsPerInch / 25.4);
+    }
+    painter.end();
+}
+
+QImage FileOutput::renderPage(const Page& page, int dotsPerInch) {
+    const double dotsPerMm = dotsPerInch / 25.4;
+    QImage image(qRound(page.sizeMm.width() * dotsPerMm), qRound(page.sizeMm.height() * dotsPerMm),
+                 QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PageRenderer::paint(painter, page, dotsPerMm);
+    return image;
+}
+
+void FileOutput::writePng(const Page& page, int dotsPerInch, const QString& path) {
+    if (!renderPage(page, dotsPerInch).save(path, "PNG")) {
+        cannotWrite(path, QStringLiteral("the PNG could not be saved"));
+    }
+}
+
+QString FileOutput::proposedPdfPath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Report.pdf"));
+}
+
+QString FileOutput::proposedArchivePath() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("ReportArchive.raf"));
+}
+
+}  // namespace report

@@ -1,0 +1,219 @@
+#include "Generator.h"
+
+#include "BandLayouter.h"
+#include "Pager.h"
+#include "Placer.h"
+#include "ReportError.h"
+
+namespace report {
+
+namespace {
+
+// One run of one report: the pages so far, the groups open, and the pager through which bands are placed.
+class Run final : public Pager {
+public:
+    Run(Report& report, const TextMetrics& metrics, const ValueFormatter& formatter,
+        const Generator::Clock& clock)
+        : report_(report), layouter_(metrics, formatter), clock_(clock), master_(*report.masterPipeline) {
+        document_.name = report.page.documentName;
+    }
+
+    Document execute();
+
+    double bottom() const override { return bodyBottom_; }
+    double freshTop() const override { return startingPage_ ? y : freshTop_; }
+    bool breakPage() override;
+    void put(const Primitive& item) override { document_.pages.back().items.push_back(item); }
+    bool measuring() const override { return false; }
+
+private:
+    void startPage();
+    void finishPage();
+    void placeBand(Band* band);
+    void placeBody(Band* band);
+    void openGroup(std::size_t level);
+    void closeGroupsFrom(std::size_t level);
+    void printDetail();
+    bool groupBreaksAt(std::size_t level) const;
+
+    Report& report_;
+    BandLayouter layouter_;
+    const Generator::Clock& clock_;
+    Pipeline& master_;
+    Document document_;
+    std::vector<DBCalc*> masterSums_;
+    std::vector<QVariant> groupKeys_;
+    std::size_t openGroups_ = 0;
+    double bodyBottom_ = 0.0;
+    double footerTop_ = 0.0;
+    double freshTop_ = 0.0;
+    bool startingPage_ = false;
+    bool bodyPlaced_ = false;
+    int detailsOnPage_ = 0;
+};
+
+double heightOf(const Band* band) {
+    return band == nullptr ? 0.0 : band->height;
+}
+
+Document Run::execute() {
+    for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::ColumnFooter,
+                          BandKind::Summary}) {
+        const std::vector<DBCalc*> sums = BandLayouter::sumsOf(report_.band(kind));
+        masterSums_.insert(masterSums_.end(), sums.begin(), sums.end());
+    }
+    for (const auto& group : report_.groups()) {
+        for (const Band* band : {group->header(), group->footer()}) {
+            const std::vector<DBCalc*> sums = BandLayouter::sumsOf(band);
+            masterSums_.insert(masterSums_.end(), sums.begin(), sums.end());
+        }
+    }
+    for (DBCalc* sum : masterSums_) {
+        sum->reset();
+    }
+    groupKeys_.assign(report_.groups().size(), QVariant());
+
+    if (report_.beforePrint) {
+        report_.beforePrint();
+    }
+    master_.first();
+    startPage();
+    bool anyRow = false;
+    for (; !master_.eof(); master_.next()) {
+        std::size_t level = 0;
+        while (anyRow && level < groupKeys_.size() && !groupBreaksAt(level)) {
+            ++level;
+        }
+        if (anyRow && level < groupKeys_.size()) {
+            // The footers print while the master is still on the group's last row.
+            master_.prior();
+            closeGroupsFrom(level);
+            master_.next();
+        }
+        for (; level < groupKeys_.size(); ++level) {
+            openGroup(level);
+        }
+        printDetail();
+        anyRow = true;
+    }
+    if (anyRow) {
+        master_.prior();
+        closeGroupsFrom(0);
+    }
+    if (Band* summary = report_.band(BandKind::Summary)) {
+        if (report_.summaryOnNewPage && bodyPlaced_) {
+            breakPage();
+        }
+        placeBody(summary);
+    }
+    finishPage();
+    return std::move(document_);
+}
+
+bool Run::groupBreaksAt(std::size_t level) const {
+    return master_.value(report_.groups()[level]->breakField()) != groupKeys_[level];
+}
+
+void Run::openGroup(std::size_t level) {
+    const Group& group = *report_.groups()[level];
+    if (group.startOnNewPage && bodyPlaced_) {
+        breakPage();
+    }
+    groupKeys_[level] = master_.value(group.breakField());
+    placeBody(group.header());
+    openGroups_ = level + 1;
+}
+
+void Run::closeGroupsFrom(std::size_t level) {
+    // A group stays open while its footer prints, so a footer pushed to a new page gets its header above it.
+    while (openGroups_ > level) {
+        placeBody(report_.groups()[openGroups_ - 1]->footer());
+        --openGroups_;
+    }
+}
+
+void Run::printDetail() {
+    Band* detail = report_.band(BandKind::Detail);
+    if (report_.maxDetailRowsPerPage > 0 && detailsOnPage_ >= report_.maxDetailRowsPerPage) {
+        breakPage();
+    }
+    placeBody(detail);
+    if (detail != nullptr) {
+        ++detailsOnPage_;
+    }
+    for (DBCalc* sum : masterSums_) {
+        sum->accumulate();
+    }
+}
+
+void Run::placeBand(Band* band) {
+    if (band == nullptr) {
+        return;
+    }
+    const LaidBand laid = layouter_.layout(*band);
+    Placer(*this).place(laid, report_.page.marginsMm.left());
+}
+
+void Run::placeBody(Band* band) {
+    if (band != nullptr) {
+        placeBand(band);
+        bodyPlaced_ = true;
+    }
+}
+
+void Run::startPage() {
+    const PageSetup& setup = report_.page;
+    document_.pages.push_back(Page{setup.paperMm, {}});
+    layouter_.setPage(static_cast<int>(document_.pages.size()), clock_());
+    footerTop_ =
+        setup.paperMm.height() - setup.marginsMm.bottom() - heightOf(report_.band(BandKind::PageFooter));
+    bodyBottom_ = footerTop_ - heightOf(report_.band(BandKind::ColumnFooter));
+    y = setup.marginsMm.top();
+
+    startingPage_ = true;
+    placeBand(report_.band(BandKind::PageHeader));
+    if (document_.pages.size() == 1) {
+        placeBand(report_.band(BandKind::Title));
+    }
+    placeBand(report_.band(BandKind::ColumnHeader));
+    for (std::size_t level = 0; level < openGroups_; ++level) {
+        const Group& group = *report_.groups()[level];
+        if (group.reprintHeaderOnNewPage) {
+            placeBand(group.header());
+        }
+    }
+    startingPage_ = false;
+    freshTop_ = y;
+    bodyPlaced_ = false;
+    detailsOnPage_ = 0;
+}
+
+void Run::finishPage() {
+    startingPage_ = true;
+    y = bodyBottom_;
+    placeBand(report_.band(BandKind::ColumnFooter));
+    y = footerTop_;
+    placeBand(report_.band(BandKind::PageFooter));
+    startingPage_ = false;
+}
+
+bool Run::breakPage() {
+    finishPage();
+    startPage();
+    return true;
+}
+
+}  // namespace
+
+Generator::Generator(FormatSettings settings, Clock clock)
+    : formatter_(std::move(settings)), clock_(std::move(clock)) {}
+
+Document Generator::generate(Report& report) {
+    if (report.masterPipeline == nullptr) {
+        throw ReportError(
+            QStringLiteral("report %1 has no master pipeline").arg(report.name()).toStdString());
+    }
+    return Run(report, metrics_, formatter_, clock_).execute();
+}
+
+}  // namespace report

@@ -1,0 +1,15 @@
+#include "Image.h"
+
+namespace report {
+
+void Image::layout(const LayoutContext&, BandPrimitives& out) {
+    if (!visible || picture.isNull()) {
+        return;
+    }
+    QSizeF size = QSizeF(picture.size()).scaled(geometry.size(), Qt::KeepAspectRatio);
+    QRectF target(QPointF(), size);
+    target.moveCenter(geometry.center());
+    out.fixed.emplace_back(Picture{target, picture});
+}
+
+}  // namespace report

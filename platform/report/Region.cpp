@@ -1,0 +1,14 @@
+#include "Region.h"
+
+namespace report {
+
+void Region::layout(const LayoutContext& context, BandPrimitives& out) {
+    if (!visible) {
+        return;
+    }
+    for (const auto& child : children_) {
+        child->layout(context, out);
+    }
+}
+
+}  // namespace report

@@ -1,0 +1,10 @@
+#include "Report.h"
+
+namespace report {
+
+Group& Report::addGroup(QString name, QString breakField) {
+    groups_.push_back(std::make_unique<Group>(std::move(name), std::move(breakField)));
+    return *groups_.back();
+}
+
+}  // namespace report

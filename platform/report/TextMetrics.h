@@ -1,0 +1,45 @@
+// Measures text and breaks it into lines, in millimetres, the same way for every output device.
+//
+// Fonts are measured on a 1200 dpi image instead of the screen: the screen's resolution differs between
+// workstations (and is absent under the offscreen platform), and at low resolutions hinting rounds every
+// glyph advance to whole pixels, so a line that fits on one device would wrap on another. At 1200 dpi with
+// hinting off the advances are the font's own design widths to within a thousandth of a millimetre, which is
+// what a PDF or a printer shows; the renderers then only place the lines measured here.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+#include "Style.h"
+
+namespace report {
+
+class TextMetrics {
+public:
+    TextMetrics();
+
+    double widthMm(const QString& text, const FontSpec& font) const;
+    double ascentMm(const FontSpec& font) const;
+    // Distance from one line's top to the next line's top.
+    double lineHeightMm(const FontSpec& font) const;
+    // Breaks `text` at word boundaries (and at its own line breaks) into lines no wider than `widthMm`; a
+    // single word wider than that is broken inside the word.
+    QStringList wrap(const QString& text, const FontSpec& font, double widthMm) const;
+
+    // The QFont a renderer paints with for `font` (point size still to be set for the device).
+    static QFont qtFont(const FontSpec& font);
+
+private:
+    const QFontMetricsF& metrics(const FontSpec& font) const;
+    double toMm(double dots) const { return dots * 25.4 / kDotsPerInch; }
+
+    static constexpr int kDotsPerInch = 1200;
+    QImage device_;
+    mutable QHash<QString, QFontMetricsF> cache_;
+};
+
+}  // namespace report
