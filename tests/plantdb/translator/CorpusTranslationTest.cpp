@@ -1,21 +1,21 @@
-// Every statement the plug-in sends translates against the plant catalog into SQLite text that
-// SQLite itself accepts (prepared on a connection holding the plant schema and every function
-// the translation calls).
+// Every statement the plug-in sends translates against the plant catalog, with Oracle's result
+// column names and parameters, into SQLite text that SQLite itself accepts (prepared on a
+// connection holding the plant schema and every function the translation calls).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <memory>
 
+#include "PlugInStatements.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Builtins.h"
 #include "plantdb/dialect/Translator.h"
-#include "tests/plantdb/parser/Corpus.h"
 
 namespace plantdb::dialect {
 namespace {
 
-using test::CorpusStatement;
+using test::PlugInStatement;
 
 class PlantConnection {
 public:
@@ -51,10 +51,16 @@ private:
     std::unique_ptr<sqlite3, Closer> db_;
 };
 
-class CorpusTranslationTest : public ::testing::TestWithParam<CorpusStatement> {};
+class CorpusTranslationTest : public ::testing::TestWithParam<PlugInStatement> {};
 
 TEST_P(CorpusTranslationTest, TranslatesIntoTextSqlitePrepares) {
     const Translation translation = translate(GetParam().text, catalog::Catalog::plant());
+    EXPECT_EQ(translation.kind, GetParam().kind);
+    EXPECT_EQ(translation.parameters, GetParam().parameters);
+    std::vector<std::string> columns;
+    for (const auto& column : translation.columns)
+        columns.push_back(column.name);
+    EXPECT_EQ(columns, GetParam().columns);
     PlantConnection connection;
     if (!translation.sql.empty()) {
         EXPECT_EQ(connection.prepareError(translation.sql), "") << translation.sql;
@@ -67,8 +73,8 @@ TEST_P(CorpusTranslationTest, TranslatesIntoTextSqlitePrepares) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(test::corpusStatements()),
-                         [](const ::testing::TestParamInfo<CorpusStatement>& statement) {
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(test::plugInStatements()),
+                         [](const ::testing::TestParamInfo<PlugInStatement>& statement) {
                              return statement.param.name;
                          });
 

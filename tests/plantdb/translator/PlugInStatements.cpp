@@ -1,0 +1,242 @@
+#include "PlugInStatements.h"
+
+#include <string_view>
+
+#include "core/SessionStatements.h"
+#include "lookup/PesquisaStatements.h"
+#include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+
+namespace plantdb::dialect::test {
+namespace {
+
+namespace report = r10::ph_record::sql;
+namespace session = r10::core::sql;
+namespace lookup = r10::lookup::sql;
+
+std::string lines(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += (text.empty() ? "" : "\n") + std::string(part);
+    return text;
+}
+
+// The single-selection dialog after a search and a click on a column title.
+std::string singleSelectionSearch(const std::string& pick, const std::string& searchColumn) {
+    return lines({lookup::BaseInicio, pick, lookup::BaseFim, lookup::MarcadorWhere,
+                  "WHERE UPPER(\"" + searchColumn + "\") LIKE :P1", lookup::MarcadorOrderBy,
+                  std::string(lookup::OrderByPrefixo) + "\"" + searchColumn + "\""});
+}
+
+std::string replaceIgnoringCase(std::string text, std::string_view from, const std::string& to) {
+    const auto upper = [](std::string s) {
+        for (char& c : s)
+            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+        return s;
+    };
+    const std::string needle = upper(std::string(from));
+    for (auto at = upper(text).find(needle); at != std::string::npos;
+         at = upper(text).find(needle, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+const std::vector<std::string> openingColumns{"ID_HISTORICO_ABERTURA_CAMARA",
+                                              "ID_LINHA_PRODUCAO",
+                                              "ID_CAMARA",
+                                              "ID_ENTIDADE_FUNCIONARIO",
+                                              "DATA_ABATE",
+                                              "DATA_FECHAMENTO_CAMARA",
+                                              "DATA_ABERTURA_CAMARA",
+                                              "SEQUENCIA_FECHAMENTO",
+                                              "SEQUENCIA_ABERTURA",
+                                              "MATURACAO",
+                                              "DATA_INICIO_COLETA",
+                                              "DATA_FIM_COLETA",
+                                              "LIBERADA",
+                                              "DATA_LIBERACAO",
+                                              "USUARIO_LIBERACAO",
+                                              "TEMPERATURA_ABERTURA",
+                                              "USUARIO_FECHAMENTO_CAMARA",
+                                              "USUARIO_ABERTURA_CAMARA",
+                                              "ID_DESTINO_ABATE",
+                                              "TEMPERATURA_FECHAMENTO",
+                                              "DESATIVAR_MATURACAO_MOTIVO"};
+
+std::vector<std::string> masterColumns() {
+    std::vector<std::string> columns = openingColumns;
+    for (const char* name : {"SIF", "DESCRICAO_LINHA", "CODIGO_CAMARA", "DESCRICAO_CAMARA", "CODIGO_ENTIDADE",
+                             "NOME_ENTIDADE", "USUARIO", "TOTAL_HORAS", "DESC_MATURACA", "SITUACAO_FILTRO",
+                             "OBSERVACAO_CHECAGEM_PH", "TOTAL_CABECAS_CAMARA"}) {
+        columns.push_back(name);
+    }
+    return columns;
+}
+
+const std::vector<std::string> detailColumns{
+    "ID_CAMARA",
+    "CODIGO_CAMARA",
+    "DESCRICAO_CAMARA",
+    "LOTE",
+    "SEQUENCIAL",
+    "BANDA",
+    "NUMERO_DIA",
+    "VALOR_PH",
+    "STATUS1",
+    "STATUS",
+    "SEQUENCIA_ABATE",
+    "CLASSIFICACAO_RASTREABILIDADE",
+    "PROCEDENCIA",
+    "ANOMALIAS",
+    "ID_HISTORICO_ABERTURA_CAMARA",
+    "MAX(T.LOTE)OVER(PARTITIONBYT.LOTE,T.SEQUENCIAL,T.BANDAORDERBYT.LOTE,T.SEQUENCIAL,T.BANDA)",
+    "TOTAL_CABECAS"};
+
+}  // namespace
+
+std::string lotPick() {
+    return std::string(report::PesquisaLoteInicio) + "7" + std::string(report::PesquisaLoteData) +
+           "'15/12/2026'" + std::string(report::PesquisaLoteFim);
+}
+
+std::string chamberPick() {
+    return std::string(report::PesquisaCamaraInicio) + "7" + std::string(report::PesquisaCamaraData) +
+           "'15/12/2026'" + std::string(report::PesquisaCamaraFim);
+}
+
+std::string detailAsRun(const std::string& openings, const std::string& chambers) {
+    const std::string text = replaceIgnoringCase(
+        std::string(report::Q_RelatorioItem), " = :Id_Historico_Abertura_Camara", " IN (" + openings + ")");
+    return replaceIgnoringCase(text, " = :id_camara", " IN (" + chambers + ")");
+}
+
+std::string multiSelectionSearch(const std::string& pick, const std::string& searchColumn, bool activeOnly) {
+    return lines({lookup::BaseReportInicio, pick, lookup::BaseReportFim, lookup::MarcadorWhere,
+                  "WHERE UPPER(\"" + searchColumn + "\") LIKE :P1", lookup::MarcadorOrderBy,
+                  activeOnly ? " AND ATIVO = 1 " : ""});
+}
+
+std::vector<PlugInStatement> plugInStatements() {
+    using K = StatementKind;
+    const std::vector<std::string> flags{"FILTRARPROCEDENCIA", "FILTRARLOTE"};
+    const std::vector<std::string> destinationPick{"SEL", "Destino", "Descrição", "ATIVO"};
+    const std::vector<std::string> lotPickColumns{"SEL", "Sequência", "Propriedade Rural"};
+    const std::vector<std::string> chamberPickColumns{"SEL", "Código", "Descrição", "ATIVO"};
+    const std::string insertLine1(session::InsereClausulaInLinha1);
+    const std::string insertLine3(session::InsereClausulaInLinha3);
+    return {
+        {"Q_LinhaProducao",
+         std::string(report::Q_LinhaProducao),
+         K::Query,
+         {"ID_LINHA_PRODUCAO", "CODIGO_EMPRESA", "DESCRICAO", "CAMPO_ORDEM"},
+         {}},
+        {"Q_DataEmissao",
+         std::string(report::Q_DataEmissao),
+         K::Query,
+         {"DATA_EMISSAO_RELATORIO"},
+         {"CODIGO_EMPRESA"}},
+        {"PesquisaDestino", std::string(report::PesquisaDestino), K::Query, destinationPick, {}},
+        {"PesquisaLote", lotPick(), K::Query, lotPickColumns, {}},
+        {"PesquisaCamara", chamberPick(), K::Query, chamberPickColumns, {}},
+        {"Q_Relatorio",
+         std::string(report::Q_Relatorio),
+         K::Query,
+         masterColumns(),
+         {"SITUACAO", "ID_LINHA_PRODUCAO", "DATA_ABATE", "FILTRARCAMARA", "FILTRARPROCEDENCIA",
+          "FILTRARLOTE"}},
+        {"Q_RelatorioItem",
+         std::string(report::Q_RelatorioItem),
+         K::Query,
+         detailColumns,
+         {"SITUACAO", "ID_HISTORICO_ABERTURA_CAMARA", "FILTRARPROCEDENCIA", "FILTRARLOTE", "ID_CAMARA"}},
+        {"Q_RelatorioItemAsRun",
+         detailAsRun("11,12,12", "3,4,4"),
+         K::Query,
+         detailColumns,
+         {"SITUACAO", "FILTRARPROCEDENCIA", "FILTRARLOTE"}},
+        {"gravaClausulaIn",
+         std::string(report::gravaClausulaIn),
+         K::Insert,
+         {},
+         {"CHAVE", "HABILITACAO", "QTDE"}},
+        {"Q_Lotes",
+         std::string(report::Q_Lotes),
+         K::Query,
+         {"LOTE"},
+         {"SITUACAO", "ID_HISTORICO_ABERTURA_CAMARA", "FILTRARPROCEDENCIA", "FILTRARLOTE", "ID_CAMARA"}},
+        {"Q_Total",
+         std::string(report::Q_Total),
+         K::Query,
+         {"STATUS", "SITUACAO", "QUANTIDADE", "QTDE_TOTAL"},
+         {"ID_HISTORICO_ABERTURA_CAMARA", "SITUACAO", "FILTRARPROCEDENCIA", "FILTRARLOTE", "ID_CAMARA"}},
+        {"Q_Legenda",
+         std::string(report::Q_Legenda),
+         K::Query,
+         {"CLASSIFICACAO_RASTREABILIDADE", "DESCRICAO", "PH", "MINIMO_PH", "LIMITE_PH", "MINIMO_PH_MATURADO",
+          "LIMITE_PH_MATURADO", "ID_CAMARA", "DESCRICAO_PH", "MATURACAO"},
+         {"ID_CAMARA", "ID_HISTORICO_ABERTURA_CAMARA"}},
+        {"Q_Anomalias",
+         std::string(report::Q_Anomalias),
+         K::Query,
+         {"ANOMALIAS", "SIGLA"},
+         {"ID_LINHA_PRODUCAO", "DATA_ABATE", "SITUACAO", "FILTRARCAMARA", "FILTRARPROCEDENCIA",
+          "FILTRARLOTE"}},
+        {"qLegendaAnomalias",
+         std::string(report::qLegendaAnomalias),
+         K::Query,
+         {"CODIGO", "DESCRICAO", "QTDE"},
+         {}},
+        {"SetRole", std::string(session::SetRolePrefix) + "segredo", K::SetRole, {}, {}},
+        {"SetNlsParameters", std::string(session::SetNlsParameters), K::Block, {}, {}},
+        {"SetEmpresa", std::string(session::SetEmpresa), K::Block, {}, {"EMPRESA"}},
+        {"DataHoraServidor", std::string(session::DataHoraServidor), K::Query, {"Data"}, {}},
+        {"LogotipoEmpresa",
+         lines({session::LogotipoEmpresaLinha1, session::LogotipoEmpresaLinha2}),
+         K::Query,
+         {"LOGOTIPO"},
+         {}},
+        {"LimpaClausulaIn", std::string(session::LimpaClausulaIn), K::Delete, {}, {"CHAVE"}},
+        {"InsereClausulaInNumero",
+         lines({insertLine1, session::InsereClausulaInNumero, insertLine3}),
+         K::Insert,
+         {},
+         {"CHAVE", "DADOS"}},
+        {"InsereClausulaInData",
+         lines({insertLine1, session::InsereClausulaInData, insertLine3}),
+         K::Insert,
+         {},
+         {"CHAVE", "DADOS"}},
+        {"InsereClausulaInCaracter",
+         lines({insertLine1, session::InsereClausulaInCaracter, insertLine3}),
+         K::Insert,
+         {},
+         {"CHAVE", "DADOS"}},
+        {"MultiSelectionDestino",
+         multiSelectionSearch(std::string(report::PesquisaDestino), "Destino", true),
+         K::Query,
+         destinationPick,
+         {"P1"}},
+        {"MultiSelectionLote",
+         multiSelectionSearch(lotPick(), "Propriedade Rural", false),
+         K::Query,
+         lotPickColumns,
+         {"P1"}},
+        {"MultiSelectionCamara",
+         multiSelectionSearch(chamberPick(), "Descrição", true),
+         K::Query,
+         chamberPickColumns,
+         {"P1"}},
+        {"SingleSelectionDestino",
+         singleSelectionSearch(std::string(report::PesquisaDestino), "Destino"),
+         K::Query,
+         destinationPick,
+         {"P1"}},
+        {"SingleSelectionCamara",
+         singleSelectionSearch(chamberPick(), "Código"),
+         K::Query,
+         chamberPickColumns,
+         {"P1"}},
+    };
+}
+
+}  // namespace plantdb::dialect::test
