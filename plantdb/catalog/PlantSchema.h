@@ -20,7 +20,10 @@ std::vector<std::string> schemaStatements(const Catalog& catalog);
 std::vector<std::string> sessionStatements(const Catalog& catalog);
 
 // Registers the SQLite functions behind the catalog's database functions (RoutineDef::sqliteName)
-// on a connection; state must outlive the connection.
+// on a connection; state must outlive the connection. The functions keep prepared statements on
+// the connection and finalize them from its close trace (sqlite3_trace_v2, SQLITE_TRACE_CLOSE), so
+// the connection's owner installs no trace of its own and finalizes only its own statements
+// before closing.
 void registerRoutines(sqlite3* db, SessionState* state, const Catalog& catalog);
 
 }  // namespace plantdb::catalog

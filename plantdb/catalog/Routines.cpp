@@ -263,15 +263,9 @@ private:
     sqlite3_value** values_;
 };
 
+// The kind of a result follows the routine's declared type: NUMBER(1) is an integer, NUMBER
+// without precision a double, VARCHAR2 text.
 using Result = std::variant<Null, std::int64_t, double, std::string>;
-
-// Whole numbers come back as SQLite integers, so a company code set as 5 reads back as 5, not 5.0.
-Result numberResult(double value) {
-    constexpr double exactIntegers = 9007199254740992.0;  // 2^53
-    if (std::trunc(value) == value && std::abs(value) < exactIntegers)
-        return static_cast<std::int64_t>(value);
-    return value;
-}
 
 Result joined(const std::vector<std::string>& items, std::string_view separator) {
     if (items.empty())
@@ -284,7 +278,7 @@ Result joined(const std::vector<std::string>& items, std::string_view separator)
 
 Result getEmpresa(RoutineContext& context, const Arguments&) {
     const auto& company = context.session().company;
-    return company ? numberResult(*company) : Result{Null{}};
+    return company ? Result{*company} : Result{Null{}};
 }
 
 Result permissaoEmpresa(RoutineContext& context, const Arguments& arguments) {
@@ -302,7 +296,7 @@ Result diferencaDataHora(RoutineContext&, const Arguments& arguments) {
     const auto earlier = arguments.number(1, "DATA2");
     if (!later || !earlier)
         return Null{};
-    return numberResult(*later - *earlier);
+    return *later - *earlier;
 }
 
 // Hours and minutes read as a number: 26 h 30 min is 26.30, so that the report prints "26:30".
@@ -316,7 +310,8 @@ Result horas(RoutineContext&, const Arguments& arguments) {
     const auto wholeMinutes = static_cast<std::int64_t>(minutes);
     // Dividing the exact integer 2630 by 100 gives the double nearest 26.3; adding 0.3 to 26 may not.
     const double value = static_cast<double>(wholeMinutes / 60 * 100 + wholeMinutes % 60) / 100;
-    return numberResult(*days < 0 ? -value : value);
+    // A span of a few seconds before rounds to 0, never to a negative zero that could print as "-0".
+    return *days < 0 && value > 0 ? -value : value;
 }
 
 Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {

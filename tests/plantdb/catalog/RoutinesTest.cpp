@@ -3,6 +3,7 @@
 // chamber opening.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -167,14 +168,12 @@ INSTANTIATE_TEST_SUITE_P(PermissaoEmpresa, RoutineCallTest,
 
 // Spans as hours.minutes: 1.1041667 days is 26 h 30 min, 0.03125 days 45 min; 59.6 minutes
 // round to a whole hour.
-INSTANTIATE_TEST_SUITE_P(Horas, RoutineCallTest,
-                         ::testing::Values(Call{"quira_horas(1.1041667)", Value{26.3}},
-                                           Call{"quira_horas(0.03125)", Value{0.45}},
-                                           Call{"quira_horas(-1.1041667)", Value{-26.3}},
-                                           Call{"quira_horas(1)", Value{std::int64_t{24}}},
-                                           Call{"quira_horas(59.6 / 1440)", Value{std::int64_t{1}}},
-                                           Call{"quira_horas(0)", Value{std::int64_t{0}}},
-                                           Call{"quira_horas(NULL)", null}));
+INSTANTIATE_TEST_SUITE_P(
+    Horas, RoutineCallTest,
+    ::testing::Values(Call{"quira_horas(1.1041667)", Value{26.3}}, Call{"quira_horas(0.03125)", Value{0.45}},
+                      Call{"quira_horas(-1.1041667)", Value{-26.3}}, Call{"quira_horas(1)", Value{24.0}},
+                      Call{"quira_horas(59.6 / 1440)", Value{1.0}}, Call{"quira_horas(0)", Value{0.0}},
+                      Call{"quira_horas(NULL)", null}));
 
 TEST_F(RoutinesTest, HoursBetweenClosingAndOpeningOfAChamber) {
     const double closed = DateTime::fromParts(2024, 5, 1, 8, 0).days;
@@ -191,6 +190,13 @@ TEST_F(RoutinesTest, HoursBetweenClosingAndOpeningOfAChamber) {
     EXPECT_EQ(select("quira_diferenca_data_hora(45000, NULL)"), null);
 }
 
+TEST_F(RoutinesTest, AFewSecondsBeforeAreZeroHoursWithoutSign) {
+    const Value hours = select("quira_horas(-10.0 / 86400)");
+    ASSERT_TRUE(std::holds_alternative<double>(hours));
+    EXPECT_EQ(std::get<double>(hours), 0.0);
+    EXPECT_FALSE(std::signbit(std::get<double>(hours)));
+}
+
 TEST_F(RoutinesTest, PermissionFollowsTheSessionUser) {
     state_.user = "OUTRO";
     EXPECT_EQ(select("quira_permissao_empresa(1)"), Value{std::int64_t{0}});
@@ -200,9 +206,9 @@ TEST_F(RoutinesTest, PermissionFollowsTheSessionUser) {
 TEST_F(RoutinesTest, CompanyIsNullUntilSetEmpresaSetsIt) {
     EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), null);
     runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {std::int64_t{5}});
-    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{std::int64_t{5}});
-    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {2.0});
-    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{std::int64_t{2}});
+    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{5.0});
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {2.5});
+    EXPECT_EQ(select("quira_pkg_quira_get_empresa()"), Value{2.5});
 }
 
 TEST_F(RoutinesTest, SetEmpresaRefusesAnythingButANumber) {
