@@ -1,0 +1,40 @@
+// How values live in a dataset and how they read as other types.
+//
+// A stored value is a QVariant in its field type's own form: an invalid QVariant is null;
+// Int8, Int16 and Int32 hold int, Int64 qlonglong, Float double, DateTime a local QDateTime,
+// String QString and Blob QByteArray. The readers accept any QVariant that has an obvious meaning
+// in the asked type and throw DataError, naming the field, for the rest: a value never silently
+// reads as something else.
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+#include "platform/data/FieldDef.h"
+
+namespace r10::data {
+
+// The readers behind Field's typed reads. A null value reads as "", 0, 0.0, an invalid
+// QDateTime and no bytes. Numbers read as date-times through the plant's day count (days since
+// 30/12/1899, the time of day as the fraction), and date-times as floating point the same way.
+// Date-times read as text "dd/MM/yyyy", followed by " hh:mm:ss" when the time is not midnight.
+QString textOf(const QVariant& value, const QString& fieldName);
+qint64 integerOf(const QVariant& value, const QString& fieldName);
+double floatOf(const QVariant& value, const QString& fieldName);
+QDateTime dateTimeOf(const QVariant& value, const QString& fieldName);
+QByteArray bytesOf(const QVariant& value, const QString& fieldName);
+
+// The value in its field's stored form; throws DataError when it does not fit the field (an
+// integer out of range, text that is not a number, ...). Text is not cut here.
+QVariant storedValue(const QVariant& value, const FieldDef& field);
+
+// Orders two stored values of one field: null first, numbers by value, date-times by time, text
+// by UTF-16 code unit (case-sensitive), bytes by byte. Negative, zero or positive.
+int compareStored(const QVariant& a, const QVariant& b);
+
+QDateTime dateTimeFromDays(double days);
+double daysFromDateTime(const QDateTime& dateTime);
+
+}  // namespace r10::data
