@@ -30,6 +30,8 @@ public:
 
     std::vector<Token> run() {
         std::vector<Token> tokens;
+        // Statements average well over four characters a token; this avoids most regrowth.
+        tokens.reserve(text_.size() / 4 + 1);
         for (;;) {
             skipBlanksAndComments();
             tokens.push_back(next());

@@ -35,6 +35,12 @@ std::string chamberPick() {
            "'15/12/2026'" + std::string(report::PesquisaCamaraFim);
 }
 
+// The multi-selection dialog as it opens, before any search.
+std::string multiSelectionBase(std::string_view pick) {
+    return joinLines({lookup::BaseReportInicio, pick, lookup::BaseReportFim, lookup::MarcadorWhere,
+                      lookup::MarcadorOrderBy});
+}
+
 // The multi-selection dialog after a search with the status filter on "Ativos".
 std::string multiSelectionSearch(std::string_view pick) {
     return joinLines({lookup::BaseReportInicio, pick, lookup::BaseReportFim, lookup::MarcadorWhere,
@@ -110,6 +116,7 @@ std::vector<CorpusStatement> corpusStatements() {
          joinLines({session::InsereClausulaInLinha1, session::InsereClausulaInCaracter,
                     session::InsereClausulaInLinha3}),
          StatementKind::Insert},
+        {"MultiSelectionBase", multiSelectionBase(report::PesquisaDestino), StatementKind::Query},
         {"MultiSelectionDestino", multiSelectionSearch(report::PesquisaDestino), StatementKind::Query},
         {"MultiSelectionLote", multiSelectionSearch(lot), StatementKind::Query},
         {"MultiSelectionCamara", multiSelectionSearch(chamber), StatementKind::Query},

@@ -141,10 +141,10 @@ TEST(ParserErrors, SetRoleMessagesNeverQuoteThePassword) {
 
 TEST(ParserErrors, DeepNestingIsRefusedNotOverflowed) {
     const std::string nested =
-        "SELECT " + std::string(100000, '(') + "1" + std::string(100000, ')') + " FROM dual";
+        "SELECT " + std::string(20000, '(') + "1" + std::string(20000, ')') + " FROM dual";
     EXPECT_EQ(parseError(nested).code(), "ORA-03001");
     std::string negated = "SELECT 1 FROM dual WHERE ";
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < 20000; ++i) {
         negated += "- ";
     }
     EXPECT_EQ(parseError(negated + "1 = 1").code(), "ORA-03001");

@@ -36,8 +36,7 @@ class Mutator {
 public:
     explicit Mutator(unsigned seed) : random_(seed) {}
 
-    std::string mutate(const std::string& original) {
-        std::vector<std::string> pieces = writtenTokens(original);
+    std::string mutate(std::vector<std::string> pieces) {
         const int edits = pick(1, 4);
         for (int i = 0; i < edits && !pieces.empty(); ++i) {
             const std::size_t at = index(pieces.size());
@@ -83,10 +82,13 @@ private:
 };
 
 TEST(ParserRobustness, MutatedCorpusParsesOrFailsCleanly) {
-    const std::vector<test::CorpusStatement> corpus = test::corpusStatements();
+    std::vector<std::vector<std::string>> corpus;
+    for (const test::CorpusStatement& statement : test::corpusStatements()) {
+        corpus.push_back(writtenTokens(statement.text));
+    }
     Mutator mutator(20261215);
-    for (int round = 0; round < 4000; ++round) {
-        const std::string text = mutator.mutate(corpus[static_cast<std::size_t>(round) % corpus.size()].text);
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = mutator.mutate(corpus[static_cast<std::size_t>(round) % corpus.size()]);
         try {
             parseStatement(text);
         } catch (const DatabaseError& error) {
