@@ -135,8 +135,15 @@ private:
                 result.push_back(std::move(item));
             }
         }
-        if (result.empty())
+        if (result.empty()) {
+            // When every joined item needs another joined item, they are joined in a circle.
+            const bool circle = std::all_of(pending.begin(), pending.end(), [&](const ast::FromItem& item) {
+                return !joins[item.sqlAlias].dependencies.empty();
+            });
+            if (circle)
+                fail("ORA-01416", "two tables cannot be outer-joined to each other", pending.front().pos);
             fail("ORA-03001", "unimplemented feature: outer join of every table of a query", pos);
+        }
         while (!pending.empty()) {
             const auto ready = std::find_if(pending.begin(), pending.end(), [&](const ast::FromItem& item) {
                 const auto& needs = joins[item.sqlAlias].dependencies;
