@@ -172,6 +172,11 @@ private:
         }
         throw DatabaseError(code, message + near(at), at.pos.line, at.pos.column);
     }
+    // A reserved word where a name must stand; Oracle's message already names it.
+    [[noreturn]] static void invalidIdentifier(const Token& word) {
+        throw DatabaseError("ORA-00904", "\"" + word.upper + "\": invalid identifier", word.pos.line,
+                            word.pos.column);
+    }
     [[noreturn]] static void unimplemented(const Token& at, const std::string& construct) {
         throw DatabaseError("ORA-03001", "unimplemented feature: " + construct, at.pos.line, at.pos.column);
     }
@@ -357,7 +362,7 @@ private:
             return identifier(advance());
         }
         if (token.kind == TokenKind::Word) {
-            fail(token, "ORA-00904", "\"" + token.upper + "\": invalid identifier");
+            invalidIdentifier(token);
         }
         fail(token, "ORA-00923", "FROM keyword not found where expected");
     }
@@ -840,7 +845,7 @@ private:
         const Token& token = peek();
         if (!isName(token)) {
             if (token.kind == TokenKind::Word) {
-                fail(token, "ORA-00904", "\"" + token.upper + "\": invalid identifier");
+                invalidIdentifier(token);
             }
             fail(token, "ORA-01747", "invalid user.table.column, table.column, or column specification");
         }

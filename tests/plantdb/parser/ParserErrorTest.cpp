@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SELECT \"\" FROM t", "ORA-01741", 1, 8},
         ErrorCase{"SELECT a FROM t WHERE b = : ", "ORA-01745", 1, 27},
         ErrorCase{"INSERT t VALUES (1)", "ORA-00925", 1, 8},
+        ErrorCase{"INSERT INTO t (a, date) VALUES (1, 2)", "ORA-00904", 1, 19},
         ErrorCase{"INSERT INTO t (a) (1)", "ORA-00926", 1, 19},
         ErrorCase{"INSERT INTO t (a) VALUES 1", "ORA-00906", 1, 26},
         ErrorCase{"UPDATE t x a = 1", "ORA-00971", 1, 12}, ErrorCase{"UPDATE t SET a 1", "ORA-00927", 1, 16},
@@ -120,7 +121,7 @@ TEST(ParserErrors, MessageNamesTheTokenFound) {
     EXPECT_EQ(parseError("SELECT a FROM t\nORDER BY a b").message(),
               "SQL command not properly ended near \"b\"");
     EXPECT_EQ(parseError("SELECT a FROM t WHERE").message(), "missing expression at end of text");
-    EXPECT_EQ(parseError("SELECT a AS from FROM t").message(), "\"FROM\": invalid identifier near \"from\"");
+    EXPECT_EQ(parseError("SELECT a AS from FROM t").message(), "\"FROM\": invalid identifier");
     EXPECT_EQ(parseError("SELECT a FROM t LEFT JOIN u ON 1 = 1").message(),
               "unimplemented feature: ANSI JOIN syntax");
     EXPECT_EQ(parseError("SELECT a FROM t;").what(),
