@@ -154,9 +154,23 @@ private:
         if (query.left->columns.size() != query.right->columns.size()) {
             fail("ORA-01789", "query block has incorrect number of result columns", query.right->pos);
         }
-        query.columns = query.left->columns;
+        query.columns = compoundColumns(query.left->columns, query.right->columns);
         for (auto& item : query.orderBy)
             bindCompoundOrderItem(item, query.columns);
+    }
+
+    // Names and types come from the first branch; text is as long as the longest branch's, so
+    // that no row is longer than its column says.
+    static std::vector<Column> compoundColumns(std::vector<Column> left, const std::vector<Column>& right) {
+        for (std::size_t i = 0; i < left.size(); ++i) {
+            ColumnType& type = left[i].type;
+            if (type.kind != ColumnKind::Text || type.size == 0)
+                continue;
+            const ColumnType& other = right[i].type;
+            type.size =
+                other.kind == ColumnKind::Text && other.size > 0 ? std::max(type.size, other.size) : 0;
+        }
+        return left;
     }
 
     void bindQueryBlock(ast::QueryBlock& block, const Scope* outer, ast::Query& query) {
