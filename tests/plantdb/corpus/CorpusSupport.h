@@ -1,0 +1,45 @@
+// Shared helpers of the corpus tests: results turned into comparable text tables, the staging
+// protocol as the plug-in runs it, and statement lines joined as the data layer sends them.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plantdb/Session.h"
+#include "plantdb/Value.h"
+
+namespace r10::test::corpus {
+
+using Row = std::vector<plantdb::Value>;
+// Rows as text: a number by its value whatever its C++ type ("5", "5.62"), text quoted
+// ("'UE'"), dates as "DATE 2026-12-05 18:00:00", NULL as "NULL".
+using Table = std::vector<std::vector<std::string>>;
+
+inline const plantdb::Value kNull = plantdb::Null{};
+
+plantdb::DateTime at(int year, int month, int day, int hour = 0, int minute = 0);
+
+std::string describe(const plantdb::Value& value);
+Table table(const std::vector<Row>& rows);
+
+std::vector<std::string> columnNames(const plantdb::ResultSet& result);
+// The named columns of every row, in the result's order; a name the result lacks throws.
+Table rowsOf(const plantdb::ResultSet& result, const std::vector<std::string>& names);
+// Every column of every row.
+Table rowsOf(const plantdb::ResultSet& result);
+// For statements that do not order their rows.
+Table sorted(Table rows);
+
+// A statement held as lines, joined as the data layer's query joins them.
+std::string lines(std::initializer_list<std::string_view> parts);
+
+// The staging protocol: clear the key, then one InsereClausulaIn per value (the column follows
+// the value's kind: whole and floating-point numbers, date-times, text).
+void stageList(plantdb::Session& session, int key, const std::vector<plantdb::Value>& values);
+
+// Every occurrence of `from`, compared without regard to case, replaced by `to`.
+std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace r10::test::corpus
