@@ -1,0 +1,224 @@
+// Rows of "Oracle text -> result rows", run through a session on a small plant database: the
+// translated statements return what Oracle would.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <memory>
+#include <random>
+
+#include "plantdb/Database.h"
+#include "plantdb/Session.h"
+
+namespace plantdb {
+
+void PrintTo(const Value& value, std::ostream* os) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, Null>) {
+                *os << "NULL";
+            } else if constexpr (std::is_same_v<V, DateTime>) {
+                *os << "date " << v.days;
+            } else if constexpr (std::is_same_v<V, Blob>) {
+                *os << "blob";
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                *os << '\'' << v << '\'';
+            } else {
+                *os << v << (std::is_same_v<V, double> ? " (double)" : " (integer)");
+            }
+        },
+        value);
+}
+
+namespace {
+
+using Rows = std::vector<std::vector<Value>>;
+
+constexpr const char* kUser = "relatorio";
+constexpr const char* kPassword = "senha-de-teste";
+
+double day(int year, int month, int dayOfMonth) {
+    return DateTime::fromParts(year, month, dayOfMonth).days;
+}
+
+void exec(sqlite3* db, const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error(message + " in: " + sql);
+    }
+}
+
+// Lots 10 (15/12/2026, destination EU) and 20 (16/12/2026, no destination); destinations CN
+// (priority 1, inactive), EU (priority 2) and MI (no priority).
+void loadPlant(sqlite3* db) {
+    exec(db,
+         "INSERT INTO \"QUIRA_PEC.LOTE_ABATE\" (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_DESTINO_ABATE) VALUES (1, "
+         "10, " +
+             std::to_string(day(2026, 12, 15)) + ", 100), (2, 20, " + std::to_string(day(2026, 12, 16)) +
+             ", NULL)");
+    exec(db,
+         "INSERT INTO \"QUIRA_PEC.DESTINO_ABATE\" (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, "
+         "PRIORIDADE, ATIVO) "
+         "VALUES (100, 'EU', 'União Europeia', 'P', 2, 1), (200, 'CN', 'China', 'P', 1, 0), "
+         "(300, 'MI', 'Mercado interno', 'X', NULL, 1)");
+}
+
+// One database and one session for every row: logging in is deliberately slow.
+class SemanticRows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("plantdb-translator-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+        const std::string path = (folder_ / "plant.db").string();
+        Database::create(path);
+        {
+            Database database(path);
+            database.addUser(kUser, kPassword);
+            database.setRolePassword("QUIRA_USER", "Papel-2026");
+            loadPlant(database.handle());
+        }
+        session_ = std::make_unique<Session>(path, kUser, kPassword);
+        session_->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"Papel-2026\"");
+        session_->execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+        session_->execute("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", 7.0}});
+    }
+
+    static void TearDownTestSuite() {
+        session_.reset();
+        std::filesystem::remove_all(folder_);
+    }
+
+    static Rows rows(std::string_view oracle, const Parameters& parameters = {}) {
+        return session_->execute(oracle, parameters).rows;
+    }
+
+    static std::filesystem::path folder_;
+    static std::unique_ptr<Session> session_;
+};
+
+std::filesystem::path SemanticRows::folder_;
+std::unique_ptr<Session> SemanticRows::session_;
+
+struct RowsCase {
+    const char* oracle;
+    Parameters parameters;
+    Rows rows;
+};
+
+void PrintTo(const RowsCase& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
+class SemanticRowsTable : public SemanticRows, public ::testing::WithParamInterface<RowsCase> {};
+
+TEST_P(SemanticRowsTable, ReturnsWhatOracleReturns) {
+    EXPECT_EQ(rows(GetParam().oracle, GetParam().parameters), GetParam().rows);
+}
+
+const Value null = Null{};
+Value text(const char* value) {
+    return std::string(value);
+}
+Value integer(std::int64_t value) {
+    return value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Expressions, SemanticRowsTable,
+    ::testing::Values(
+        // The session's numeric characters are ",." after SET_NLS_PARAMETERS.
+        RowsCase{"SELECT 'a' || NULL || 1.5 || '' || 7 X FROM DUAL", {}, {{text("a1,57")}}},
+        RowsCase{"SELECT 7 / 2 X FROM DUAL", {}, {{3.5}}},
+        RowsCase{
+            "SELECT DECODE(NULL, NULL, 'nulo', 'outro') X, DECODE(2, 1, 'um', 2, 'dois', 2, 'outro dois') Y, "
+            "DECODE(3, 1, 'um') Z FROM DUAL",
+            {},
+            {{text("nulo"), text("dois"), null}}},
+        RowsCase{"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
+                 {},
+                 {{text("vazio"), text("ab")}}},
+        RowsCase{"SELECT COUNT(*) N FROM DUAL WHERE QUIRA.PKG_QUIRA.GET_EMPRESA = 7 AND USER = 'RELATORIO'",
+                 {},
+                 {{integer(1)}}},
+        RowsCase{
+            "SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE DESCRICAO LIKE 'c%' OR DESCRICAO LIKE 'Uni_o%'",
+            {},
+            {{text("EU")}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, SemanticRowsTable,
+    ::testing::Values(
+        RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE",
+                 {},
+                 {{text("CN")}, {text("EU")}, {text("MI")}}},
+        RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE DESC",
+                 {},
+                 {{text("MI")}, {text("EU")}, {text("CN")}}},
+        RowsCase{"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+                 "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
+                 {},
+                 {{integer(10), text("EU")}, {integer(20), null}}},
+        // A (+) condition on a constant filters the joined rows, not the lots.
+        RowsCase{"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+                 "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND D.ATIVO (+) = 0 ORDER BY 1",
+                 {},
+                 {{integer(10), null}, {integer(20), null}}},
+        RowsCase{"SELECT C.SIGLA FROM QUIRA_PEC.DESTINO_ABATE C WHERE EXISTS (SELECT 1 FROM "
+                 "QUIRA_PEC.LOTE_ABATE C "
+                 "WHERE C.SEQUENCIA = 10 AND SIGLA = 'EU')",
+                 {},
+                 {{text("EU")}}},
+        RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE MINUS SELECT 'EU' FROM DUAL ORDER BY 1",
+                 {},
+                 {{text("CN")}, {text("MI")}}},
+        RowsCase{"SELECT SIGLA, COUNT(*) OVER (PARTITION BY ATIVO) / 4 N FROM QUIRA_PEC.DESTINO_ABATE ORDER "
+                 "BY SIGLA",
+                 {},
+                 {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+        // The multi-selection dialog around the destination pick, searching "u" in upper case.
+        RowsCase{
+            "SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
+            "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
+            "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
+            {{"p1", std::string("%U%")}},
+            {{integer(0), text("EU"), integer(1)}}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, SemanticRowsTable,
+    ::testing::Values(
+        RowsCase{
+            "SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026'", {}, {{integer(10)}}},
+        RowsCase{"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = :D",
+                 {{":d", DateTime{day(2026, 12, 16)}}},
+                 {{integer(20)}}},
+        RowsCase{"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE :D = l.data",
+                 {{"D", std::string("16/12/2026")}},
+                 {{integer(20)}}},
+        RowsCase{
+            "SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
+            {},
+            {{text("Lote 10 de 15/12/2026")}}}));
+
+TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {
+    session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}});
+    session_->execute("INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA )\nVALUES ( :CHAVE , :DADOS )",
+                      {{"CHAVE", std::int64_t{9}}, {"DADOS", std::string("15/12/2026")}});
+    session_->execute(
+        "INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO)\nVALUES ( :CHAVE , :HABILITACAO, :QTDE )",
+        {{"CHAVE", std::int64_t{9}}, {"HABILITACAO", std::string("EU")}, {"QTDE", 3.0}});
+    EXPECT_EQ(rows("SELECT DATA, CARACTER FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 9 ORDER BY DATA"),
+              (Rows{{DateTime{day(2026, 12, 15)}, null}, {null, text("EU")}}));
+    EXPECT_EQ(
+        session_->execute("UPDATE QUIRA.CLAUSULA_IN SET NUMERO = NUMERO + 1 WHERE CHAVE = 9").rowsAffected,
+        2);
+    EXPECT_EQ(session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}})
+                  .rowsAffected,
+              2);
+}
+
+}  // namespace
+}  // namespace plantdb
