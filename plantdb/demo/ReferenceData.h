@@ -85,7 +85,8 @@ std::span<const DemoPerson> demoEmployees();
 std::span<const DemoPerson> demoProducers();
 std::span<const DemoProperty> demoProperties();
 
-// Inserts every register, and the company rights of `user` (all companies but the hidden one).
+// Inserts every register, and the company rights of `user` (all companies but the hidden one),
+// with the name in upper case as the database reports a user.
 void writeReferenceData(sqlite3* db, const std::string& user);
 
 }  // namespace plantdb::demo
