@@ -79,36 +79,41 @@ TEST_P(Total, CountsHalfCarcassesByResultAndStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrintTime, Total,
-    testing::Values(
-        OpeningCase{"Opening1001",
-                    1,
-                    1001,
-                    101,
-                    {},
-                    {{"'MI'", "'Número de Carcaças Aprovadas:'", "1", "6"},
-                     {"'MI'", "'Número de Carcaças Reprovadas:'", "1", "6"},
-                     {"'MI'", "'Número de Carcaças Reprovadas:'", "2", "6"},
-                     {"'UE, MI'", "'Número de Carcaças Aprovadas:'", "2", "6"}}},
-        OpeningCase{"Rendering",
-                    1,
-                    1002,
-                    102,
-                    {},
-                    {{"'CONTUSAO GENERALIZADA'", "'Número de Carcaças Reprovadas:'", "2", "2"}}},
-        OpeningCase{"NaoConforme",
-                    1,
-                    1001,
-                    101,
-                    {.situacao = 1},
-                    {{"'MI'", "'Número de Carcaças Reprovadas:'", "2", "2"}}},
-        OpeningCase{"ProcedenciaUE",
-                    1,
-                    1001,
-                    101,
-                    {.destinos = {std::string("UE")}},
-                    {{"'MI'", "'Número de Carcaças Aprovadas:'", "1", "3"},
-                     {"'UE, MI'", "'Número de Carcaças Aprovadas:'", "2", "3"}}},
-        OpeningCase{"Company2", 2, 2001, 105, {}, {{"'CHN'", "'Número de Carcaças Aprovadas:'", "2", "2"}}}),
+    testing::Values(OpeningCase{"Opening1001",
+                                1,
+                                1001,
+                                101,
+                                {},
+                                {{"'MI'", "'Número de Carcaças Aprovadas:'", "1", "6"},
+                                 {"'MI'", "'Número de Carcaças Reprovadas:'", "1", "6"},
+                                 {"'MI'", "'Número de Carcaças Reprovadas:'", "2", "6"},
+                                 {"'UE, MI'", "'Número de Carcaças Aprovadas:'", "2", "6"}}},
+                    OpeningCase{"Rendering",
+                                1,
+                                1002,
+                                102,
+                                {},
+                                {{"'CONTUSAO GENERALIZADA'", "'Número de Carcaças Reprovadas:'", "2", "2"}}},
+                    OpeningCase{"NaoConforme",
+                                1,
+                                1001,
+                                101,
+                                {.situacao = 1},
+                                {{"'MI'", "'Número de Carcaças Reprovadas:'", "2", "2"}}},
+                    OpeningCase{"ProcedenciaUE",
+                                1,
+                                1001,
+                                101,
+                                {.destinos = {std::string("UE")}},
+                                {{"'MI'", "'Número de Carcaças Aprovadas:'", "1", "3"},
+                                 {"'UE, MI'", "'Número de Carcaças Aprovadas:'", "2", "3"}}},
+                    OpeningCase{"Company2",
+                                2,
+                                2001,
+                                105,
+                                {},
+                                {{"'CHN'", "'Número de Carcaças Aprovadas:'", "2", "3"},
+                                 {"NULL", "'Número de Carcaças Aprovadas:'", "1", "3"}}}),
     caseName);
 
 TEST(PrintTime, AnomaliasListsEveryHalfCarcassOfTheReport) {
@@ -145,7 +150,7 @@ TEST(PrintTime, AnomaliasFollowsEachSidesOrigin) {
 TEST(PrintTime, AnomaliasOfACompanyThatJudgesTheWholeCarcass) {
     const auto session = plant().openSession(2);
     const auto result = session->execute(sql::Q_Anomalias, stagedRun(*session, 20, {}));
-    EXPECT_EQ(rowsOf(result), (Table{{"'CON'", "'CHN'"}, {"'CON'", "'CHN'"}}));
+    EXPECT_EQ(sorted(rowsOf(result)), (Table{{"'CON'", "'CHN'"}, {"'CON'", "'CHN'"}, {"NULL", "'CHN'"}}));
 }
 
 struct LegendaCase {

@@ -203,7 +203,8 @@ TEST(ReportRun, MasterOfLine10HasEveryColumnOfEachOpening) {
     EXPECT_EQ(sorted(rowsOf(run.master)), table(expected));
 }
 
-TEST(ReportRun, MasterOfLine20TakesTheLinesInspectionNumber) {
+// Three sides were read in the opening: the heads are 3 / 2, not truncated.
+TEST(ReportRun, MasterOfLine20TakesTheLinesInspectionNumberAndCountsHalfHeads) {
     const auto session = plant().openSession(2);
     const auto run = runReport(*session, 20, {});
     const std::vector<Row> expected{
@@ -239,7 +240,7 @@ TEST(ReportRun, MasterOfLine20TakesTheLinesInspectionNumber) {
          "SEM MATURAÇÃO",
          "Todas",
          kNull,
-         1},
+         1.5},
     };
     EXPECT_EQ(rowsOf(run.master), table(expected));
 }
@@ -272,7 +273,7 @@ TEST(ReportRun, DetailOfLine10HasEveryColumnOfEachHalfCarcass) {
 }
 
 // Company 2 does not judge sides apart: both sides get the carcass's destinations and every
-// anomaly at pH.
+// anomaly at pH. Animal 202 had one side read, so as a whole it qualifies for nothing.
 TEST(ReportRun, DetailOfLine20JudgesTheWholeCarcass) {
     const auto session = plant().openSession(2);
     const auto run = runReport(*session, 20, {});
@@ -280,6 +281,7 @@ TEST(ReportRun, DetailOfLine20JudgesTheWholeCarcass) {
     const std::vector<Row> expected{
         {105, 5, filial, 1, 201, "A", "DIA0201", 5.9, "EX", "CHN", "201-A", "C", "CHN", "CON", 2001, 1, 2},
         {105, 5, filial, 1, 201, "B", "DIA0201", 5.95, "EX", "CHN", "201-B", "C", "CHN", "CON", 2001, 1, 2},
+        {105, 5, filial, 1, 202, "A", "BR0202", 6.1, "EX", kNull, "202-A", "C", "CHN", kNull, 2001, 1, 1},
     };
     EXPECT_EQ(rowsOf(run.detail), table(expected));
 }
