@@ -8,16 +8,10 @@ namespace report {
 namespace {
 
 QString cacheKey(const FontSpec& font) {
-    return QStringLiteral("%1|%2|%3|%4").arg(font.family).arg(font.pointSize).arg(font.bold).arg(font.italic);
+    return QStringLiteral("%1|%2|%3").arg(font.family).arg(font.bold).arg(font.italic);
 }
 
 }  // namespace
-
-TextMetrics::TextMetrics() : device_(1, 1, QImage::Format_ARGB32_Premultiplied) {
-    const int dotsPerMeter = qRound(kDotsPerInch / 0.0254);
-    device_.setDotsPerMeterX(dotsPerMeter);
-    device_.setDotsPerMeterY(dotsPerMeter);
-}
 
 QFont TextMetrics::qtFont(const FontSpec& font) {
     QFont qfont(font.family);
@@ -33,22 +27,22 @@ const QFontMetricsF& TextMetrics::metrics(const FontSpec& font) const {
     auto found = cache_.find(key);
     if (found == cache_.end()) {
         QFont qfont = qtFont(font);
-        qfont.setPointSizeF(font.pointSize);
-        found = cache_.insert(key, QFontMetricsF(qfont, &device_));
+        qfont.setPixelSize(kMeasuringPixels);
+        found = cache_.insert(key, QFontMetricsF(qfont));
     }
     return *found;
 }
 
 double TextMetrics::widthMm(const QString& text, const FontSpec& font) const {
-    return toMm(metrics(font).horizontalAdvance(text));
+    return metrics(font).horizontalAdvance(text) * scale(font);
 }
 
 double TextMetrics::ascentMm(const FontSpec& font) const {
-    return toMm(metrics(font).ascent());
+    return metrics(font).ascent() * scale(font);
 }
 
 double TextMetrics::lineHeightMm(const FontSpec& font) const {
-    return toMm(metrics(font).height());
+    return metrics(font).height() * scale(font);
 }
 
 QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double widthMm) const {
@@ -57,17 +51,17 @@ QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double 
     paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
 
     QFont qfont = qtFont(font);
-    qfont.setPointSizeF(font.pointSize);
-    QTextLayout layout(paragraph, qfont, &device_);
+    qfont.setPixelSize(kMeasuringPixels);
+    QTextLayout layout(paragraph, qfont);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
 
-    const double widthDots = widthMm * kDotsPerInch / 25.4;
+    const double widthPixels = widthMm / scale(font);
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(widthDots);
+        line.setLineWidth(widthPixels);
         QString piece = paragraph.mid(line.textStart(), line.textLength());
         piece.remove(QChar::LineSeparator);
         // A line ends at the space that broke it; the space itself belongs to no line.

@@ -10,7 +10,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -20,8 +19,6 @@ namespace report {
 
 class TextMetrics {
 public:
-    TextMetrics();
-
     double widthMm(const QString& text, const FontSpec& font) const;
     double ascentMm(const FontSpec& font) const;
     // Distance from one line's top to the next line's top.
@@ -34,11 +31,13 @@ public:
     static QFont qtFont(const FontSpec& font);
 
 private:
-    const QFontMetricsF& metrics(const FontSpec& font) const;
-    double toMm(double dots) const { return dots * 25.4 / kDotsPerInch; }
+    static constexpr int kMeasuringPixels = 2048;
 
-    static constexpr int kDotsPerInch = 1200;
-    QImage device_;
+    // Metrics at kMeasuringPixels to the em; the point size of `font` plays no part in them.
+    const QFontMetricsF& metrics(const FontSpec& font) const;
+    // Millimetres per measuring pixel at the size of `font`.
+    static double scale(const FontSpec& font) { return font.pointSize / 72.0 * 25.4 / kMeasuringPixels; }
+
     mutable QHash<QString, QFontMetricsF> cache_;
 };
 
