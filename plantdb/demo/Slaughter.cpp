@@ -54,6 +54,8 @@ struct OpeningContext {
     std::optional<std::size_t> firstLotDestination;
 };
 
+// Writes the plan opening by opening, in slaughter order, and keeps the running numbers that make
+// the rows join: ids, and the lot and slaughter sequences that restart for each company and day.
 class SlaughterWriter {
 public:
     SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcasses);
