@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
@@ -16,14 +15,6 @@ namespace {
 
 // 1200 dpi keeps every position within 0.02 mm, well under what the eye or a printer resolves.
 constexpr int kPdfDotsPerInch = 1200;
-
-QPageLayout layoutFor(const Page& page) {
-    const QSizeF size = page.sizeMm;
-    const bool landscape = size.width() > size.height();
-    const QSizeF portrait = landscape ? size.transposed() : size;
-    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter),
-                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-}
 
 [[noreturn]] void cannotWrite(const QString& path, const QString& why) {
     throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, why).toStdString());
@@ -45,14 +36,14 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
     writer.setResolution(kPdfDotsPerInch);
     writer.setTitle(document.name);
     writer.setCreator(QStringLiteral("platform report engine"));
-    writer.setPageLayout(layoutFor(document.pages.front()));
+    writer.setPageLayout(PageRenderer::pageLayout(document.pages.front()));
     QPainter painter;
     if (!painter.begin(&writer)) {
         cannotWrite(path, QStringLiteral("the PDF device did not start"));
     }
     for (std::size_t i = 0; i < document.pages.size(); ++i) {
         if (i > 0) {
-            writer.setPageLayout(layoutFor(document.pages[i]));
+            writer.setPageLayout(PageRenderer::pageLayout(document.pages[i]));
             writer.newPage();
         }
         PageRenderer::paint(painter, document.pages[i], kPdfDotsPerInch / 25.4);

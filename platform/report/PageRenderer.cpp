@@ -62,4 +62,11 @@ void PageRenderer::paint(QPainter& painter, const Page& page, double dotsPerMm) 
     painter.restore();
 }
 
+QPageLayout PageRenderer::pageLayout(const Page& page) {
+    const QSizeF size = page.sizeMm;
+    const bool landscape = size.width() > size.height();
+    return QPageLayout(QPageSize(landscape ? size.transposed() : size, QPageSize::Millimeter),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
 }  // namespace report
