@@ -6,7 +6,7 @@
 #include "platform/data/DataError.h"
 #include "platform/data/DatabaseValue.h"
 #include "platform/data/FieldValue.h"
-#include "platform/data/SqlParameters.h"
+#include "platform/data/SqlText.h"
 
 namespace r10::data {
 namespace {
@@ -67,11 +67,12 @@ Parameter& Query::paramByName(const QString& name) {
 void Query::open() {
     if (isActive())
         return;
-    const plantdb::ResultSet result = run();
-    if (result.columns.empty()) {
+    // Refused before it runs: opening must never change data as a side effect.
+    if (!returnsRows(text())) {
         throw DataError(
             QStringLiteral("%1: the statement returns no rows; run it with execute").arg(displayName()));
     }
+    const plantdb::ResultSet result = run();
     std::vector<FieldDef> fields = fieldDefs(result.columns, connection_->typeMap(), displayName());
     std::vector<Row> rows;
     rows.reserve(result.rows.size());

@@ -1,4 +1,4 @@
-#include "platform/data/SqlParameters.h"
+#include "platform/data/SqlText.h"
 
 namespace r10::data {
 namespace {
@@ -42,6 +42,13 @@ void addOnce(QStringList& names, const QString& name) {
         names.append(name);
 }
 
+qsizetype nameEnd(const QString& text, qsizetype start) {
+    qsizetype end = start;
+    while (end < text.size() && isNameChar(text[end]))
+        ++end;
+    return end;
+}
+
 }  // namespace
 
 QStringList parameterNames(const QString& text) {
@@ -57,9 +64,7 @@ QStringList parameterNames(const QString& text) {
         } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
             i = skipBlockComment(text, i);
         } else if (c == QLatin1Char(':') && isNameChar(next)) {
-            qsizetype end = i + 1;
-            while (end < text.size() && isNameChar(text[end]))
-                ++end;
+            const qsizetype end = nameEnd(text, i + 1);
             addOnce(names, text.mid(i + 1, end - i - 1));
             i = end;
         } else {
@@ -67,6 +72,26 @@ QStringList parameterNames(const QString& text) {
         }
     }
     return names;
+}
+
+bool returnsRows(const QString& text) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text[i];
+        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
+        if (c.isSpace() || c == QLatin1Char('(')) {
+            ++i;
+        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
+            i = skipLineComment(text, i);
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            i = skipBlockComment(text, i);
+        } else {
+            break;
+        }
+    }
+    const QString word = text.mid(i, nameEnd(text, i) - i);
+    return word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace r10::data

@@ -1,4 +1,5 @@
-// Finds the named parameters (":name") of a statement text of the plug-in's Oracle dialect.
+// What the data-access layer reads in a statement text of the plug-in's Oracle dialect before
+// the database sees it: the named parameters, and whether the statement returns rows.
 #pragma once
 
 #include <QString>
@@ -11,5 +12,9 @@ namespace r10::data {
 // quoted identifier or a comment is not a parameter, nor is the ":=" of an assignment. Name
 // characters are those the database's tokenizer accepts: ASCII letters, digits, "_", "$", "#".
 QStringList parameterNames(const QString& text);
+
+// True when the statement is a query: its first word, after blanks, comments and opening
+// parentheses, is SELECT or WITH (in any case).
+bool returnsRows(const QString& text);
 
 }  // namespace r10::data

@@ -1,4 +1,4 @@
-#include "platform/data/SqlParameters.h"
+#include "platform/data/SqlText.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +11,14 @@ struct ScanCase {
     QStringList names;
 };
 
-class SqlParametersTest : public testing::TestWithParam<ScanCase> {};
+class ParameterNamesTest : public testing::TestWithParam<ScanCase> {};
 
-TEST_P(SqlParametersTest, FindsTheStatementsParameters) {
+TEST_P(ParameterNamesTest, FindsTheStatementsParameters) {
     EXPECT_EQ(parameterNames(QString::fromUtf8(GetParam().text)), GetParam().names);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, SqlParametersTest,
+    Texts, ParameterNamesTest,
     testing::Values(
         ScanCase{"plain", "SELECT * FROM T WHERE A = :A AND B = :Bb", {"A", "Bb"}},
         ScanCase{"same name in any case is one parameter, spelled as first used",
@@ -40,6 +40,27 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"unterminated literal hides the rest", "WHERE X = ':P", {}},
         ScanCase{"unterminated comment hides the rest", "WHERE X = 1 /* :P", {}}),
     [](const testing::TestParamInfo<ScanCase>& param) { return "case" + std::to_string(param.index); });
+
+TEST(ReturnsRows, QueriesAreToldFromOtherStatements) {
+    struct Case {
+        const char* text;
+        bool rows;
+    };
+    for (const Case& c : {
+             Case{"SELECT 1 FROM DUAL", true},
+             Case{"  select * from t", true},
+             Case{"/* Clausula */\n-- note\n ( SELECT 1 FROM DUAL ) UNION SELECT 2 FROM DUAL", true},
+             Case{"WITH X AS (SELECT 1 N FROM DUAL) SELECT N FROM X", true},
+             Case{"SELECTED", false},
+             Case{"DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", false},
+             Case{"INSERT INTO T (A) SELECT 1 FROM DUAL", false},
+             Case{"BEGIN QUIRA.SET_NLS_PARAMETERS; END;", false},
+             Case{"SET ROLE QUIRA_USER IDENTIFIED BY \"x\"", false},
+             Case{"", false},
+         }) {
+        EXPECT_EQ(returnsRows(QString::fromUtf8(c.text)), c.rows) << c.text;
+    }
+}
 
 }  // namespace
 }  // namespace r10::data
