@@ -53,6 +53,9 @@ TEST(CoreStatements, LogotipoEmpresaReadsTheSessionCompanysLogo) {
 
     session->execute(sql::SetEmpresa, {{"empresa", 2.0}});
     EXPECT_EQ(rowsOf(session->execute(statement)), (Table{{"NULL"}}));
+
+    session->execute(sql::SetEmpresa, {{"empresa", 9.0}});
+    EXPECT_TRUE(session->execute(statement).rows.empty());
 }
 
 TEST(CoreStatements, InsereClausulaInFillsTheColumnOfTheValuesKind) {
