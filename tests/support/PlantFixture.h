@@ -1,5 +1,5 @@
 // A small, hand-made plant database for tests: a few companies, lines, chambers, destinations,
-// lots and seven animals slaughtered on 05/12/2026, small enough that every expected value of a
+// lots and eight animals slaughtered on 05/12/2026, small enough that every expected value of a
 // report statement can be worked out by hand (the rows and what each is for are listed in
 // PlantFixture.cpp). The file lives in a temporary folder that the fixture removes.
 #pragma once
