@@ -57,18 +57,25 @@ int precedence(const Expr& expr) {
     }
 }
 
-std::string quoted(const std::string& name) {
-    std::string text = "\"";
-    for (const char c : name)
-        text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return text + "\"";
+// Appends name as a double-quoted SQLite identifier.
+void appendQuoted(std::string& out, const std::string& name) {
+    out += '"';
+    for (const char c : name) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
-std::string stringLiteral(const std::string& value) {
-    std::string text = "'";
-    for (const char c : value)
-        text += c == '\'' ? std::string("''") : std::string(1, c);
-    return text + "'";
+void appendStringLiteral(std::string& out, const std::string& value) {
+    out += '\'';
+    for (const char c : value) {
+        if (c == '\'')
+            out += '\'';
+        out += c;
+    }
+    out += '\'';
 }
 
 class Printer {
@@ -80,7 +87,9 @@ public:
             block(*q.block, q.columns);
         } else {
             branch(*q.left, true);
-            out += " " + (q.setOperator == "MINUS" ? std::string("EXCEPT") : q.setOperator) + " ";
+            out += ' ';
+            out += q.setOperator == "MINUS" ? "EXCEPT" : q.setOperator.c_str();
+            out += ' ';
             branch(*q.right, false);
         }
         if (!q.orderBy.empty()) {
@@ -95,13 +104,14 @@ public:
                 out += e.text;
                 break;
             case ExprKind::StringLiteral:
-                out += stringLiteral(e.text);
+                appendStringLiteral(out, e.text);
                 break;
             case ExprKind::NullLiteral:
                 out += "NULL";
                 break;
             case ExprKind::Parameter:
-                out += "?" + std::to_string(e.parameterIndex);
+                out += '?';
+                out += std::to_string(e.parameterIndex);
                 break;
             case ExprKind::Name:
                 column(e);
@@ -163,12 +173,17 @@ public:
         // A session-private table lives in each connection's temporary schema.
         if (def.sessionPrivate)
             out += "temp.";
-        out += quoted(def.sqliteName());
+        appendQuoted(out, def.sqliteName());
+    }
+
+    void alias(const std::string& name) {
+        out += " AS ";
+        appendQuoted(out, name);
     }
 
     void target(const ast::TableTarget& t) {
         table(*t.tableDef);
-        out += " AS " + quoted(t.sqlAlias);
+        alias(t.sqlAlias);
     }
 
 private:
@@ -195,7 +210,7 @@ private:
             if (i > 0)
                 out += ", ";
             expr(*b.items[i].expr);
-            out += " AS " + quoted(columns[i].name);
+            alias(columns[i].name);
         }
         out += " FROM ";
         for (std::size_t i = 0; i < b.from.size(); ++i)
@@ -225,7 +240,7 @@ private:
         } else {
             table(*item.tableDef);
         }
-        out += " AS " + quoted(item.sqlAlias);
+        alias(item.sqlAlias);
         if (item.leftJoinOn) {
             out += " ON (";
             expr(*item.leftJoinOn);
@@ -251,18 +266,23 @@ private:
         const ast::ColumnBinding& c = *e.column;
         if (c.rowid) {
             // ROWID is text in Oracle; SQLite's rowid is the integer key.
-            out += "CAST(" + quoted(c.itemAlias) + ".rowid AS TEXT)";
+            out += "CAST(";
+            appendQuoted(out, c.itemAlias);
+            out += ".rowid AS TEXT)";
         } else if (c.itemAlias.empty()) {
-            out += quoted(c.column);
+            appendQuoted(out, c.column);
         } else {
-            out += quoted(c.itemAlias) + "." + quoted(c.column);
+            appendQuoted(out, c.itemAlias);
+            out += '.';
+            appendQuoted(out, c.column);
         }
     }
 
     void function(const Expr& e) {
         if (e.sqliteFunction.empty())
             throw std::logic_error("an Oracle function reached the printer");
-        out += e.sqliteFunction + "(";
+        out += e.sqliteFunction;
+        out += '(';
         if (e.distinct)
             out += "DISTINCT ";
         if (e.star)
@@ -309,7 +329,9 @@ private:
         const bool associative = level == OrLevel || level == AndLevel;
         const bool comparison = level == EqualityLevel || level == RelationLevel;
         operand(*e.args[0], comparison ? level + 1 : level);
-        out += " " + e.text + " ";
+        out += ' ';
+        out += e.text;
+        out += ' ';
         operand(*e.args[1], associative ? level : level + 1);
     }
 
@@ -378,7 +400,7 @@ std::string printSqlite(const ast::Insert& insert) {
     for (std::size_t i = 0; i < insert.columns.size(); ++i) {
         if (i > 0)
             printer.out += ", ";
-        printer.out += quoted(insert.columns[i].normalized());
+        appendQuoted(printer.out, insert.columns[i].normalized());
     }
     printer.out += ") ";
     if (insert.query) {
@@ -399,7 +421,8 @@ std::string printSqlite(const ast::Update& update) {
     for (std::size_t i = 0; i < update.assignments.size(); ++i) {
         if (i > 0)
             printer.out += ", ";
-        printer.out += quoted(update.assignments[i].first.normalized()) + " = ";
+        appendQuoted(printer.out, update.assignments[i].first.normalized());
+        printer.out += " = ";
         printer.expr(*update.assignments[i].second);
     }
     if (update.where) {
