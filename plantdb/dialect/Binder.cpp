@@ -7,6 +7,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/ExpressionTypes.h"
+#include "plantdb/dialect/GroupingRules.h"
 #include "plantdb/dialect/OracleFunctions.h"
 
 namespace plantdb::dialect {
@@ -187,6 +188,7 @@ private:
         query.columns = bindSelectList(block, scope);
         for (auto& item : query.orderBy)
             bindOrderItem(item, query.columns, scope);
+        checkGrouping(block, query.orderBy);
     }
 
     void addFromItem(Scope& scope, ast::FromItem& item) {

@@ -10,6 +10,7 @@ add_library(plantdb_translator STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/EmptyStringRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ExpressionTypes.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/FunctionMapping.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/GroupingRules.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/NullOrderingRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/OracleFunctions.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/OuterJoinRewrite.cpp

@@ -66,6 +66,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"SELECT 1 FROM DUAL WHERE COUNT(*) OVER () > 0", "ORA-30483", 1, 26},
                       ErrorRow{"SELECT SUM(COUNT(*)) X FROM DUAL", "ORA-00934", 1, 12}));
 
+// SQLite would pick a value from some row of the group; Oracle refuses.
+INSTANTIATE_TEST_SUITE_P(
+    Grouping, TranslationError,
+    ::testing::Values(
+        ErrorRow{"SELECT SIGLA, COUNT(*) FROM QUIRA_PEC.DESTINO_ABATE", "ORA-00937", 1, 8},
+        ErrorRow{"SELECT SIGLA, COUNT(*) FROM QUIRA_PEC.DESTINO_ABATE GROUP BY ATIVO", "ORA-00979", 1, 8},
+        ErrorRow{"SELECT ATIVO FROM QUIRA_PEC.DESTINO_ABATE GROUP BY ATIVO HAVING PRIORIDADE > 1",
+                 "ORA-00979", 1, 65},
+        ErrorRow{"SELECT DISTINCT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE", "ORA-01791", 1,
+                 61}));
+
 INSTANTIATE_TEST_SUITE_P(
     Conditions, TranslationError,
     ::testing::Values(ErrorRow{"SELECT 1 FROM DUAL WHERE DUMMY", "ORA-00920", 1, 26},
