@@ -612,6 +612,9 @@ private:
 
     ScopeItem targetItem(ast::TableTarget& target) {
         ScopeItem item = tableItem(target.table, target.alias, Scope{});
+        // DUAL's single row is what SYSDATE and USER queries select from: nobody may change it.
+        if (item.table->schema.empty())
+            fail("ORA-01031", "insufficient privileges", target.table.front().pos);
         target.tableDef = item.table;
         target.sqlAlias = item.sqlAlias;
         return item;

@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "ORA-01705", 1, 73},
         ErrorRow{"SELECT 1 FROM DUAL A, DUAL B WHERE A.DUMMY (+) = B.DUMMY AND B.DUMMY (+) = A.DUMMY",
                  "ORA-01416", 1, 15},
-        ErrorRow{"DELETE FROM DUAL WHERE DUMMY (+) = 'X'", "ORA-30563", 1, 24}));
+        ErrorRow{"DELETE FROM QUIRA.CLAUSULA_IN WHERE CHAVE (+) = 1", "ORA-30563", 1, 37}));
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, TranslationError,
@@ -119,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"INSERT INTO QUIRA.CLAUSULA_IN (NADA) VALUES (1)", "ORA-00904", 1, 32},
         ErrorRow{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES (CHAVE)", "ORA-00904", 1, 47},
         ErrorRow{"UPDATE QUIRA_MAT.CAMARA SET NADA = 1", "ORA-00904", 1, 29},
-        ErrorRow{"DELETE QUIRA.NADA", "ORA-00942", 1, 8}));
+        ErrorRow{"DELETE QUIRA.NADA", "ORA-00942", 1, 8}, ErrorRow{"DELETE FROM DUAL", "ORA-01031", 1, 13},
+        ErrorRow{"UPDATE dual SET DUMMY = 'Y'", "ORA-01031", 1, 8}));
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, TranslationError,
