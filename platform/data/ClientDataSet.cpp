@@ -85,11 +85,20 @@ void ClientDataSet::setMasterSource(DataSet* master) {
         throw DataError(QStringLiteral("%1: a dataset cannot be its own master").arg(displayName()));
     if (isActive())
         checkBrowseMode();
-    disconnect(masterConnection_);
-    master_ = master;
-    if (master != nullptr)
-        masterConnection_ = connect(master, &DataSet::cursorMoved, this, &ClientDataSet::followMaster);
-    refresh();
+    DataSet* const previous = master_;
+    const auto follow = [this](DataSet* source) {
+        disconnect(masterConnection_);
+        master_ = source;
+        if (source != nullptr)
+            masterConnection_ = connect(source, &DataSet::cursorMoved, this, &ClientDataSet::followMaster);
+    };
+    follow(master);
+    try {
+        refresh();
+    } catch (...) {
+        follow(previous);
+        throw;
+    }
 }
 
 void ClientDataSet::setMasterFields(const QString& names) {
@@ -283,8 +292,8 @@ void ClientDataSet::refresh() {
 void ClientDataSet::followMaster() {
     if (!isActive())
         return;
-    checkBrowseMode();
     try {
+        checkBrowseMode();
         showView(shownRows());
     } catch (const DataError&) {
         // Only a master that lacks the linked fields gets here: the link is checked against a

@@ -19,7 +19,9 @@ namespace r10::data {
 // The readers behind Field's typed reads. A null value reads as "", 0, 0.0, an invalid
 // QDateTime and no bytes. Numbers read as date-times through the plant's day count (days since
 // 30/12/1899, the time of day as the fraction), and date-times as floating point the same way.
-// Date-times read as text "dd/MM/yyyy", followed by " hh:mm:ss" when the time is not midnight.
+// Date-times read as text "dd/MM/yyyy", followed by " hh:mm:ss" when the time is not midnight;
+// floating point as up to 15 significant digits with the decimal separator of the process's
+// default locale and no thousands separators (text reads back as a number the same way).
 QString textOf(const QVariant& value, const QString& fieldName);
 qint64 integerOf(const QVariant& value, const QString& fieldName);
 double floatOf(const QVariant& value, const QString& fieldName);

@@ -105,6 +105,19 @@ TEST_F(MasterDetailTest, DetailFollowsAMasterReorderedByItsIndex) {
     EXPECT_EQ(column(readings, "SEQUENCIA_ABATE"), (QStringList{"8-A", "8-B"}));
 }
 
+TEST_F(MasterDetailTest, MasterReopenedWithoutTheLinkedFieldsShowsNoRowAndReopeningReportsIt) {
+    link();
+    openings.close();
+    openings.clearFieldDefs();
+    openings.addFieldDef("OUTRO", FieldType::Int32);
+    openings.createDataSet();
+    appendRow(openings, {101});
+    EXPECT_EQ(readings.recordCount(), 0);
+    readings.close();
+    EXPECT_THROW(readings.createDataSet(), DataError);
+    EXPECT_FALSE(readings.isActive());
+}
+
 TEST(MasterDetailSelf, ADataSetIsNotItsOwnMaster) {
     ClientDataSet dataSet;
     EXPECT_THROW(dataSet.setMasterSource(&dataSet), DataError);

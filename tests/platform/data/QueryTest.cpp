@@ -163,6 +163,10 @@ TEST_F(QueryTest, MisuseIsRefusedAndDatabaseErrorsPassThrough) {
     query.open();
     EXPECT_EQ(query.fieldByName("N").asInteger(), 1);
 
+    query.setText("SELECT 1 A, 2 a FROM DUAL");
+    EXPECT_THROW(query.open(), DataError);  // two fields of one name
+    EXPECT_FALSE(query.isActive());
+
     query.setText("SELECT * FROM QUIRA.NAO_EXISTE");
     try {
         query.open();
