@@ -13,18 +13,29 @@ namespace report = r10::ph_record::sql;
 namespace session = r10::core::sql;
 namespace lookup = r10::lookup::sql;
 
-std::string lines(std::initializer_list<std::string_view> parts) {
+// Appends the parts (GCC 12 mistakes chains of string + for overlapping copies at -O3).
+std::string concat(std::initializer_list<std::string_view> parts) {
     std::string text;
     for (const std::string_view part : parts)
-        text += (text.empty() ? "" : "\n") + std::string(part);
+        text += part;
+    return text;
+}
+
+std::string lines(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        if (!text.empty())
+            text += '\n';
+        text += part;
+    }
     return text;
 }
 
 // The single-selection dialog after a search and a click on a column title.
 std::string singleSelectionSearch(const std::string& pick, const std::string& searchColumn) {
     return lines({lookup::BaseInicio, pick, lookup::BaseFim, lookup::MarcadorWhere,
-                  "WHERE UPPER(\"" + searchColumn + "\") LIKE :P1", lookup::MarcadorOrderBy,
-                  std::string(lookup::OrderByPrefixo) + "\"" + searchColumn + "\""});
+                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::MarcadorOrderBy,
+                  concat({lookup::OrderByPrefixo, "\"", searchColumn, "\""})});
 }
 
 std::string replaceIgnoringCase(std::string text, std::string_view from, const std::string& to) {
@@ -95,24 +106,25 @@ const std::vector<std::string> detailColumns{
 }  // namespace
 
 std::string lotPick() {
-    return std::string(report::PesquisaLoteInicio) + "7" + std::string(report::PesquisaLoteData) +
-           "'15/12/2026'" + std::string(report::PesquisaLoteFim);
+    return concat(
+        {report::PesquisaLoteInicio, "7", report::PesquisaLoteData, "'15/12/2026'", report::PesquisaLoteFim});
 }
 
 std::string chamberPick() {
-    return std::string(report::PesquisaCamaraInicio) + "7" + std::string(report::PesquisaCamaraData) +
-           "'15/12/2026'" + std::string(report::PesquisaCamaraFim);
+    return concat({report::PesquisaCamaraInicio, "7", report::PesquisaCamaraData, "'15/12/2026'",
+                   report::PesquisaCamaraFim});
 }
 
 std::string detailAsRun(const std::string& openings, const std::string& chambers) {
-    const std::string text = replaceIgnoringCase(
-        std::string(report::Q_RelatorioItem), " = :Id_Historico_Abertura_Camara", " IN (" + openings + ")");
-    return replaceIgnoringCase(text, " = :id_camara", " IN (" + chambers + ")");
+    const std::string text =
+        replaceIgnoringCase(std::string(report::Q_RelatorioItem), " = :Id_Historico_Abertura_Camara",
+                            concat({" IN (", openings, ")"}));
+    return replaceIgnoringCase(text, " = :id_camara", concat({" IN (", chambers, ")"}));
 }
 
 std::string multiSelectionSearch(const std::string& pick, const std::string& searchColumn, bool activeOnly) {
     return lines({lookup::BaseReportInicio, pick, lookup::BaseReportFim, lookup::MarcadorWhere,
-                  "WHERE UPPER(\"" + searchColumn + "\") LIKE :P1", lookup::MarcadorOrderBy,
+                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::MarcadorOrderBy,
                   activeOnly ? " AND ATIVO = 1 " : ""});
 }
 
@@ -186,7 +198,7 @@ std::vector<PlugInStatement> plugInStatements() {
          K::Query,
          {"CODIGO", "DESCRICAO", "QTDE"},
          {}},
-        {"SetRole", std::string(session::SetRolePrefix) + "segredo", K::SetRole, {}, {}},
+        {"SetRole", concat({session::SetRolePrefix, "segredo"}), K::SetRole, {}, {}},
         {"SetNlsParameters", std::string(session::SetNlsParameters), K::Block, {}, {}},
         {"SetEmpresa", std::string(session::SetEmpresa), K::Block, {}, {"EMPRESA"}},
         {"DataHoraServidor", std::string(session::DataHoraServidor), K::Query, {"Data"}, {}},
