@@ -7,9 +7,8 @@ namespace report {
 
 namespace {
 
-QString cacheKey(const FontSpec& font) {
-    return QStringLiteral("%1|%2|%3").arg(font.family).arg(font.bold).arg(font.italic);
-}
+// Past this many texts a face forgets its widths, so a long report of unique texts does not hold them all.
+constexpr qsizetype kMaxRememberedWidths = 20000;
 
 }  // namespace
 
@@ -22,46 +21,65 @@ QFont TextMetrics::qtFont(const FontSpec& font) {
     return qfont;
 }
 
-const QFontMetricsF& TextMetrics::metrics(const FontSpec& font) const {
-    const QString key = cacheKey(font);
-    auto found = cache_.find(key);
-    if (found == cache_.end()) {
+TextMetrics::Face& TextMetrics::face(const FontSpec& font) const {
+    if (lastFace_ != nullptr && std::get<0>(lastKey_) == font.family && std::get<1>(lastKey_) == font.bold &&
+        std::get<2>(lastKey_) == font.italic) {
+        return *lastFace_;
+    }
+    lastKey_ = FaceKey(font.family, font.bold, font.italic);
+    auto found = faces_.find(lastKey_);
+    if (found == faces_.end()) {
         QFont qfont = qtFont(font);
         qfont.setPixelSize(kMeasuringPixels);
-        found = cache_.insert(key, QFontMetricsF(qfont));
+        found = faces_.emplace(lastKey_, std::make_unique<Face>(Face{qfont, QFontMetricsF(qfont), {}})).first;
     }
-    return *found;
+    lastFace_ = found->second.get();
+    return *lastFace_;
+}
+
+double TextMetrics::widthPixels(const QString& text, Face& measured) const {
+    auto found = measured.widths.constFind(text);
+    if (found != measured.widths.constEnd()) {
+        return *found;
+    }
+    if (measured.widths.size() >= kMaxRememberedWidths) {
+        measured.widths.clear();
+    }
+    return *measured.widths.insert(text, measured.metrics.horizontalAdvance(text));
 }
 
 double TextMetrics::widthMm(const QString& text, const FontSpec& font) const {
-    return metrics(font).horizontalAdvance(text) * scale(font);
+    return widthPixels(text, face(font)) * scale(font);
 }
 
 double TextMetrics::ascentMm(const FontSpec& font) const {
-    return metrics(font).ascent() * scale(font);
+    return face(font).metrics.ascent() * scale(font);
 }
 
 double TextMetrics::lineHeightMm(const FontSpec& font) const {
-    return metrics(font).height() * scale(font);
+    return face(font).metrics.height() * scale(font);
 }
 
 QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double widthMm) const {
+    Face& measured = face(font);
+    const double widthPixelsAvailable = widthMm / scale(font);
+    // Most values fit on one line; only the others need a text layout.
+    if (!text.contains(QLatin1Char('\n')) && widthPixels(text, measured) <= widthPixelsAvailable) {
+        return {text};
+    }
     QString paragraph = text;
     paragraph.replace(QStringLiteral("\r\n"), QString(QChar::LineSeparator));
     paragraph.replace(QLatin1Char('\n'), QChar::LineSeparator);
 
-    QFont qfont = qtFont(font);
-    qfont.setPixelSize(kMeasuringPixels);
-    QTextLayout layout(paragraph, qfont);
+    QTextLayout layout(paragraph, measured.font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
 
-    const double widthPixels = widthMm / scale(font);
     QStringList lines;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(widthPixels);
+        line.setLineWidth(widthPixelsAvailable);
         QString piece = paragraph.mid(line.textStart(), line.textLength());
         piece.remove(QChar::LineSeparator);
         // A line ends at the space that broke it; the space itself belongs to no line.

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <map>
+#include <memory>
+#include <tuple>
 
 #include "Style.h"
 
@@ -33,12 +36,25 @@ public:
 private:
     static constexpr int kMeasuringPixels = 2048;
 
-    // Metrics at kMeasuringPixels to the em; the point size of `font` plays no part in them.
-    const QFontMetricsF& metrics(const FontSpec& font) const;
+    // A typeface measured at kMeasuringPixels to the em, with the widths of the texts measured so far:
+    // reports print the same few values (lots, sides, statuses) thousands of times, and shaping is the costly
+    // part.
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    using FaceKey = std::tuple<QString, bool, bool>;
+
+    // The point size of `font` plays no part in the face.
+    Face& face(const FontSpec& font) const;
+    double widthPixels(const QString& text, Face& face) const;
     // Millimetres per measuring pixel at the size of `font`.
     static double scale(const FontSpec& font) { return font.pointSize / 72.0 * 25.4 / kMeasuringPixels; }
 
-    mutable QHash<QString, QFontMetricsF> cache_;
+    mutable std::map<FaceKey, std::unique_ptr<Face>> faces_;
+    mutable Face* lastFace_ = nullptr;
+    mutable FaceKey lastKey_;
 };
 
 }  // namespace report
