@@ -18,7 +18,6 @@ public:
     void reset() { sum_ = 0.0; }
     // Adds the current row's value of the field. Throws ReportError for a value that is not a number.
     void accumulate();
-    double sum() const { return sum_; }
 
     Pipeline* pipeline = nullptr;  // not owned
     QString field;

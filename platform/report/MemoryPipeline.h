@@ -16,8 +16,6 @@ public:
     // Replaces the rows; the cursor goes to the first row. Throws ReportError when a row has the wrong width.
     void setRows(std::vector<QVariantList> rows);
     int rowCount() const { return static_cast<int>(rows_.size()); }
-    // The row the cursor is on (rowCount() when past the last row).
-    int position() const { return position_; }
 
     void first() override { position_ = 0; }
     void next() override;

@@ -1,9 +1,10 @@
 // A child report printed inside the band that holds it: its own pipeline and bands (title, column header,
 // detail, column footer, summary), one or more columns, and the band grows to hold it.
 //
-// Columns are given by their left positions (from the subreport's left edge) and a common width. Rows fill
-// the first column from top to bottom, then the next (DownThenAcross), or fill a line of columns left to
-// right and then the next line (AcrossThenDown). The column header prints at the top of every column.
+// Columns are given by their left positions (from the subreport's left edge); a column is as wide as its
+// bands' components reach. Rows fill the first column from top to bottom, then the next (DownThenAcross), or
+// fill a line of columns left to right and then the next line (AcrossThenDown). The column header prints at
+// the top of every column.
 //
 // A subreport whose pipeline has no rows prints nothing and fires none of its hooks. Several subreports in
 // one band print one below the other in the order of their tops: each keeps its design distance to the one
@@ -33,7 +34,6 @@ public:
 
     Pipeline* pipeline = nullptr;  // not owned
     std::vector<double> columnLefts{0.0};
-    double columnWidth = 0.0;
     FillOrder fillOrder = FillOrder::DownThenAcross;
     // Moves whole to the next page when the rest of the page cannot hold it and a fresh page can.
     bool keepTogether = false;

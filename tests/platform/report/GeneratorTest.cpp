@@ -184,7 +184,6 @@ TEST(Generator, FillsTwoColumnsThenContinuesWithHeadersOnTheNextPage) {
     label(group.addHeader(s("gh"), 10), "Grupo");
     SubReport& sub = subReport(report.addBand(BandKind::Detail, s("detail"), 0), data.detail);
     sub.columnLefts = {0, 50};
-    sub.columnWidth = 50;
     label(sub.addBand(BandKind::ColumnHeader, s("ch"), 10), "Hdr");
     dataText(sub.addBand(BandKind::Detail, s("row"), 10), "n", data.detail, "N");
 
@@ -449,6 +448,26 @@ TEST(Generator, PrintsTheGenerationTimeAndPicturesScaledToFit) {
     const Page page = generate(report).pages.at(0);
     EXPECT_EQ(testing::textsOf(page), list({"17/05/2024"}));
     EXPECT_EQ(std::get<Picture>(page.items.at(1)).rect, QRectF(0, 20, 40, 20));
+}
+
+TEST(Generator, RegionsShowOrHideTheirContentTogether) {
+    MemoryPipeline master(s("master"), list({"ID"}), {{1}, {2}});
+    Report report(s("region"));
+    smallPage(report);
+    report.masterPipeline = &master;
+    Band& band = report.addBand(BandKind::Detail, s("detail"), 5);
+    Region& region = band.add<Region>(s("region"));
+    region.add<Shape>(s("cell")).geometry = QRectF(10, 0, 20, 4);
+    dataText(band, "id", master, "ID");
+    Label& inside = region.add<Label>(s("inside"));
+    inside.caption = s("dentro");
+    band.beforePrint = [&] { region.visible = master.value(s("ID")).toInt() == 1; };
+
+    const Page page = generate(report).pages.at(0);
+    EXPECT_EQ(testing::textsOf(page), list({"dentro", "1", "2"})) << "drawn in the order added";
+    EXPECT_EQ(std::count_if(page.items.begin(), page.items.end(),
+                            [](const Primitive& item) { return std::holds_alternative<Box>(item); }),
+              1);
 }
 
 TEST(Generator, RefusesTemplatesItCannotPrint) {

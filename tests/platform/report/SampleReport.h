@@ -81,7 +81,6 @@ private:
         table.pipeline = &readings_;
         table.geometry = QRectF(0, 0, 284.3, 4);
         table.columnLefts = {0, 142.748};
-        table.columnWidth = 141.5;
         Band& header = table.addBand(BandKind::ColumnHeader, QStringLiteral("columnHeader"), 7.144);
         Band& row = table.addBand(BandKind::Detail, QStringLiteral("row"), 3.704);
         const struct {

@@ -77,6 +77,15 @@ TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
     EXPECT_EQ(formatter.format(QVariant(QMetaType::fromType<double>()), QStringLiteral("#,0.00")), QString());
 }
 
+TEST(ValueFormatter, TakesTheSeparatorsOfTheWorkstationsLocale) {
+    const ValueFormatter brazilian(FormatSettings::fromLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)));
+    EXPECT_EQ(brazilian.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(brazilian.settings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+    const ValueFormatter american(
+        FormatSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    EXPECT_EQ(american.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1,234.50"));
+}
+
 TEST(ValueFormatter, RefusesWhatItCannotPrintFaithfully) {
     const ValueFormatter formatter(FormatSettings{});
     const std::vector<std::pair<QVariant, QString>> cases = {
