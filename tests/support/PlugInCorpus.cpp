@@ -1,13 +1,18 @@
-#include "PlugInStatements.h"
+#include "PlugInCorpus.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/SessionStatements.h"
 #include "lookup/PesquisaStatements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
-namespace plantdb::dialect::test {
+namespace r10::test {
 namespace {
+
+char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 namespace report = r10::ph_record::sql;
 namespace session = r10::core::sql;
@@ -21,35 +26,11 @@ std::string concat(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-std::string lines(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const std::string_view part : parts) {
-        if (!text.empty())
-            text += '\n';
-        text += part;
-    }
-    return text;
-}
-
 // The single-selection dialog after a search and a click on a column title.
 std::string singleSelectionSearch(const std::string& pick, const std::string& searchColumn) {
     return lines({lookup::BaseInicio, pick, lookup::BaseFim, lookup::MarcadorWhere,
                   concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::MarcadorOrderBy,
                   concat({lookup::OrderByPrefixo, "\"", searchColumn, "\""})});
-}
-
-std::string replaceIgnoringCase(std::string text, std::string_view from, const std::string& to) {
-    const auto upper = [](std::string s) {
-        for (char& c : s)
-            c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-        return s;
-    };
-    const std::string needle = upper(std::string(from));
-    for (auto at = upper(text).find(needle); at != std::string::npos;
-         at = upper(text).find(needle, at + to.size())) {
-        text.replace(at, from.size(), to);
-    }
-    return text;
 }
 
 const std::vector<std::string> openingColumns{"ID_HISTORICO_ABERTURA_CAMARA",
@@ -105,13 +86,41 @@ const std::vector<std::string> detailColumns{
 
 }  // namespace
 
-std::string lotPick() {
-    return concat(
-        {report::PesquisaLoteInicio, "7", report::PesquisaLoteData, "'15/12/2026'", report::PesquisaLoteFim});
+std::string lines(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) {
+        if (!text.empty())
+            text += '\n';
+        text += part;
+    }
+    return text;
 }
 
-std::string chamberPick() {
-    return concat({report::PesquisaCamaraInicio, "7", report::PesquisaCamaraData, "'15/12/2026'",
+std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lowerAscii);
+    std::string pattern(from);
+    std::transform(pattern.begin(), pattern.end(), pattern.begin(), lowerAscii);
+
+    std::string result;
+    std::size_t start = 0;
+    for (auto found = lowered.find(pattern); found != std::string::npos;
+         found = lowered.find(pattern, start)) {
+        result.append(text.substr(start, found - start));
+        result.append(to);
+        start = found + pattern.size();
+    }
+    result.append(text.substr(start));
+    return result;
+}
+
+std::string lotPick(std::string_view company, std::string_view date) {
+    return concat({report::PesquisaLoteInicio, company, report::PesquisaLoteData, "'", date, "'",
+                   report::PesquisaLoteFim});
+}
+
+std::string chamberPick(std::string_view company, std::string_view date) {
+    return concat({report::PesquisaCamaraInicio, company, report::PesquisaCamaraData, "'", date, "'",
                    report::PesquisaCamaraFim});
 }
 
@@ -223,6 +232,12 @@ std::vector<PlugInStatement> plugInStatements() {
          K::Insert,
          {},
          {"CHAVE", "DADOS"}},
+        {"MultiSelectionBase",
+         lines({lookup::BaseReportInicio, report::PesquisaDestino, lookup::BaseReportFim,
+                lookup::MarcadorWhere, lookup::MarcadorOrderBy}),
+         K::Query,
+         destinationPick,
+         {}},
         {"MultiSelectionDestino",
          multiSelectionSearch(std::string(report::PesquisaDestino), "Destino", true),
          K::Query,
@@ -251,4 +266,4 @@ std::vector<PlugInStatement> plugInStatements() {
     };
 }
 
-}  // namespace plantdb::dialect::test
+}  // namespace r10::test

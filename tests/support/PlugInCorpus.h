@@ -2,12 +2,16 @@
 // with the result columns and parameters Oracle gives each.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plantdb/dialect/Translation.h"
 
-namespace plantdb::dialect::test {
+namespace r10::test {
+
+using plantdb::dialect::StatementKind;
 
 struct PlugInStatement {
     std::string name;
@@ -19,13 +23,19 @@ struct PlugInStatement {
 
 std::vector<PlugInStatement> plugInStatements();
 
-// The text as the filter form completes a pick statement (company 7, slaughter date 15/12/2026).
-std::string lotPick();
-std::string chamberPick();
+// Lines joined as the data layer joins a statement's lines.
+std::string lines(std::initializer_list<std::string_view> parts);
+// Every occurrence of from, compared without regard to case, replaced by to.
+std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to);
+
+// The text as the filter form completes a pick statement with a company code and the slaughter
+// date's text (quoted here).
+std::string lotPick(std::string_view company = "7", std::string_view date = "15/12/2026");
+std::string chamberPick(std::string_view company = "7", std::string_view date = "15/12/2026");
 // The detail statement as a report run rewrites it, with literal lists of openings and chambers.
 std::string detailAsRun(const std::string& openings, const std::string& chambers);
 // The multi-selection dialog's text around a pick statement after a search on searchColumn;
 // activeOnly: the status filter (offered for statements with an ATIVO column) on "Ativos".
 std::string multiSelectionSearch(const std::string& pick, const std::string& searchColumn, bool activeOnly);
 
-}  // namespace plantdb::dialect::test
+}  // namespace r10::test

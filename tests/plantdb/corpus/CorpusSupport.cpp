@@ -37,10 +37,6 @@ std::string_view middleLine(const plantdb::Value& value) {
     throw std::invalid_argument("a staged value is a number, a date-time or a text");
 }
 
-char lowerAscii(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-}
-
 }  // namespace
 
 plantdb::DateTime at(int year, int month, int day, int hour, int minute) {
@@ -115,16 +111,6 @@ Table sorted(Table rows) {
     return rows;
 }
 
-std::string lines(std::initializer_list<std::string_view> parts) {
-    std::string text;
-    for (const auto part : parts) {
-        if (!text.empty())
-            text += '\n';
-        text += part;
-    }
-    return text;
-}
-
 void stageList(plantdb::Session& session, int key, const std::vector<plantdb::Value>& values) {
     session.execute(core::sql::LimpaClausulaIn, {{"Chave", std::int64_t{key}}});
     for (const auto& value : values) {
@@ -132,24 +118,6 @@ void stageList(plantdb::Session& session, int key, const std::vector<plantdb::Va
             lines({core::sql::InsereClausulaInLinha1, middleLine(value), core::sql::InsereClausulaInLinha3}),
             {{"CHAVE", std::int64_t{key}}, {"DADOS", value}});
     }
-}
-
-std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lowerAscii);
-    std::string pattern(from);
-    std::transform(pattern.begin(), pattern.end(), pattern.begin(), lowerAscii);
-
-    std::string result;
-    std::size_t start = 0;
-    for (auto found = lowered.find(pattern); found != std::string::npos;
-         found = lowered.find(pattern, start)) {
-        result.append(text.substr(start, found - start));
-        result.append(to);
-        start = found + pattern.size();
-    }
-    result.append(text.substr(start));
-    return result;
 }
 
 }  // namespace r10::test::corpus

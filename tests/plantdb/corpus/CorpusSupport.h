@@ -2,6 +2,8 @@
 // protocol as the plug-in runs it, and statement lines joined as the data layer sends them.
 #pragma once
 
+#include "PlugInCorpus.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -32,14 +34,8 @@ Table rowsOf(const plantdb::ResultSet& result);
 // For statements that do not order their rows.
 Table sorted(Table rows);
 
-// A statement held as lines, joined as the data layer's query joins them.
-std::string lines(std::initializer_list<std::string_view> parts);
-
 // The staging protocol: clear the key, then one InsereClausulaIn per value (the column follows
 // the value's kind: whole and floating-point numbers, date-times, text).
 void stageList(plantdb::Session& session, int key, const std::vector<plantdb::Value>& values);
-
-// Every occurrence of `from`, compared without regard to case, replaced by `to`.
-std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to);
 
 }  // namespace r10::test::corpus

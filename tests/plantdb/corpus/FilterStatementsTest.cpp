@@ -91,11 +91,6 @@ TEST(CorpusStatements, PesquisaDestinoLeavesOutTheStagedCodes) {
     }
 }
 
-std::string pesquisaLote(std::string_view empresa, std::string_view data) {
-    return std::string(sql::PesquisaLoteInicio) + std::string(empresa) + std::string(sql::PesquisaLoteData) +
-           "'" + std::string(data) + "'" + std::string(sql::PesquisaLoteFim);
-}
-
 TEST(CorpusStatements, PesquisaLoteOffersTheCompanysLotsOfTheDay) {
     const auto session = plant().openSession(1);
     const struct {
@@ -120,16 +115,10 @@ TEST(CorpusStatements, PesquisaLoteOffersTheCompanysLotsOfTheDay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.empresa) + " " + std::string(c.data));
         stageList(*session, 4, c.staged);
-        const auto result = session->execute(pesquisaLote(c.empresa, c.data));
+        const auto result = session->execute(lotPick(c.empresa, c.data));
         EXPECT_EQ(columnNames(result), (std::vector<std::string>{"SEL", "Sequência", "Propriedade Rural"}));
         EXPECT_EQ(rowsOf(result), c.expected);
     }
-}
-
-std::string pesquisaCamara(std::string_view empresa, std::string_view data) {
-    return std::string(sql::PesquisaCamaraInicio) + std::string(empresa) +
-           std::string(sql::PesquisaCamaraData) + "'" + std::string(data) + "'" +
-           std::string(sql::PesquisaCamaraFim);
 }
 
 // Chambers of type C with an address in the company's warehouse and an opening that day; the
@@ -158,7 +147,7 @@ TEST(CorpusStatements, PesquisaCamaraOffersTheCompanysChambersOpenedThatDay) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.empresa) + " " + std::string(c.data));
         stageList(*session, 1, c.staged);
-        const auto result = session->execute(pesquisaCamara(c.empresa, c.data));
+        const auto result = session->execute(chamberPick(c.empresa, c.data));
         EXPECT_EQ(columnNames(result), (std::vector<std::string>{"SEL", "Código", "Descrição", "ATIVO"}));
         EXPECT_EQ(rowsOf(result), c.expected);
     }

@@ -68,10 +68,7 @@ plantdb::Parameters stageReportFilters(plantdb::Session& session, double linha,
 }
 
 std::string detailStatement(const plantdb::ResultSet& master) {
-    const std::string openings =
-        replaceIgnoringCase(sql::Q_RelatorioItem, " = :Id_Historico_Abertura_Camara",
-                            " IN (" + idList(master, "ID_HISTORICO_ABERTURA_CAMARA") + ")");
-    return replaceIgnoringCase(openings, " = :id_camara", " IN (" + idList(master, "ID_CAMARA") + ")");
+    return detailAsRun(idList(master, "ID_HISTORICO_ABERTURA_CAMARA"), idList(master, "ID_CAMARA"));
 }
 
 plantdb::Parameters detailParameters(const ReportFilters& filters) {

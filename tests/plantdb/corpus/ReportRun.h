@@ -12,7 +12,7 @@
 namespace r10::test::corpus {
 
 struct ReportFilters {
-    std::int64_t situacao = 2;             // 0 "Conforme", 1 "Não Conforme", 2 "Todas"
+    std::int64_t situacao = 2;               // 0 "Conforme", 1 "Não Conforme", 2 "Todas"
     std::vector<plantdb::Value> camaras{};   // chamber codes, key 2
     std::vector<plantdb::Value> lotes{};     // lot numbers, key 4
     std::vector<plantdb::Value> destinos{};  // destination codes, key 3

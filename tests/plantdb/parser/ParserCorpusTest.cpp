@@ -3,14 +3,14 @@
 
 #include <variant>
 
-#include "Corpus.h"
+#include "PlugInCorpus.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/Parser.h"
 
 namespace plantdb::dialect {
 namespace {
 
-class CorpusTable : public testing::TestWithParam<test::CorpusStatement> {};
+class CorpusTable : public testing::TestWithParam<r10::test::PlugInStatement> {};
 
 TEST_P(CorpusTable, Parses) {
     try {
@@ -21,8 +21,8 @@ TEST_P(CorpusTable, Parses) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTable, testing::ValuesIn(test::corpusStatements()),
-                         [](const testing::TestParamInfo<test::CorpusStatement>& row) {
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTable, testing::ValuesIn(r10::test::plugInStatements()),
+                         [](const testing::TestParamInfo<r10::test::PlugInStatement>& row) {
                              return row.param.name;
                          });
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Corpus.h"
+#include "PlugInCorpus.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/Parser.h"
 #include "plantdb/dialect/Tokenizer.h"
@@ -83,7 +83,7 @@ private:
 
 TEST(ParserRobustness, MutatedCorpusParsesOrFailsCleanly) {
     std::vector<std::vector<std::string>> corpus;
-    for (const test::CorpusStatement& statement : test::corpusStatements()) {
+    for (const r10::test::PlugInStatement& statement : r10::test::plugInStatements()) {
         corpus.push_back(writtenTokens(statement.text));
     }
     Mutator mutator(20261215);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "PlugInStatements.h"
+#include "PlugInCorpus.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Builtins.h"
@@ -15,7 +15,7 @@
 namespace plantdb::dialect {
 namespace {
 
-using test::PlugInStatement;
+using r10::test::PlugInStatement;
 
 class PlantConnection {
 public:
@@ -73,7 +73,7 @@ TEST_P(CorpusTranslationTest, TranslatesIntoTextSqlitePrepares) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(test::plugInStatements()),
+INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(r10::test::plugInStatements()),
                          [](const ::testing::TestParamInfo<PlugInStatement>& statement) {
                              return statement.param.name;
                          });

@@ -1,0 +1,197 @@
+// Figures of the embedded database: how long the plug-in's statements take to translate (cold,
+// and from the session's cache), and how the report's detail statement on a large slaughter day
+// compares with the same query written by hand in SQLite (the floor).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <random>
+
+#include "DetailFloor.h"
+#include "PlugInCorpus.h"
+#include "plantdb/Database.h"
+#include "plantdb/Session.h"
+#include "plantdb/Sqlite.h"
+#include "plantdb/TranslationCache.h"
+#include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/demo/DemoData.h"
+#include "plantdb/dialect/Builtins.h"
+#include "plantdb/dialect/Translator.h"
+#include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+
+namespace {
+
+using plantdb::Value;
+using Clock = std::chrono::steady_clock;
+
+std::string randomSecret() {
+    std::random_device device;
+    return "bench-" + std::to_string(device()) + std::to_string(device());
+}
+
+// A large demo day in a temporary folder, with a login and the role's password of this run.
+struct LargeDay {
+    std::filesystem::path folder;
+    std::string path;
+    std::string password = randomSecret();
+    std::string rolePassword = randomSecret();
+
+    LargeDay() {
+        folder = std::filesystem::temp_directory_path() / ("plantdb-bench-" + randomSecret());
+        std::filesystem::create_directories(folder);
+        path = (folder / "large.db").string();
+        plantdb::Database::create(path);
+        plantdb::Database database(path);
+        database.addUser("R10", password);
+        database.setRolePassword("QUIRA_USER", rolePassword);
+        plantdb::demo::DemoOptions options;
+        options.readings = plantdb::demo::kLargeReadings;
+        plantdb::demo::loadDemoData(database.handle(), options);
+    }
+    ~LargeDay() { std::filesystem::remove_all(folder); }
+};
+
+void translateCold(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plantdb::dialect::translate(text, plantdb::catalog::Catalog::plant()));
+    }
+}
+
+void translateCached(benchmark::State& state, const std::string& text) {
+    plantdb::TranslationCache cache(plantdb::catalog::Catalog::plant());
+    cache.translate(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(cache.translate(text));
+}
+
+std::string join(const std::vector<std::int64_t>& ids) {
+    std::string text;
+    for (auto id : ids)
+        text += (text.empty() ? "" : ",") + std::to_string(id);
+    return text;
+}
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+// The floor: the hand-written query on a connection of its own with the same functions, every
+// value read into the same row type the session returns.
+std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
+    std::vector<std::vector<Value>> rows;
+    sqlite3_bind_int(statement, 1, 2);
+    sqlite3_bind_int(statement, 2, 0);
+    sqlite3_bind_int(statement, 3, 0);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        auto& row = rows.emplace_back();
+        const int columns = sqlite3_column_count(statement);
+        row.reserve(static_cast<std::size_t>(columns));
+        for (int i = 0; i < columns; ++i) {
+            switch (sqlite3_column_type(statement, i)) {
+                case SQLITE_INTEGER:
+                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, i)));
+                    break;
+                case SQLITE_FLOAT:
+                    row.emplace_back(sqlite3_column_double(statement, i));
+                    break;
+                case SQLITE_TEXT:
+                    row.emplace_back(
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+                    break;
+                default:
+                    row.emplace_back(plantdb::Null{});
+            }
+        }
+    }
+    if (rc != SQLITE_DONE)
+        plantdb::sqlite::throwError(db, rc);
+    sqlite3_reset(statement);
+    return rows.size();
+}
+
+template <typename Run>
+double bestSeconds(int repeats, Run run) {
+    double best = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        run();
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    return best;
+}
+
+void compareDetailWithFloor() {
+    const LargeDay day;
+    plantdb::Session session(day.path, "R10", day.password);
+    session.execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + day.rolePassword + "\"");
+    session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+
+    // The openings of the busiest day's main line, as the master statement returns them.
+    const auto master = session.execute(r10::ph_record::sql::Q_Relatorio,
+                                        {{"ID_LINHA_PRODUCAO", static_cast<double>(plantdb::demo::kMainLine)},
+                                         {"DATA_ABATE", plantdb::demo::busiestSlaughterDay()},
+                                         {"SITUACAO", std::int64_t{2}},
+                                         {"FILTRARCAMARA", std::int64_t{0}},
+                                         {"FILTRARPROCEDENCIA", std::int64_t{0}},
+                                         {"FILTRARLOTE", std::int64_t{0}}});
+    std::vector<std::int64_t> openings, chambers;
+    for (const auto& row : master.rows) {
+        openings.push_back(std::get<std::int64_t>(row[0]));
+        chambers.push_back(std::get<std::int64_t>(row[2]));
+    }
+    const std::string detail = r10::test::detailAsRun(join(openings), join(chambers));
+    const plantdb::Parameters flags = {{"SITUACAO", std::int64_t{2}},
+                                       {"FILTRARPROCEDENCIA", std::int64_t{0}},
+                                       {"FILTRARLOTE", std::int64_t{0}}};
+
+    auto floorDb = plantdb::sqlite::open(day.path, SQLITE_OPEN_READWRITE);
+    plantdb::SessionState floorState;
+    plantdb::dialect::registerBuiltins(floorDb.get(), &floorState);
+    plantdb::catalog::registerRoutines(floorDb.get(), &floorState, plantdb::catalog::Catalog::plant());
+    for (const auto& statement : plantdb::catalog::sessionStatements(plantdb::catalog::Catalog::plant())) {
+        plantdb::sqlite::exec(floorDb.get(), statement);
+    }
+    const std::string floorText =
+        replaceAll(replaceAll(std::string(r10::bench::kDetailFloor), "%OPENINGS%", join(openings)),
+                   "%CHAMBERS%", join(chambers));
+    auto floorStatement = plantdb::sqlite::prepare(floorDb.get(), floorText);
+
+    const std::size_t engineRows = session.execute(detail, flags).rows.size();
+    const std::size_t floorRows = runFloor(floorDb.get(), floorStatement.get());
+    const int repeats = 5;
+    const double engine = bestSeconds(repeats, [&] { session.execute(detail, flags); });
+    const double floor = bestSeconds(repeats, [&] { runFloor(floorDb.get(), floorStatement.get()); });
+
+    std::printf("detail openings=%zu readings=%zu floor_rows=%zu\n", openings.size(), engineRows, floorRows);
+    std::printf("detail_engine_ms=%.2f\n", engine * 1000);
+    std::printf("detail_floor_ms=%.2f\n", floor * 1000);
+    std::printf("ratio_vs_floor=%.3f\n", engine / floor);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (const auto& statement : r10::test::plugInStatements()) {
+        if (statement.kind == plantdb::dialect::StatementKind::SetRole)
+            continue;  // never cached
+        benchmark::RegisterBenchmark(("translate_cold/" + statement.name).c_str(), translateCold,
+                                     statement.text);
+        benchmark::RegisterBenchmark(("translate_cached/" + statement.name).c_str(), translateCached,
+                                     statement.text);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::cout.flush();
+    compareDetailWithFloor();
+    return 0;
+}
