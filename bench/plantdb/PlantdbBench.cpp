@@ -70,8 +70,11 @@ void translateCached(benchmark::State& state, const std::string& text) {
 
 std::string join(const std::vector<std::int64_t>& ids) {
     std::string text;
-    for (auto id : ids)
-        text += (text.empty() ? "" : ",") + std::to_string(id);
+    for (auto id : ids) {
+        if (!text.empty())
+            text += ',';
+        text += std::to_string(id);
+    }
     return text;
 }
 

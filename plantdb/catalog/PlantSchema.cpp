@@ -26,6 +26,12 @@ const ColumnType B = ColumnType::blob();
 
 using Index = std::vector<std::string>;
 
+// A column the plant's schema declares NOT NULL beyond its key: a reading always belongs to an
+// opening, an animal to a lot, an opening to a chamber, a line and a day.
+ColumnDef required(std::string name, ColumnType type) {
+    return {std::move(name), type, false};
+}
+
 // Primary-key columns are NOT NULL: SQLite would otherwise accept NULL in a non-integer key.
 TableDef table(std::string schema, std::string name, std::vector<ColumnDef> columns,
                std::vector<std::string> primaryKey, std::vector<Index> indexes = {}) {
@@ -98,10 +104,10 @@ std::vector<TableDef> slaughterTables() {
         // The report selects H.*, so the column order is part of its result.
         table("QUIRA_PEC", "HISTORICO_ABERTURA_CAMARA",
               {{"ID_HISTORICO_ABERTURA_CAMARA", N(10)},
-               {"ID_LINHA_PRODUCAO", N(10)},
-               {"ID_CAMARA", N(10)},
+               required("ID_LINHA_PRODUCAO", N(10)),
+               required("ID_CAMARA", N(10)),
                {"ID_ENTIDADE_FUNCIONARIO", N(10)},
-               {"DATA_ABATE", D},
+               required("DATA_ABATE", D),
                {"DATA_FECHAMENTO_CAMARA", D},
                {"DATA_ABERTURA_CAMARA", D},
                {"SEQUENCIA_FECHAMENTO", N(6)},
@@ -122,9 +128,9 @@ std::vector<TableDef> slaughterTables() {
               {{"ID_LINHA_PRODUCAO", "DATA_ABATE"}, {"ID_CAMARA", "DATA_ABATE"}}),
         table("QUIRA_PEC", "HISTORICO_ABERTURA_CAMARA_ITEM",
               {{"ID_HISTORICO_ABERTURA_CAMARA_ITEM", N(10)},
-               {"ID_HISTORICO_ABERTURA_CAMARA", N(10)},
-               {"ID_REGISTRO_ABATE", N(10)},
-               {"BANDA", N(1)},
+               required("ID_HISTORICO_ABERTURA_CAMARA", N(10)),
+               required("ID_REGISTRO_ABATE", N(10)),
+               required("BANDA", N(1)),
                {"VALOR_PH", N(4, 2)},
                {"RESULTADO_CLASSIFICACAO", V(2)},
                {"ID_DESTINO_ABATE", N(10)},
@@ -135,7 +141,7 @@ std::vector<TableDef> slaughterTables() {
         table("QUIRA_PEC", "REGISTRO_ABATE",
               {{"ID_REGISTRO_ABATE", N(10)},
                {"CODIGO_EMPRESA", N(4)},
-               {"ID_LOTE_ABATE", N(10)},
+               required("ID_LOTE_ABATE", N(10)),
                {"ID_DIA", N(10)},
                {"SEQUENCIA_ABATE", N(6)},
                {"NUMERO_BRINCO", V(20)},

@@ -100,6 +100,9 @@ struct Expr {
     const catalog::RoutineDef* routine = nullptr;  // Name or Function that is a database routine
     std::optional<ColumnBinding> column;           // Name that is a column
     int parameterIndex = 0;                        // Parameter: 1-based number of its distinct name
+    // The value can never be NULL: a NOT NULL column of an item no outer join extends, a literal
+    // other than NULL, NVL with a side that is never NULL. False whenever that is not certain.
+    bool notNull = false;
 
     // Filled by the rewrites: the SQLite function a Function node calls; empty while the node
     // still names an Oracle function.
@@ -151,8 +154,10 @@ struct Query {
     QueryPtr right;
     std::vector<OrderItem> orderBy;
 
-    // Filled by the binder: the result columns, Oracle names and types.
+    // Filled by the binder: the result columns, Oracle names and types, and for each whether it
+    // can never be NULL (see Expr::notNull).
     std::vector<Column> columns;
+    std::vector<bool> notNullColumns;
 };
 
 struct TableTarget {

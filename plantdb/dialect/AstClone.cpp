@@ -75,6 +75,7 @@ ast::ExprPtr clone(const ast::Expr& expr) {
     copy->routine = expr.routine;
     copy->column = expr.column;
     copy->parameterIndex = expr.parameterIndex;
+    copy->notNull = expr.notNull;
     copy->sqliteFunction = expr.sqliteFunction;
     return copy;
 }
@@ -89,6 +90,7 @@ ast::QueryPtr clone(const ast::Query& query) {
     copy->right = query.right ? clone(*query.right) : nullptr;
     copy->orderBy = cloneOrderBy(query.orderBy);
     copy->columns = query.columns;
+    copy->notNullColumns = query.notNullColumns;
     return copy;
 }
 

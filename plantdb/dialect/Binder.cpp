@@ -1,6 +1,7 @@
 #include "plantdb/dialect/Binder.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/ExpressionTypes.h"
 #include "plantdb/dialect/GroupingRules.h"
+#include "plantdb/dialect/Nullability.h"
 #include "plantdb/dialect/OracleFunctions.h"
 
 namespace plantdb::dialect {
@@ -85,6 +87,7 @@ struct ScopeItem {
     const catalog::TableDef* table = nullptr;
     std::string sqlAlias;
     std::vector<Column> columns;
+    std::set<std::string> notNullColumns;
 
     // A table without an alias answers to its name and to schema.name; anything else to its alias.
     bool answersTo(const std::vector<std::string>& qualifier) const {
@@ -156,6 +159,7 @@ private:
             fail("ORA-01789", "query block has incorrect number of result columns", query.right->pos);
         }
         query.columns = compoundColumns(query.left->columns, query.right->columns);
+        markCompoundNotNull(query);
         for (auto& item : query.orderBy)
             bindCompoundOrderItem(item, query.columns);
     }
@@ -189,6 +193,10 @@ private:
         for (auto& item : query.orderBy)
             bindOrderItem(item, query.columns, scope);
         checkGrouping(block, query.orderBy);
+        NotNullColumns notNull;
+        for (const auto& item : scope.items)
+            notNull[item.sqlAlias] = item.notNullColumns;
+        markNotNull(query, std::move(notNull));
     }
 
     void addFromItem(Scope& scope, ast::FromItem& item) {
@@ -197,6 +205,10 @@ private:
             // Oracle does not let an inline view see the blocks around it.
             bindQuery(*item.subquery, nullptr);
             entry.columns = item.subquery->columns;
+            for (std::size_t i = 0; i < entry.columns.size(); ++i) {
+                if (item.subquery->notNullColumns[i])
+                    entry.notNullColumns.insert(entry.columns[i].name);
+            }
             entry.alias = item.alias ? std::optional(item.alias->normalized()) : std::nullopt;
             const std::string base = entry.alias ? *entry.alias : "$v" + std::to_string(++viewCount_);
             entry.sqlAlias = uniqueAlias(base, scope);
@@ -226,8 +238,11 @@ private:
         entry.table = table;
         entry.alias = alias ? std::optional(alias->normalized()) : std::nullopt;
         entry.sqlAlias = uniqueAlias(entry.alias ? *entry.alias : table->name, scope);
-        for (const auto& column : table->columns)
+        for (const auto& column : table->columns) {
             entry.columns.push_back({column.name, column.type});
+            if (!column.nullable)
+                entry.notNullColumns.insert(column.name);
+        }
         return entry;
     }
 

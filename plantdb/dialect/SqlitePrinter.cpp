@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "plantdb/catalog/Catalog.h"
+#include "plantdb/dialect/AstWalk.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -78,9 +79,34 @@ void appendStringLiteral(std::string& out, const std::string& value) {
     out += '\'';
 }
 
+bool callsRoutine(const Expr& e) {
+    bool found = e.routine != nullptr;
+    forEachPart(e, [&](const Expr& part) { found = found || callsRoutine(part); });
+    return found;
+}
+
+// SQLite flattens an inline view into the blocks around it and copies each of its select
+// expressions to every place those blocks use the column (select list, window partitions,
+// DISTINCT): a database routine there would run several times per row. Such a view is printed
+// as a materialized common table expression at the front of the statement instead, so each
+// routine runs once per row. Moving it keeps the meaning: an inline view cannot refer to the
+// blocks around it (the binder refuses that), so it has the same rows wherever it is evaluated.
+bool selectsRoutineCall(const ast::Query& view) {
+    if (!view.block)
+        return selectsRoutineCall(*view.left) || selectsRoutineCall(*view.right);
+    for (const auto& item : view.block->items) {
+        if (callsRoutine(*item.expr))
+            return true;
+    }
+    return false;
+}
+
 class Printer {
 public:
     std::string out;
+
+    // The statement: the hoisted views first (WITH ...), then what was printed.
+    std::string text() const { return with_.empty() ? out : with_ + " " + out; }
 
     void query(const ast::Query& q) {
         if (q.block) {
@@ -235,7 +261,9 @@ private:
         } else if (!first) {
             out += ", ";
         }
-        if (item.subquery) {
+        if (item.subquery && selectsRoutineCall(*item.subquery)) {
+            hoist(*item.subquery, item.sqlAlias);
+        } else if (item.subquery) {
             subquery(*item.subquery);
         } else {
             table(*item.tableDef);
@@ -246,6 +274,22 @@ private:
             expr(*item.leftJoinOn);
             out += ")";
         }
+    }
+
+    // Prints the view into the WITH list and its name here. A view nested in it is hoisted while
+    // it is printed, so it comes first in the list, before the view that reads it.
+    void hoist(const ast::Query& view, const std::string& alias) {
+        std::string body;
+        std::swap(out, body);
+        query(view);
+        std::swap(out, body);
+        const std::string name = alias + "$" + std::to_string(++hoisted_);
+        with_ += with_.empty() ? "WITH " : ", ";
+        appendQuoted(with_, name);
+        with_ += " AS MATERIALIZED (";
+        with_ += body;
+        with_ += ")";
+        appendQuoted(out, name);
     }
 
     void orderItems(const std::vector<ast::OrderItem>& items) {
@@ -382,6 +426,9 @@ private:
         }
         out += " END";
     }
+
+    std::string with_;
+    int hoisted_ = 0;
 };
 
 }  // namespace
@@ -389,7 +436,7 @@ private:
 std::string printSqlite(const ast::Query& query) {
     Printer printer;
     printer.query(query);
-    return printer.out;
+    return printer.text();
 }
 
 std::string printSqlite(const ast::Insert& insert) {
@@ -410,7 +457,7 @@ std::string printSqlite(const ast::Insert& insert) {
         printer.list(insert.values);
         printer.out += ")";
     }
-    return printer.out;
+    return printer.text();
 }
 
 std::string printSqlite(const ast::Update& update) {
@@ -429,7 +476,7 @@ std::string printSqlite(const ast::Update& update) {
         printer.out += " WHERE ";
         printer.expr(*update.where);
     }
-    return printer.out;
+    return printer.text();
 }
 
 std::string printSqlite(const ast::Delete& remove) {
@@ -440,7 +487,7 @@ std::string printSqlite(const ast::Delete& remove) {
         printer.out += " WHERE ";
         printer.expr(*remove.where);
     }
-    return printer.out;
+    return printer.text();
 }
 
 std::string printArguments(const ast::Call& call) {
@@ -449,7 +496,7 @@ std::string printArguments(const ast::Call& call) {
     Printer printer;
     printer.out += "SELECT ";
     printer.list(call.args);
-    return printer.out;
+    return printer.text();
 }
 
 }  // namespace plantdb::dialect

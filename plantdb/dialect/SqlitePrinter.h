@@ -2,8 +2,9 @@
 // double-quoted names ("QUIRA_PEC.REGISTRO_ABATE", temp. for session-private tables), every
 // item with its alias, every select item with its explicit result name, columns qualified by
 // their item's alias, ?N parameters, EXCEPT for MINUS, LEFT JOIN ... ON for the items the
-// outer-join rewrite marked, and parentheses wherever SQLite's operator precedence would read
-// the tree differently.
+// outer-join rewrite marked, parentheses wherever SQLite's operator precedence would read the
+// tree differently, and an inline view that calls a database routine as a materialized common
+// table expression in front of the statement (WITH "X$1" AS MATERIALIZED (...) ... "X$1" AS "X").
 #pragma once
 
 #include <string>

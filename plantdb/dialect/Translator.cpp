@@ -10,6 +10,7 @@
 #include "plantdb/dialect/EmptyStringRewrite.h"
 #include "plantdb/dialect/FunctionMapping.h"
 #include "plantdb/dialect/NullOrderingRewrite.h"
+#include "plantdb/dialect/NvlRewrite.h"
 #include "plantdb/dialect/OuterJoinRewrite.h"
 #include "plantdb/dialect/ParameterNumbering.h"
 #include "plantdb/dialect/Parser.h"
@@ -20,9 +21,11 @@ namespace {
 
 // The order matters where one rewrite reads what another writes: the outer joins move the
 // written conditions before DECODE copies its first argument; the date rules read the types
-// the binder gave; the function mapping names what is left of Oracle's functions.
+// the binder gave; NVL is simplified while it still names Oracle's function, and the function
+// mapping names what is left of Oracle's functions.
 void rewrite(ast::Statement& statement) {
     rewriteOuterJoins(statement);
+    rewriteNvl(statement);
     rewriteDecode(statement);
     rewriteConcatenation(statement);
     rewriteDivision(statement);

@@ -12,6 +12,8 @@ add_library(plantdb_translator STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/FunctionMapping.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GroupingRules.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/NullOrderingRewrite.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/Nullability.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/NvlRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/OracleFunctions.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/OuterJoinRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ParameterNumbering.cpp

@@ -187,6 +187,25 @@ INSTANTIATE_TEST_SUITE_P(
             {{"p1", std::string("%U%")}},
             {{integer(0), text("EU"), integer(1)}}}));
 
+// NVL left out where its value can never be NULL gives Oracle's rows; where an outer join or a
+// union branch can make it NULL, it still applies.
+INSTANTIATE_TEST_SUITE_P(
+    Nvl, SemanticRowsTable,
+    ::testing::Values(
+        RowsCase{"SELECT L.SEQUENCIA, NVL(L.ID_LOTE_ABATE, 0) A, NVL(D.ID_DESTINO_ABATE, 0) B "
+                 "FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+                 "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY 1",
+                 {},
+                 {{integer(10), integer(1), integer(100)}, {integer(20), integer(2), integer(0)}}},
+        RowsCase{"SELECT NVL(X.ID, -1) ID FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE "
+                 "UNION ALL SELECT ID_DESTINO_ABATE FROM QUIRA_PEC.LOTE_ABATE) X ORDER BY 1",
+                 {},
+                 {{integer(-1)}, {integer(1)}, {integer(2)}, {integer(100)}}},
+        RowsCase{"SELECT L.SEQUENCIA FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE) X, "
+                 "QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = NVL(X.ID, L.ID_LOTE_ABATE) ORDER BY 1",
+                 {},
+                 {{integer(10)}, {integer(20)}}}));
+
 INSTANTIATE_TEST_SUITE_P(
     Dates, SemanticRowsTable,
     ::testing::Values(
@@ -218,6 +237,16 @@ TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {
     EXPECT_EQ(session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}})
                   .rowsAffected,
               2);
+}
+
+// The view calling the routine goes in front of the INSERT as a common table expression.
+TEST_F(SemanticRows, StagingRowsFromAViewCallingARoutine) {
+    session_->execute(
+        "INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 8, V.E FROM (SELECT "
+        "QUIRA.PKG_QUIRA.GET_EMPRESA E, "
+        "SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE) V WHERE V.SEQUENCIA = 20");
+    EXPECT_EQ(rows("SELECT NUMERO FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 8"), (Rows{{integer(7)}}));
+    session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = 8");
 }
 
 }  // namespace

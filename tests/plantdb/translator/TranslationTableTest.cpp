@@ -173,6 +173,49 @@ INSTANTIATE_TEST_SUITE_P(
             "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE",
             R"sql(SELECT "L"."SEQUENCIA" AS "SEQUENCIA" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("L"."ID_DESTINO_ABATE" = "D"."ID_DESTINO_ABATE") UNION ALL SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "L"."ID_DESTINO_ABATE"))sql"}));
 
+// NVL(a, b) is a where a can never be NULL: a NOT NULL column (also through inline views, and
+// through union branches when every branch's column is one), a literal, an NVL with a side that
+// never is. A column an outer join extends with NULLs keeps its NVL, in its own block and in a
+// correlated sub-query.
+INSTANTIATE_TEST_SUITE_P(
+    Nvl, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT NVL(R.ID_LOTE_ABATE, 0) A, NVL(R.PESO, 0) B, NVL(NVL(R.PESO, 1), 2) C, NVL(7, R.PESO) D, "
+            "NVL('x', R.NUMERO_BRINCO) E, NVL('', 'y') F FROM QUIRA_PEC.REGISTRO_ABATE R",
+            R"sql(SELECT "R"."ID_LOTE_ABATE" AS "A", ifnull("R"."PESO", 0) AS "B", ifnull("R"."PESO", 1) AS "C", 7 AS "D", 'x' AS "E", ifnull(NULL, 'y') AS "F" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R")sql"},
+        Row{"SELECT NVL(L.ID_LOTE_ABATE, -1) A, NVL(R.ID_LOTE_ABATE, -1) B FROM QUIRA_PEC.REGISTRO_ABATE R, "
+            "QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE (+) = R.ID_LOTE_ABATE",
+            R"sql(SELECT ifnull("L"."ID_LOTE_ABATE", -1) AS "A", "R"."ID_LOTE_ABATE" AS "B" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("L"."ID_LOTE_ABATE" = "R"."ID_LOTE_ABATE"))sql"},
+        Row{"SELECT 1 FROM QUIRA_PEC.REGISTRO_ABATE R, QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE (+) = "
+            "R.ID_LOTE_ABATE AND EXISTS (SELECT 1 FROM DUAL WHERE NVL(L.ID_LOTE_ABATE, 0) = 0)",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("L"."ID_LOTE_ABATE" = "R"."ID_LOTE_ABATE") WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" WHERE ifnull("L"."ID_LOTE_ABATE", 0) = 0))sql"},
+        Row{"SELECT NVL(V.ID, 0) A, NVL(V.P, 0) B FROM (SELECT ID_LOTE_ABATE ID, ID_LOTE_ABATE P FROM "
+            "QUIRA_PEC.LOTE_ABATE UNION ALL SELECT ID_REGISTRO_ABATE, PESO FROM QUIRA_PEC.REGISTRO_ABATE) V",
+            R"sql(SELECT "V"."ID" AS "A", ifnull("V"."P", 0) AS "B" FROM (SELECT "LOTE_ABATE"."ID_LOTE_ABATE" AS "ID", "LOTE_ABATE"."ID_LOTE_ABATE" AS "P" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE" UNION ALL SELECT "REGISTRO_ABATE"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE", "REGISTRO_ABATE"."PESO" AS "PESO" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") AS "V")sql"},
+        Row{"SELECT NVL(V.ID, 0) A FROM QUIRA_PEC.REGISTRO_ABATE R, (SELECT ID_LOTE_ABATE ID FROM "
+            "QUIRA_PEC.LOTE_ABATE) V WHERE V.ID (+) = R.ID_LOTE_ABATE",
+            R"sql(SELECT ifnull("V"."ID", 0) AS "A" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN (SELECT "LOTE_ABATE"."ID_LOTE_ABATE" AS "ID" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE") AS "V" ON ("V"."ID" = "R"."ID_LOTE_ABATE"))sql"}));
+
+// An inline view whose select list calls a database routine runs once, as a materialized
+// common table expression in front of the statement (nested ones first), so that SQLite does
+// not copy the call to every place the outer blocks use the column. A view that only reads
+// such a view stays where it is written.
+INSTANTIATE_TEST_SUITE_P(
+    RoutineViews, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT V.G, V.G || 'x' H FROM (SELECT "
+            "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE, "
+            "'AB') G FROM QUIRA_PEC.REGISTRO_ABATE) V",
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE", 'AB') AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") SELECT "V"."G" AS "G", ora_concat("V"."G", 'x') AS "H" FROM "V$1" AS "V")sql"},
+        Row{"SELECT T.G FROM (SELECT U.G FROM (SELECT 2 G FROM DUAL UNION ALL SELECT QUIRA.HORAS(1) FROM "
+            "DUAL) U) T "
+            "WHERE EXISTS (SELECT 1 FROM (SELECT QUIRA.PKG_QUIRA.GET_EMPRESA E FROM DUAL) WHERE E = 1)",
+            R"sql(WITH "U$1" AS MATERIALIZED (SELECT 2 AS "G" FROM "DUAL" AS "DUAL" UNION ALL SELECT quira_horas(1) AS "QUIRA.HORAS(1)" FROM "DUAL" AS "DUAL"), "$v1$2" AS MATERIALIZED (SELECT quira_pkg_quira_get_empresa() AS "E" FROM "DUAL" AS "DUAL") SELECT "T"."G" AS "G" FROM (SELECT "U"."G" AS "G" FROM "U$1" AS "U") AS "T" WHERE EXISTS (SELECT 1 AS "1" FROM "$v1$2" AS "$v1" WHERE "$v1"."E" = 1))sql"},
+        Row{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, CARACTER) SELECT 1, V.G FROM (SELECT "
+            "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) G FROM "
+            "QUIRA_PEC.REGISTRO_ABATE) V",
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "CARACTER") SELECT 1 AS "1", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
+
 // Parameters: one number per name without regard to case, in order of first use in the text.
 INSTANTIATE_TEST_SUITE_P(
     Parameters, TranslationTable,
