@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "DemoTestDatabase.h"
-#include "plantdb/demo/BusiestDay.h"
+#include "BusiestDay.h"
 #include "plantdb/demo/DemoData.h"
 
 namespace plantdb::demo::test {

@@ -1,4 +1,4 @@
-#include "plantdb/demo/BusiestDay.h"
+#include "BusiestDay.h"
 
 #include <sqlite3.h>
 

@@ -1,5 +1,5 @@
-// What a person needs to find the demo's busiest day in the report: its chamber openings on the
-// main line, as the report lists them (active cooling chambers only).
+// The busiest day's chamber openings on the main line, read back from a loaded demo database so
+// that the tests can check the slaughter plan (active cooling chambers only, as the report lists them).
 #pragma once
 
 #include <cstdint>
