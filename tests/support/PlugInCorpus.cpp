@@ -33,39 +33,29 @@ std::string singleSelectionSearch(const std::string& pick, const std::string& se
                   concat({lookup::OrderByPrefixo, "\"", searchColumn, "\""})});
 }
 
-const std::vector<std::string> openingColumns{"ID_HISTORICO_ABERTURA_CAMARA",
-                                              "ID_LINHA_PRODUCAO",
-                                              "ID_CAMARA",
-                                              "ID_ENTIDADE_FUNCIONARIO",
-                                              "DATA_ABATE",
-                                              "DATA_FECHAMENTO_CAMARA",
-                                              "DATA_ABERTURA_CAMARA",
-                                              "SEQUENCIA_FECHAMENTO",
-                                              "SEQUENCIA_ABERTURA",
-                                              "MATURACAO",
-                                              "DATA_INICIO_COLETA",
-                                              "DATA_FIM_COLETA",
-                                              "LIBERADA",
-                                              "DATA_LIBERACAO",
-                                              "USUARIO_LIBERACAO",
-                                              "TEMPERATURA_ABERTURA",
-                                              "USUARIO_FECHAMENTO_CAMARA",
-                                              "USUARIO_ABERTURA_CAMARA",
-                                              "ID_DESTINO_ABATE",
-                                              "TEMPERATURA_FECHAMENTO",
-                                              "DESATIVAR_MATURACAO_MOTIVO"};
+const std::vector<std::string> kOpeningColumns{"ID_HISTORICO_ABERTURA_CAMARA",
+                                               "ID_LINHA_PRODUCAO",
+                                               "ID_CAMARA",
+                                               "ID_ENTIDADE_FUNCIONARIO",
+                                               "DATA_ABATE",
+                                               "DATA_FECHAMENTO_CAMARA",
+                                               "DATA_ABERTURA_CAMARA",
+                                               "SEQUENCIA_FECHAMENTO",
+                                               "SEQUENCIA_ABERTURA",
+                                               "MATURACAO",
+                                               "DATA_INICIO_COLETA",
+                                               "DATA_FIM_COLETA",
+                                               "LIBERADA",
+                                               "DATA_LIBERACAO",
+                                               "USUARIO_LIBERACAO",
+                                               "TEMPERATURA_ABERTURA",
+                                               "USUARIO_FECHAMENTO_CAMARA",
+                                               "USUARIO_ABERTURA_CAMARA",
+                                               "ID_DESTINO_ABATE",
+                                               "TEMPERATURA_FECHAMENTO",
+                                               "DESATIVAR_MATURACAO_MOTIVO"};
 
-std::vector<std::string> masterColumns() {
-    std::vector<std::string> columns = openingColumns;
-    for (const char* name : {"SIF", "DESCRICAO_LINHA", "CODIGO_CAMARA", "DESCRICAO_CAMARA", "CODIGO_ENTIDADE",
-                             "NOME_ENTIDADE", "USUARIO", "TOTAL_HORAS", "DESC_MATURACA", "SITUACAO_FILTRO",
-                             "OBSERVACAO_CHECAGEM_PH", "TOTAL_CABECAS_CAMARA"}) {
-        columns.push_back(name);
-    }
-    return columns;
-}
-
-const std::vector<std::string> detailColumns{
+const std::vector<std::string> kDetailColumns{
     "ID_CAMARA",
     "CODIGO_CAMARA",
     "DESCRICAO_CAMARA",
@@ -85,6 +75,24 @@ const std::vector<std::string> detailColumns{
     "TOTAL_CABECAS"};
 
 }  // namespace
+
+std::vector<std::string> openingColumns() {
+    return kOpeningColumns;
+}
+
+std::vector<std::string> masterColumns() {
+    std::vector<std::string> columns = kOpeningColumns;
+    for (const char* name : {"SIF", "DESCRICAO_LINHA", "CODIGO_CAMARA", "DESCRICAO_CAMARA", "CODIGO_ENTIDADE",
+                             "NOME_ENTIDADE", "USUARIO", "TOTAL_HORAS", "DESC_MATURACA", "SITUACAO_FILTRO",
+                             "OBSERVACAO_CHECAGEM_PH", "TOTAL_CABECAS_CAMARA"}) {
+        columns.push_back(name);
+    }
+    return columns;
+}
+
+std::vector<std::string> detailColumns() {
+    return kDetailColumns;
+}
 
 std::string lines(std::initializer_list<std::string_view> parts) {
     std::string text;
@@ -168,12 +176,12 @@ std::vector<PlugInStatement> plugInStatements() {
         {"Q_RelatorioItem",
          std::string(report::Q_RelatorioItem),
          K::Query,
-         detailColumns,
+         detailColumns(),
          {"SITUACAO", "ID_HISTORICO_ABERTURA_CAMARA", "FILTRARPROCEDENCIA", "FILTRARLOTE", "ID_CAMARA"}},
         {"Q_RelatorioItemAsRun",
          detailAsRun("11,12,12", "3,4,4"),
          K::Query,
-         detailColumns,
+         detailColumns(),
          {"SITUACAO", "FILTRARPROCEDENCIA", "FILTRARLOTE"}},
         {"gravaClausulaIn",
          std::string(report::gravaClausulaIn),

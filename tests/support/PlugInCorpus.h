@@ -23,6 +23,12 @@ struct PlugInStatement {
 
 std::vector<PlugInStatement> plugInStatements();
 
+// Result columns as Oracle names them: the chamber-opening table's columns in their order, the
+// master statement's and the detail statement's.
+std::vector<std::string> openingColumns();
+std::vector<std::string> masterColumns();
+std::vector<std::string> detailColumns();
+
 // Lines joined as the data layer joins a statement's lines.
 std::string lines(std::initializer_list<std::string_view> parts);
 // Every occurrence of from, compared without regard to case, replaced by to.

@@ -2,6 +2,8 @@
 // catalog, and the database the DDL builds from them.
 #include <gtest/gtest.h>
 
+#include "PlugInCorpus.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -76,30 +78,7 @@ TEST(PlantCatalog, ChamberOpeningColumnsKeepTheirOrder) {
     std::vector<std::string> names;
     for (const auto& column : table->columns)
         names.push_back(column.name);
-    const std::vector<std::string> expected{
-        "ID_HISTORICO_ABERTURA_CAMARA",
-        "ID_LINHA_PRODUCAO",
-        "ID_CAMARA",
-        "ID_ENTIDADE_FUNCIONARIO",
-        "DATA_ABATE",
-        "DATA_FECHAMENTO_CAMARA",
-        "DATA_ABERTURA_CAMARA",
-        "SEQUENCIA_FECHAMENTO",
-        "SEQUENCIA_ABERTURA",
-        "MATURACAO",
-        "DATA_INICIO_COLETA",
-        "DATA_FIM_COLETA",
-        "LIBERADA",
-        "DATA_LIBERACAO",
-        "USUARIO_LIBERACAO",
-        "TEMPERATURA_ABERTURA",
-        "USUARIO_FECHAMENTO_CAMARA",
-        "USUARIO_ABERTURA_CAMARA",
-        "ID_DESTINO_ABATE",
-        "TEMPERATURA_FECHAMENTO",
-        "DESATIVAR_MATURACAO_MOTIVO",
-    };
-    EXPECT_EQ(names, expected);
+    EXPECT_EQ(names, r10::test::openingColumns());
 }
 
 struct DeclaredColumn {

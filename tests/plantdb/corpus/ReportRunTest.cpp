@@ -18,62 +18,6 @@ const PlantFixture& plant() {
     return fixture;
 }
 
-const std::vector<std::string> kMasterColumns{
-    "ID_HISTORICO_ABERTURA_CAMARA",
-    "ID_LINHA_PRODUCAO",
-    "ID_CAMARA",
-    "ID_ENTIDADE_FUNCIONARIO",
-    "DATA_ABATE",
-    "DATA_FECHAMENTO_CAMARA",
-    "DATA_ABERTURA_CAMARA",
-    "SEQUENCIA_FECHAMENTO",
-    "SEQUENCIA_ABERTURA",
-    "MATURACAO",
-    "DATA_INICIO_COLETA",
-    "DATA_FIM_COLETA",
-    "LIBERADA",
-    "DATA_LIBERACAO",
-    "USUARIO_LIBERACAO",
-    "TEMPERATURA_ABERTURA",
-    "USUARIO_FECHAMENTO_CAMARA",
-    "USUARIO_ABERTURA_CAMARA",
-    "ID_DESTINO_ABATE",
-    "TEMPERATURA_FECHAMENTO",
-    "DESATIVAR_MATURACAO_MOTIVO",
-    "SIF",
-    "DESCRICAO_LINHA",
-    "CODIGO_CAMARA",
-    "DESCRICAO_CAMARA",
-    "CODIGO_ENTIDADE",
-    "NOME_ENTIDADE",
-    "USUARIO",
-    "TOTAL_HORAS",
-    "DESC_MATURACA",
-    "SITUACAO_FILTRO",
-    "OBSERVACAO_CHECAGEM_PH",
-    "TOTAL_CABECAS_CAMARA",
-};
-
-const std::vector<std::string> kDetailColumns{
-    "ID_CAMARA",
-    "CODIGO_CAMARA",
-    "DESCRICAO_CAMARA",
-    "LOTE",
-    "SEQUENCIAL",
-    "BANDA",
-    "NUMERO_DIA",
-    "VALOR_PH",
-    "STATUS1",
-    "STATUS",
-    "SEQUENCIA_ABATE",
-    "CLASSIFICACAO_RASTREABILIDADE",
-    "PROCEDENCIA",
-    "ANOMALIAS",
-    "ID_HISTORICO_ABERTURA_CAMARA",
-    "MAX(T.LOTE)OVER(PARTITIONBYT.LOTE,T.SEQUENCIAL,T.BANDAORDERBYT.LOTE,T.SEQUENCIAL,T.BANDA)",
-    "TOTAL_CABECAS",
-};
-
 const plantdb::DateTime kDataAbate = at(2026, 12, 5);
 const Value kSif10 = std::string("Serviço de Inspeção Federal - 1234 - ARAGUAINA-TO");
 const Value kObservacao = std::string("CHECAR PH 24H APOS O ABATE");
@@ -96,7 +40,7 @@ Run runReport(plantdb::Session& session, double linha, const ReportFilters& filt
 TEST(ReportRun, MasterOfLine10HasEveryColumnOfEachOpening) {
     const auto session = plant().openSession(1);
     const auto run = runReport(*session, 10, {});
-    EXPECT_EQ(columnNames(run.master), kMasterColumns);
+    EXPECT_EQ(columnNames(run.master), masterColumns());
     EXPECT_EQ(rowsOf(run.master, {"DESCRICAO_CAMARA"}),
               (Table{{"'1 - CAMARA FRIA 01'"}, {"'2 - CAMARA FRIA 02'"}, {"'2 - CAMARA FRIA 02'"}}));
     const std::vector<Row> expected{
@@ -248,7 +192,7 @@ TEST(ReportRun, MasterOfLine20TakesTheLinesInspectionNumberAndCountsHalfHeads) {
 TEST(ReportRun, DetailOfLine10HasEveryColumnOfEachHalfCarcass) {
     const auto session = plant().openSession(1);
     const auto run = runReport(*session, 10, {});
-    EXPECT_EQ(columnNames(run.detail), kDetailColumns);
+    EXPECT_EQ(columnNames(run.detail), detailColumns());
     const Value fria01 = std::string("1 - CAMARA FRIA 01");
     const Value fria02 = std::string("2 - CAMARA FRIA 02");
     const Value rendering = std::string("CONTUSAO GENERALIZADA");
