@@ -51,13 +51,19 @@ void Database::create(const std::string& path) {
     if (std::filesystem::exists(path)) {
         throw DatabaseError("", "database file already exists: " + path);
     }
-    auto db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    sqlite::exec(db.get(), "BEGIN");
-    sqlite::exec(db.get(), kAdministrationSchema);
-    for (const auto& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
-        sqlite::exec(db.get(), statement);
+    try {
+        auto db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        sqlite::exec(db.get(), "BEGIN");
+        sqlite::exec(db.get(), kAdministrationSchema);
+        for (const auto& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
+            sqlite::exec(db.get(), statement);
+        }
+        sqlite::exec(db.get(), "COMMIT");
+    } catch (...) {
+        // A half-made file would be refused as existing by the next attempt.
+        std::filesystem::remove(path);
+        throw;
     }
-    sqlite::exec(db.get(), "COMMIT");
 }
 
 Database::Database(const std::string& path) {

@@ -72,6 +72,11 @@ TEST_F(SessionTest, LoginNeedsTheRightUserAndPassword) {
     }
 }
 
+TEST_F(SessionTest, AnExistingDatabaseFileIsNeverReplaced) {
+    EXPECT_THROW(Database::create(path_), DatabaseError);
+    EXPECT_EQ(login().state().user, "TESTE");
+}
+
 TEST_F(SessionTest, SchemasAreInvisibleUntilTheRoleIsEnabled) {
     auto session = login();
     EXPECT_EQ(failure(session, "SELECT SIGLA\n  FROM QUIRA_PEC.DESTINO_ABATE"),
