@@ -60,13 +60,12 @@ demo_secret() {
 cmd_demo() {
     cmd_setup
     cmd_build
-    local dir
-    dir=$(mktemp -d)
-    trap 'rm -rf "$dir"' EXIT
+    demo_dir=$(mktemp -d)
+    trap 'rm -rf "$demo_dir"' EXIT
     export R10_DB_PASSWORD=${R10_DB_PASSWORD:-$(demo_secret)}
     export R10_ROLE_PASSWORD=${R10_ROLE_PASSWORD:-$(demo_secret)}
-    ./build/tools/r10/r10 demo-db --out "$dir/demo.plantdb" --size small
-    ./build/tools/r10/r10 sql --db "$dir/demo.plantdb" --role --format table tools/r10/demo.sql
+    ./build/tools/r10/r10 demo-db --out "$demo_dir/demo.plantdb" --size small
+    ./build/tools/r10/r10 sql --db "$demo_dir/demo.plantdb" --role --format table tools/r10/demo.sql
 }
 
 case "${1:-}" in
