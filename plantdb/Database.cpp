@@ -6,6 +6,7 @@
 #include "plantdb/PasswordHash.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/dialect/Token.h"
 
 namespace plantdb {
 namespace {
@@ -17,14 +18,6 @@ CREATE TABLE plantdb_role (name TEXT PRIMARY KEY, salt BLOB NOT NULL, hash BLOB 
 CREATE TABLE plantdb_setting (name TEXT PRIMARY KEY, value);
 )SQL";
 
-std::string upper(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return text;
-}
-
 void storeHash(sqlite3* db, const char* table, const std::string& name, const std::string& password) {
     if (name.empty())
         throw DatabaseError("ORA-01935", "missing user or role name");
@@ -33,7 +26,7 @@ void storeHash(sqlite3* db, const char* table, const std::string& name, const st
     const PasswordHash hashed = PasswordHash::make(password);
     auto statement = sqlite::prepare(db, std::string("INSERT OR REPLACE INTO ") + table +
                                              " (name, salt, hash, iterations) VALUES (?1, ?2, ?3, ?4)");
-    const std::string key = upper(name);
+    const std::string key = dialect::upperAscii(name);
     sqlite3_bind_text(statement.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_blob(statement.get(), 2, hashed.salt.data(), static_cast<int>(hashed.salt.size()),
                       SQLITE_TRANSIENT);

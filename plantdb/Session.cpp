@@ -8,23 +8,15 @@
 #include "plantdb/PasswordHash.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Builtins.h"
+#include "plantdb/dialect/Token.h"
 
 namespace plantdb {
 namespace {
 
-std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return result;
-}
-
 std::string parameterKey(std::string_view name) {
     if (!name.empty() && name.front() == ':')
         name.remove_prefix(1);
-    return upper(name);
+    return dialect::upperAscii(name);
 }
 
 // The stored hash of a login or role, if there is one.
@@ -168,7 +160,7 @@ double localNow(long long offsetSeconds) {
 Session::Session(const std::string& databasePath, const std::string& user, const std::string& password)
     : state_(std::make_unique<SessionState>()), translations_(catalog::Catalog::plant()) {
     db_ = sqlite::open(databasePath, SQLITE_OPEN_READWRITE);
-    const std::string login = upper(user);
+    const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
     if (!hash || !hash->matches(password)) {
         throw DatabaseError("ORA-01017", "invalid username/password; logon denied");

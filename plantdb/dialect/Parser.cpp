@@ -699,7 +699,7 @@ private:
             advance();
             const Token& part = peek();
             if (!isName(part) && !(part.kind == TokenKind::Word && isPseudoColumn(part.upper))) {
-                fail(part, "ORA-01747", "invalid user.table.column, table.column, or column specification");
+                fail(part, "ORA-01747", "invalid user.table.column, table.column, or column name");
             }
             name.push_back(identifier(advance()));
         }
@@ -847,7 +847,7 @@ private:
             if (token.kind == TokenKind::Word) {
                 invalidIdentifier(token);
             }
-            fail(token, "ORA-01747", "invalid user.table.column, table.column, or column specification");
+            fail(token, "ORA-01747", "invalid user.table.column, table.column, or column name");
         }
         return identifier(advance());
     }

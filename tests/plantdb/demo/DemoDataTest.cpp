@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "DemoTestDatabase.h"
 #include "BusiestDay.h"
+#include "DemoTestDatabase.h"
 #include "plantdb/demo/DemoData.h"
 
 namespace plantdb::demo::test {
