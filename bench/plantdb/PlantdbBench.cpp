@@ -13,6 +13,7 @@
 
 #include "DetailFloor.h"
 #include "PlugInCorpus.h"
+#include "SqliteColumn.h"
 #include "plantdb/Database.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
@@ -97,23 +98,8 @@ std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
         auto& row = rows.emplace_back();
         const int columns = sqlite3_column_count(statement);
         row.reserve(static_cast<std::size_t>(columns));
-        for (int i = 0; i < columns; ++i) {
-            switch (sqlite3_column_type(statement, i)) {
-                case SQLITE_INTEGER:
-                    row.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, i)));
-                    break;
-                case SQLITE_FLOAT:
-                    row.emplace_back(sqlite3_column_double(statement, i));
-                    break;
-                case SQLITE_TEXT:
-                    row.emplace_back(
-                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
-                                    static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
-                    break;
-                default:
-                    row.emplace_back(plantdb::Null{});
-            }
-        }
+        for (int i = 0; i < columns; ++i)
+            row.push_back(r10::test::columnValue(statement, i));
     }
     if (rc != SQLITE_DONE)
         plantdb::sqlite::throwError(db, rc);

@@ -1,7 +1,9 @@
 #include "plantdb/dialect/Builtins.h"
 
 #include <gtest/gtest.h>
+
 #include <sqlite3.h>
+#include "SqliteColumn.h"
 
 #include <memory>
 #include <ostream>
@@ -61,17 +63,7 @@ protected:
         if (sqlite3_step(raw) != SQLITE_ROW) {
             return std::string("error: ") + sqlite3_errmsg(db_.get());
         }
-        switch (sqlite3_column_type(raw, 0)) {
-            case SQLITE_INTEGER:
-                return static_cast<std::int64_t>(sqlite3_column_int64(raw, 0));
-            case SQLITE_FLOAT:
-                return sqlite3_column_double(raw, 0);
-            case SQLITE_TEXT:
-                return std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
-            case SQLITE_NULL:
-                return Null{};
-        }
-        return std::string("blob");
+        return r10::test::columnValue(raw, 0);
     }
 
     SessionState session_;

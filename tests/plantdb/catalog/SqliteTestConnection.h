@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "SqliteColumn.h"
 #include "plantdb/Value.h"
 
 namespace plantdb::catalog::test {
@@ -47,18 +48,9 @@ inline Value scalar(sqlite3* db, const std::string& sql) {
         return Null{};
     if (rc != SQLITE_ROW)
         throw std::runtime_error(sqlite3_errmsg(db));
-    switch (sqlite3_column_type(raw, 0)) {
-        case SQLITE_INTEGER:
-            return static_cast<std::int64_t>(sqlite3_column_int64(raw, 0));
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(raw, 0);
-        case SQLITE_TEXT:
-            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)));
-        case SQLITE_NULL:
-            return Null{};
-        default:
-            throw std::runtime_error("unexpected BLOB from: " + sql);
-    }
+    if (sqlite3_column_type(raw, 0) == SQLITE_BLOB)
+        throw std::runtime_error("unexpected BLOB from: " + sql);
+    return r10::test::columnValue(raw, 0);
 }
 
 }  // namespace plantdb::catalog::test
