@@ -8,6 +8,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils xvfb clang-format
+    gcc-multilib
 )
 
 as_root() {
