@@ -1,0 +1,32 @@
+// Every event handler of a form runs guarded: an exception ends the handler, never the application. A quiet
+// abort ends it silently; any other failure is shown in the standard error box and the window stays usable.
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+
+namespace r10::ui {
+
+// Runs `handler`; nothing it throws leaves this function. `window` parents the error box (may be null).
+void runGuarded(QWidget* window, const std::function<void()>& handler);
+
+// Connects `signal` of `sender` to `handler`, run guarded with `window` as the error box's parent. The
+// handler receives the signal's arguments when it accepts them, and none otherwise. The connection lives as
+// long as `window` (or `sender`, when `window` is null).
+template <typename Sender, typename Signal, typename Handler>
+QMetaObject::Connection connectGuarded(Sender* sender, Signal signal, QWidget* window, Handler handler) {
+    QObject* context = window != nullptr ? static_cast<QObject*>(window) : static_cast<QObject*>(sender);
+    return QObject::connect(sender, signal, context, [window, handler](auto&&... args) mutable {
+        runGuarded(window, [&] {
+            if constexpr (std::is_invocable_v<Handler&, decltype(args)...>) {
+                handler(args...);
+            } else {
+                handler();
+            }
+        });
+    });
+}
+
+}  // namespace r10::ui
