@@ -1,0 +1,99 @@
+#include "core/PluginConfiguration.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "core/CoreError.h"
+
+namespace r10::core {
+namespace {
+
+const QString driverKey = QStringLiteral("database/driver");
+const QString rolePasswordKey = QStringLiteral("database/rolePassword");
+
+// Why a file cannot be used, or an empty string.
+QString fileProblem(const QString& path, bool named) {
+    const QFileInfo file(path);
+    if (!file.exists()) {
+        return named ? QStringLiteral("the configuration file %1 named by %2 does not exist")
+                           .arg(path, QLatin1String(PluginConfiguration::fileVariable))
+                     : QString();
+    }
+    if (!file.isFile() || !file.isReadable())
+        return QStringLiteral("the configuration file %1 cannot be read").arg(path);
+    return {};
+}
+
+// A value QSettings read as text; an unquoted comma makes it a list, which has no meaning here.
+QString textValue(const QSettings& settings, const QString& key, QString& problem) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::QStringList && problem.isEmpty()) {
+        problem =
+            QStringLiteral("%1 in the configuration file %2 holds a comma: write the value in double quotes")
+                .arg(key, settings.fileName());
+    }
+    return value.typeId() == QMetaType::QStringList ? QString() : value.toString();
+}
+
+// The first key other than the two known ones, or an empty string.
+QString unknownKey(const QSettings& settings) {
+    for (const QString& key : settings.allKeys()) {
+        if (key != driverKey && key != rolePasswordKey)
+            return key;
+    }
+    return {};
+}
+
+}  // namespace
+
+QString PluginConfiguration::filePath() {
+    const QString named = qEnvironmentVariable(fileVariable);
+    if (!named.isEmpty())
+        return named;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/r10ph/r10ph.ini");
+}
+
+PluginConfiguration PluginConfiguration::load() {
+    PluginConfiguration configuration;
+    configuration.source_ = filePath();
+    configuration.problem_ = fileProblem(configuration.source_, !qEnvironmentVariableIsEmpty(fileVariable));
+    if (configuration.problem_.isEmpty() && QFileInfo::exists(configuration.source_))
+        configuration.readFile();
+    if (!qEnvironmentVariableIsEmpty(rolePasswordVariable))
+        configuration.rolePassword_ = qEnvironmentVariable(rolePasswordVariable);
+    return configuration;
+}
+
+void PluginConfiguration::readFile() {
+    const QSettings settings(source_, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        problem_ = QStringLiteral("the configuration file %1 is not a valid INI file").arg(source_);
+        return;
+    }
+    const QString unknown = unknownKey(settings);
+    if (!unknown.isEmpty()) {
+        problem_ = QStringLiteral("the configuration file %1 holds the unknown key %2").arg(source_, unknown);
+        return;
+    }
+    const QString driver = textValue(settings, driverKey, problem_);
+    if (!driver.isEmpty())
+        driverName_ = driver;
+    rolePassword_ = textValue(settings, rolePasswordKey, problem_);
+}
+
+const QString& PluginConfiguration::rolePassword() const {
+    if (!problem_.isEmpty())
+        throw CoreError(QStringLiteral("Plug-in configuration: %1").arg(problem_));
+    if (rolePassword_.isEmpty()) {
+        throw CoreError(
+            QStringLiteral("Plug-in configuration: the role password is not configured; set "
+                           "rolePassword in the [database] section of %1 or the environment "
+                           "variable %2")
+                .arg(source_.isEmpty() ? filePath() : source_, QLatin1String(rolePasswordVariable)));
+    }
+    return rolePassword_;
+}
+
+}  // namespace r10::core

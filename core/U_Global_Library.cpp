@@ -1,0 +1,80 @@
+#include "core/U_Global_Library.h"
+
+#include <cmath>
+
+#include <QLocale>
+
+#include "core/CoreError.h"
+#include "core/SessionStatements.h"
+#include "platform/data/Query.h"
+
+namespace r10::core {
+namespace {
+
+const QString defaultCompanyParameter = QStringLiteral("DEFAULT COMPANY");
+
+QString statementText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The password goes in as a quoted identifier, the one form in which no password can change the
+// statement: only a double quote could end it, so a password holding one is refused.
+QString setRoleStatement(const QString& password) {
+    if (password.contains(QLatin1Char('"'))) {
+        throw CoreError(
+            QStringLiteral("Plug-in configuration: the role password contains a double quote, "
+                           "which the role statement cannot carry"));
+    }
+    return statementText(sql::SetRolePrefix) + QLatin1Char('"') + password + QLatin1Char('"');
+}
+
+// The process's number format: the decimal separator of the default locale. Thousands
+// separators are not part of a company code, so "1.000" is not a thousand anywhere.
+double companyFromText(const QString& text) {
+    QLocale locale;
+    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    bool ok = false;
+    const double company = locale.toDouble(text.trimmed(), &ok);
+    return ok && std::isfinite(company) ? company : 0.0;
+}
+
+void runSetEmpresa(data::Query& query, double empresa) {
+    query.setText(statementText(sql::SetEmpresa));
+    query.paramByName(QStringLiteral("empresa")).setValue(empresa);
+    query.execute();
+}
+
+}  // namespace
+
+TGlobal_Library::TGlobal_Library(QObject* parent) : TGlobal_Library(PluginConfiguration::load(), parent) {}
+
+TGlobal_Library::TGlobal_Library(PluginConfiguration configuration, QObject* parent)
+    : QObject(parent), configuration_(std::move(configuration)) {
+    // Database, user name and password stay empty until the host's login fills them in: there is
+    // no built-in login.
+    DBXConnection.setDriverName(configuration_.driverName());
+    DBXConnection.setTypeMap(data::TypeMap::plantRules());
+    DBXConnection.setAfterConnect(
+        [this](data::Connection& connection) { DBXConnectionAfterConnect(connection); });
+}
+
+TGlobal_Library::~TGlobal_Library() = default;
+
+void TGlobal_Library::DBXConnectionAfterConnect(data::Connection& connection) {
+    const QString roleStatement = setRoleStatement(configuration_.rolePassword());
+    data::Query query;
+    query.setConnection(&connection);
+    query.setText(roleStatement);
+    query.execute();
+    query.setText(statementText(sql::SetNlsParameters));
+    query.execute();
+    runSetEmpresa(query, companyFromText(connection.parameter(defaultCompanyParameter)));
+}
+
+void TGlobal_Library::SetEmpresa(double empresa) {
+    data::Query query;
+    query.setConnection(&DBXConnection);
+    runSetEmpresa(query, empresa);
+}
+
+}  // namespace r10::core
