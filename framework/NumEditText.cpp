@@ -140,6 +140,10 @@ QString NumEditText::groupedText(long double value) const {
     return text;
 }
 
+QString NumEditText::displayText(long double value, bool showSeparator) const {
+    return showSeparator ? groupedText(value) : fixedText(value);
+}
+
 NumEditKeyResult NumEditText::keyPress(const NumEditState& state, QChar key) const {
     NumEditKeyResult result{state, key, false};
     if (!result.key.isNull()) {

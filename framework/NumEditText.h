@@ -61,6 +61,8 @@ public:
     QString fixedText(long double value) const;
     // The fixed text with the thousands separator between groups of three integer digits.
     QString groupedText(long double value) const;
+    // What the unfocused control paints: the grouped text, or the fixed text without grouping.
+    QString displayText(long double value, bool showSeparator) const;
 
     // The character filter, the sign rule, the separator rule and the decimal limit, in that order, applied
     // to `key` typed into `state`.
