@@ -1,5 +1,7 @@
 #include "Generator.h"
 
+#include <algorithm>
+
 #include "BandLayouter.h"
 #include "Pager.h"
 #include "Placer.h"
@@ -7,10 +9,10 @@
 
 namespace report {
 
-namespace {
-
 // One run of one report: the pages so far, the groups open, and the pager through which bands are placed.
-class Run final : public Pager {
+// The walk over the master is cut into steps (the start, one master row, the end) so that it can stop between
+// rows; a step runs exactly the code a run in one go runs at that point.
+class Generation::Run final : public Pager {
 public:
     Run(Report& report, const TextMetrics& metrics, const ValueFormatter& formatter,
         const Generator::Clock& clock)
@@ -18,7 +20,12 @@ public:
         document_.name = report.page.documentName;
     }
 
-    Document execute();
+    void generateNextPage();
+    bool finished() const { return stage_ == Stage::Done; }
+    int completedPages() const;
+    const Page& page(int index) const;
+    const QString& documentName() const { return document_.name; }
+    Document takeDocument();
 
     double bottom() const override { return bodyBottom_; }
     double freshTop() const override { return startingPage_ ? y : freshTop_; }
@@ -27,6 +34,12 @@ public:
     bool measuring() const override { return false; }
 
 private:
+    enum class Stage { Start, Rows, Done, Failed };
+
+    void step();
+    void begin();
+    void printRow();
+    void end();
     void startPage();
     void finishPage();
     void placeBand(Band* band);
@@ -41,6 +54,7 @@ private:
     const Generator::Clock& clock_;
     Pipeline& master_;
     Document document_;
+    Stage stage_ = Stage::Start;
     std::vector<DBCalc*> masterSums_;
     std::vector<QVariant> groupKeys_;
     std::size_t openGroups_ = 0;
@@ -49,14 +63,78 @@ private:
     double freshTop_ = 0.0;
     bool startingPage_ = false;
     bool bodyPlaced_ = false;
+    bool anyRow_ = false;
     int detailsOnPage_ = 0;
 };
+
+namespace {
 
 double heightOf(const Band* band) {
     return band == nullptr ? 0.0 : band->height;
 }
 
-Document Run::execute() {
+}  // namespace
+
+void Generation::Run::generateNextPage() {
+    if (stage_ == Stage::Done || stage_ == Stage::Failed) {
+        throw ReportError(QStringLiteral("the run of %1 has %2")
+                              .arg(document_.name,
+                                   stage_ == Stage::Done ? QStringLiteral("ended") : QStringLiteral("failed"))
+                              .toStdString());
+    }
+    const int before = completedPages();
+    try {
+        while (stage_ != Stage::Done && completedPages() == before) {
+            step();
+        }
+    } catch (...) {
+        stage_ = Stage::Failed;
+        throw;
+    }
+}
+
+int Generation::Run::completedPages() const {
+    const int pages = static_cast<int>(document_.pages.size());
+    return stage_ == Stage::Done ? pages : std::max(pages - 1, 0);
+}
+
+const Page& Generation::Run::page(int index) const {
+    if (index < 0 || index >= completedPages()) {
+        throw ReportError(
+            QStringLiteral("page %1 of %2 is not complete").arg(index + 1).arg(document_.name).toStdString());
+    }
+    return document_.pages[static_cast<std::size_t>(index)];
+}
+
+Document Generation::Run::takeDocument() {
+    if (stage_ != Stage::Done) {
+        throw ReportError(QStringLiteral("the run of %1 has not ended").arg(document_.name).toStdString());
+    }
+    return std::move(document_);
+}
+
+void Generation::Run::step() {
+    switch (stage_) {
+        case Stage::Start:
+            begin();
+            stage_ = Stage::Rows;
+            break;
+        case Stage::Rows:
+            if (master_.eof()) {
+                end();
+                stage_ = Stage::Done;
+            } else {
+                printRow();
+                master_.next();
+            }
+            break;
+        case Stage::Done:
+        case Stage::Failed:
+            break;
+    }
+}
+
+void Generation::Run::begin() {
     for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::ColumnFooter,
                           BandKind::Summary}) {
         const std::vector<DBCalc*> sums = BandLayouter::sumsOf(report_.band(kind));
@@ -78,25 +156,28 @@ Document Run::execute() {
     }
     master_.first();
     startPage();
-    bool anyRow = false;
-    for (; !master_.eof(); master_.next()) {
-        std::size_t level = 0;
-        while (anyRow && level < groupKeys_.size() && !groupBreaksAt(level)) {
-            ++level;
-        }
-        if (anyRow && level < groupKeys_.size()) {
-            // The footers print while the master is still on the group's last row.
-            master_.prior();
-            closeGroupsFrom(level);
-            master_.next();
-        }
-        for (; level < groupKeys_.size(); ++level) {
-            openGroup(level);
-        }
-        printDetail();
-        anyRow = true;
+}
+
+void Generation::Run::printRow() {
+    std::size_t level = 0;
+    while (anyRow_ && level < groupKeys_.size() && !groupBreaksAt(level)) {
+        ++level;
     }
-    if (anyRow) {
+    if (anyRow_ && level < groupKeys_.size()) {
+        // The footers print while the master is still on the group's last row.
+        master_.prior();
+        closeGroupsFrom(level);
+        master_.next();
+    }
+    for (; level < groupKeys_.size(); ++level) {
+        openGroup(level);
+    }
+    printDetail();
+    anyRow_ = true;
+}
+
+void Generation::Run::end() {
+    if (anyRow_) {
         master_.prior();
         closeGroupsFrom(0);
     }
@@ -107,14 +188,13 @@ Document Run::execute() {
         placeBody(summary);
     }
     finishPage();
-    return std::move(document_);
 }
 
-bool Run::groupBreaksAt(std::size_t level) const {
+bool Generation::Run::groupBreaksAt(std::size_t level) const {
     return master_.value(report_.groups()[level]->breakField()) != groupKeys_[level];
 }
 
-void Run::openGroup(std::size_t level) {
+void Generation::Run::openGroup(std::size_t level) {
     const Group& group = *report_.groups()[level];
     if (group.startOnNewPage && bodyPlaced_) {
         breakPage();
@@ -124,7 +204,7 @@ void Run::openGroup(std::size_t level) {
     openGroups_ = level + 1;
 }
 
-void Run::closeGroupsFrom(std::size_t level) {
+void Generation::Run::closeGroupsFrom(std::size_t level) {
     // A group stays open while its footer prints, so a footer pushed to a new page gets its header above it.
     while (openGroups_ > level) {
         placeBody(report_.groups()[openGroups_ - 1]->footer());
@@ -132,7 +212,7 @@ void Run::closeGroupsFrom(std::size_t level) {
     }
 }
 
-void Run::printDetail() {
+void Generation::Run::printDetail() {
     Band* detail = report_.band(BandKind::Detail);
     if (report_.maxDetailRowsPerPage > 0 && detailsOnPage_ >= report_.maxDetailRowsPerPage) {
         breakPage();
@@ -146,7 +226,7 @@ void Run::printDetail() {
     }
 }
 
-void Run::placeBand(Band* band) {
+void Generation::Run::placeBand(Band* band) {
     if (band == nullptr) {
         return;
     }
@@ -154,14 +234,14 @@ void Run::placeBand(Band* band) {
     Placer(*this).place(laid, report_.page.marginsMm.left());
 }
 
-void Run::placeBody(Band* band) {
+void Generation::Run::placeBody(Band* band) {
     if (band != nullptr) {
         placeBand(band);
         bodyPlaced_ = true;
     }
 }
 
-void Run::startPage() {
+void Generation::Run::startPage() {
     const PageSetup& setup = report_.page;
     document_.pages.push_back(Page{setup.paperMm, {}});
     layouter_.setPage(static_cast<int>(document_.pages.size()), clock_());
@@ -188,7 +268,7 @@ void Run::startPage() {
     detailsOnPage_ = 0;
 }
 
-void Run::finishPage() {
+void Generation::Run::finishPage() {
     startingPage_ = true;
     y = bodyBottom_;
     placeBand(report_.band(BandKind::ColumnFooter));
@@ -197,23 +277,58 @@ void Run::finishPage() {
     startingPage_ = false;
 }
 
-bool Run::breakPage() {
+bool Generation::Run::breakPage() {
     finishPage();
     startPage();
     return true;
 }
 
-}  // namespace
-
 Generator::Generator(FormatSettings settings, Clock clock)
     : formatter_(std::move(settings)), clock_(std::move(clock)) {}
 
 Document Generator::generate(Report& report) {
+    Generation run = start(report);
+    while (!run.finished()) {
+        run.generateNextPage();
+    }
+    return run.takeDocument();
+}
+
+Generation Generator::start(Report& report) {
     if (report.masterPipeline == nullptr) {
         throw ReportError(
             QStringLiteral("report %1 has no master pipeline").arg(report.name()).toStdString());
     }
-    return Run(report, metrics_, formatter_, clock_).execute();
+    return Generation(std::make_unique<Generation::Run>(report, metrics_, formatter_, clock_));
+}
+
+Generation::Generation(std::unique_ptr<Run> run) : run_(std::move(run)) {}
+Generation::Generation(Generation&&) noexcept = default;
+Generation& Generation::operator=(Generation&&) noexcept = default;
+Generation::~Generation() = default;
+
+void Generation::generateNextPage() {
+    run_->generateNextPage();
+}
+
+bool Generation::finished() const {
+    return run_->finished();
+}
+
+int Generation::completedPages() const {
+    return run_->completedPages();
+}
+
+const Page& Generation::page(int index) const {
+    return run_->page(index);
+}
+
+const QString& Generation::documentName() const {
+    return run_->documentName();
+}
+
+Document Generation::takeDocument() {
+    return run_->takeDocument();
 }
 
 }  // namespace report

@@ -8,10 +8,14 @@
 // each time it prints; a group footer's hook while the master is still on the group's last row; the summary's
 // hook after the last group footer. Content is laid out once, with its hooks, and then placed: moving content
 // to another page never fires a hook again.
+//
+// A run can also go page by page (Generation), so a viewer shows the first page while the rest is still to
+// come; the pages and the hook order are those of a run in one go, only spread over several calls.
 #pragma once
 
 #include <QDateTime>
 #include <functional>
+#include <memory>
 
 #include "DisplayList.h"
 #include "Report.h"
@@ -19,6 +23,8 @@
 #include "ValueFormatter.h"
 
 namespace report {
+
+class Generation;
 
 class Generator {
 public:
@@ -30,10 +36,42 @@ public:
     // caller; ReportError for a template that cannot be printed as written. The report is not kept.
     Document generate(Report& report);
 
+    // Starts a run of `report` that generates pages on request. Neither the report nor this generator is
+    // owned: both must outlive the run. Throws ReportError as generate() does.
+    Generation start(Report& report);
+
 private:
     TextMetrics metrics_;
     ValueFormatter formatter_;
     Clock clock_;
+};
+
+// One run of a report in progress. A page counts as complete once the run has moved past it (its footer is
+// placed); the page being filled is not shown to callers until then.
+class Generation {
+public:
+    Generation(Generation&&) noexcept;
+    Generation& operator=(Generation&&) noexcept;
+    ~Generation();
+
+    // Runs the report on until one more page is complete or the report ends; a master row that fills several
+    // pages completes them together. Whatever a hook or a pipeline throws ends the run and reaches the
+    // caller; calling again after that throws ReportError, and so does calling after the end.
+    void generateNextPage();
+    bool finished() const;
+    int completedPages() const;
+    // A complete page, 0-based; valid until the next call that changes the run.
+    const Page& page(int index) const;
+    const QString& documentName() const;
+    // The whole document of a finished run; the run is left empty. Throws ReportError before the end.
+    Document takeDocument();
+
+private:
+    friend class Generator;
+    class Run;
+    explicit Generation(std::unique_ptr<Run> run);
+
+    std::unique_ptr<Run> run_;
 };
 
 }  // namespace report
