@@ -1,0 +1,216 @@
+// The session container on a real plant database: the statements that run on every open, the
+// company from "DEFAULT COMPANY", the company switch and the configuration's refusals.
+#include "core/U_Global_Library.h"
+
+#include <gtest/gtest.h>
+
+#include <QLocale>
+
+#include "CoreDatabase.h"
+#include "core/CoreError.h"
+#include "plantdb/Database.h"
+#include "plantdb/DatabaseError.h"
+#include "platform/data/DataError.h"
+
+namespace r10::core {
+namespace {
+
+using test::login;
+using test::plant;
+using test::plantConfiguration;
+using test::sessionCompany;
+
+PluginConfiguration withRolePassword(const QString& rolePassword) {
+    PluginConfiguration configuration;
+    configuration.setRolePassword(rolePassword);
+    return configuration;
+}
+
+bool contains(const char* message, const QString& secret) {
+    return QString::fromUtf8(message).contains(secret);
+}
+
+TEST(GlobalLibraryTest, StoredSettingsAreTheEmbeddedDriverAndThePlantTypeMap) {
+    TGlobal_Library library(plantConfiguration());
+    EXPECT_EQ(library.DBXConnection.driverName(), "PlantDB");
+    EXPECT_FALSE(library.DBXConnection.isOpen());
+    EXPECT_EQ(library.DBXConnection.typeMap().fieldType(plantdb::ColumnType::number(2)),
+              data::FieldType::Int8);
+    EXPECT_EQ(library.DBXConnection.typeMap().fieldType(plantdb::ColumnType::number(6, 2)),
+              data::FieldType::Float);
+}
+
+TEST(GlobalLibraryTest, OpeningEnablesTheRoleSetsTheLanguageAndTheCompany) {
+    TGlobal_Library library(plantConfiguration());
+    login(library, QStringLiteral("7"));
+    library.DBXConnection.open();
+    const plantdb::SessionState& state = library.DBXConnection.session().state();
+    EXPECT_TRUE(state.roleEnabled);
+    EXPECT_EQ(state.nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_EQ(sessionCompany(library.DBXConnection), 7.0);
+}
+
+struct CompanyCase {
+    const char* name;
+    const char* defaultCompany;  // nullptr: no "DEFAULT COMPANY" parameter
+    const char* locale;
+    double company;
+};
+
+class DefaultCompanyTest : public testing::TestWithParam<CompanyCase> {
+protected:
+    void TearDown() override { QLocale::setDefault(processLocale_); }
+
+private:
+    QLocale processLocale_;
+};
+
+TEST_P(DefaultCompanyTest, IsReadWithTheProcessNumberFormat) {
+    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    TGlobal_Library library(plantConfiguration());
+    login(library,
+          GetParam().defaultCompany == nullptr ? QString() : QString::fromUtf8(GetParam().defaultCompany));
+    library.DBXConnection.open();
+    EXPECT_EQ(sessionCompany(library.DBXConnection), GetParam().company);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DefaultCompanyTest,
+    testing::Values(CompanyCase{"Seven", "7", "en_US", 7.0}, CompanyCase{"SevenInBrazil", "7", "pt_BR", 7.0},
+                    CompanyCase{"Missing", nullptr, "en_US", 0.0}, CompanyCase{"Empty", "", "en_US", 0.0},
+                    CompanyCase{"Letters", "abc", "en_US", 0.0}, CompanyCase{"Blanks", " 2 ", "en_US", 2.0},
+                    CompanyCase{"DecimalPoint", "7.5", "en_US", 7.5},
+                    CompanyCase{"DecimalComma", "7,5", "pt_BR", 7.5},
+                    CompanyCase{"PointWhereTheCommaIsTheSeparator", "7.5", "pt_BR", 0.0},
+                    CompanyCase{"ThousandsSeparator", "1,000", "en_US", 0.0},
+                    CompanyCase{"Infinite", "inf", "en_US", 0.0},
+                    CompanyCase{"NotANumberText", "nan", "en_US", 0.0},
+                    CompanyCase{"DigitsThenText", "7x", "en_US", 0.0}),
+    [](const testing::TestParamInfo<CompanyCase>& row) { return std::string(row.param.name); });
+
+TEST(GlobalLibraryTest, ReopeningSetsTheDefaultCompanyAgainNotTheSwitchedOne) {
+    TGlobal_Library library(plantConfiguration());
+    login(library, QStringLiteral("2"));
+    library.DBXConnection.open();
+    library.SetEmpresa(1);
+    EXPECT_EQ(sessionCompany(library.DBXConnection), 1.0);
+
+    library.DBXConnection.close();
+    library.DBXConnection.open();
+    EXPECT_TRUE(library.DBXConnection.session().state().roleEnabled);
+    EXPECT_EQ(library.DBXConnection.session().state().nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_EQ(sessionCompany(library.DBXConnection), 2.0);
+}
+
+TEST(GlobalLibraryTest, CompanySwitchOnAClosedConnectionReachesTheCaller) {
+    TGlobal_Library library(plantConfiguration());
+    EXPECT_THROW(library.SetEmpresa(1), data::DataError);
+}
+
+TEST(GlobalLibraryTest, FailingRoleStatementStopsTheLanguageAndCompanyStatements) {
+    const QString wrongRolePassword = QString::fromStdString(plant().rolePassword()) + "x";
+    TGlobal_Library library(withRolePassword(wrongRolePassword));
+    data::Connection connection;
+    test::loginWithoutSetUp(connection);
+    connection.setParameter(QStringLiteral("DEFAULT COMPANY"), QStringLiteral("7"));
+    connection.open();
+    try {
+        library.DBXConnectionAfterConnect(connection);
+        FAIL() << "no error";
+    } catch (const plantdb::DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-01979");
+        EXPECT_FALSE(contains(error.what(), wrongRolePassword));
+    }
+    const plantdb::SessionState& state = connection.session().state();
+    EXPECT_FALSE(state.roleEnabled);
+    EXPECT_EQ(state.nls.dateFormat, "DD-MON-RR");
+    EXPECT_EQ(state.company, std::nullopt);
+}
+
+TEST(GlobalLibraryTest, FailingRoleStatementReachesWhoeverOpensTheConnection) {
+    TGlobal_Library library(withRolePassword(QString::fromStdString(plant().rolePassword()) + "x"));
+    login(library, QStringLiteral("1"));
+    EXPECT_THROW(library.DBXConnection.open(), plantdb::DatabaseError);
+    EXPECT_FALSE(library.DBXConnection.isOpen());
+}
+
+// Gives the role another password for one test, and the plant's back afterwards.
+class OtherRolePassword {
+public:
+    explicit OtherRolePassword(const std::string& password) {
+        plantdb::Database(plant().path()).setRolePassword("QUIRA_USER", password);
+    }
+    ~OtherRolePassword() {
+        plantdb::Database(plant().path()).setRolePassword("QUIRA_USER", plant().rolePassword());
+    }
+    OtherRolePassword(const OtherRolePassword&) = delete;
+    OtherRolePassword& operator=(const OtherRolePassword&) = delete;
+};
+
+// Characters that mean something to SQL or to the parameter parser are part of the password.
+TEST(GlobalLibraryTest, RolePasswordIsTakenWholeWhateverItHolds) {
+    const std::string password = "a b:c';-- /*x*/ \\ ç";
+    const OtherRolePassword other(password);
+    TGlobal_Library library(withRolePassword(QString::fromStdString(password)));
+    login(library, QStringLiteral("1"));
+    library.DBXConnection.open();
+    EXPECT_TRUE(library.DBXConnection.session().state().roleEnabled);
+    EXPECT_EQ(sessionCompany(library.DBXConnection), 1.0);
+}
+
+struct RefusedCase {
+    const char* name;
+    const char* rolePassword;  // nullptr: not configured
+    const char* message;
+};
+
+class RefusedRolePasswordTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedRolePasswordTest, IsAnErrorBeforeAnyStatementRuns) {
+    const QString rolePassword =
+        GetParam().rolePassword == nullptr ? QString() : QString::fromUtf8(GetParam().rolePassword);
+    TGlobal_Library library(withRolePassword(rolePassword));
+    data::Connection connection;
+    test::loginWithoutSetUp(connection);
+    connection.open();
+    try {
+        library.DBXConnectionAfterConnect(connection);
+        FAIL() << "no error";
+    } catch (const CoreError& error) {
+        EXPECT_TRUE(contains(error.what(), QString::fromUtf8(GetParam().message))) << error.what();
+        if (!rolePassword.isEmpty()) {
+            EXPECT_FALSE(contains(error.what(), rolePassword)) << error.what();
+        }
+    }
+    EXPECT_FALSE(connection.session().state().roleEnabled);
+    EXPECT_EQ(connection.session().state().nls.dateFormat, "DD-MON-RR");
+
+    login(library, QStringLiteral("1"));
+    EXPECT_THROW(library.DBXConnection.open(), CoreError);
+    EXPECT_FALSE(library.DBXConnection.isOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedRolePasswordTest,
+    testing::Values(RefusedCase{"Missing", nullptr, "role password is not configured"},
+                    RefusedCase{"Empty", "", "role password is not configured"},
+                    RefusedCase{"DoubleQuote", "x\" IDENTIFIED BY \"y", "contains a double quote"},
+                    RefusedCase{"OnlyADoubleQuote", "\"", "contains a double quote"}),
+    [](const testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
+
+TEST(GlobalLibraryTest, OracleDriverIsRefusedAtOpen) {
+    PluginConfiguration configuration = plantConfiguration();
+    configuration.setDriverName(QStringLiteral("Ora"));
+    TGlobal_Library library(configuration);
+    login(library, QStringLiteral("1"));
+    try {
+        library.DBXConnection.open();
+        FAIL() << "no error";
+    } catch (const data::DataError& error) {
+        EXPECT_TRUE(contains(error.what(), QStringLiteral("Oracle client"))) << error.what();
+    }
+    EXPECT_FALSE(library.DBXConnection.isOpen());
+}
+
+}  // namespace
+}  // namespace r10::core

@@ -1,0 +1,132 @@
+// The plug-in's configuration from its INI file and the environment.
+#include "core/PluginConfiguration.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "core/CoreError.h"
+
+namespace r10::core {
+namespace {
+
+// Sets or removes environment variables for one test and puts the old values back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment() = default;
+    ~ScopedEnvironment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second.has_value())
+                qputenv(it->first, *it->second);
+            else
+                qunsetenv(it->first);
+        }
+    }
+    ScopedEnvironment(const ScopedEnvironment&) = delete;
+    ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
+
+    // nullptr removes the variable.
+    void set(const char* name, const QByteArray* value) {
+        saved_.emplace_back(name,
+                            qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+        if (value != nullptr)
+            qputenv(name, *value);
+        else
+            qunsetenv(name);
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
+};
+
+enum class File { None, Default, Named, NamedMissing };
+
+struct ConfigurationCase {
+    const char* name;
+    File file;
+    const char* contents;
+    const char* environmentPassword;  // nullptr: R10_ROLE_PASSWORD not set
+    const char* driver;               // nullptr: the configuration is refused
+    const char* rolePassword;         // the refusal's message when driver is nullptr
+};
+
+class PluginConfigurationTest : public testing::TestWithParam<ConfigurationCase> {
+protected:
+    QTemporaryDir home;
+    ScopedEnvironment environment;
+};
+
+TEST_P(PluginConfigurationTest, Load) {
+    const ConfigurationCase& c = GetParam();
+    const QByteArray configHome = home.path().toUtf8();
+    environment.set("XDG_CONFIG_HOME", &configHome);
+    const QString defaultFile = home.filePath(QStringLiteral("r10ph/r10ph.ini"));
+    const QString namedFile = home.filePath(QStringLiteral("elsewhere.ini"));
+    const QByteArray named = namedFile.toUtf8();
+    environment.set(PluginConfiguration::fileVariable,
+                    c.file == File::Named || c.file == File::NamedMissing ? &named : nullptr);
+    const QByteArray password(c.environmentPassword == nullptr ? "" : c.environmentPassword);
+    environment.set(PluginConfiguration::rolePasswordVariable,
+                    c.environmentPassword == nullptr ? nullptr : &password);
+    if (c.file == File::Default || c.file == File::Named) {
+        const QString path = c.file == File::Default ? defaultFile : namedFile;
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.contents);
+    }
+
+    EXPECT_EQ(PluginConfiguration::filePath(),
+              c.file == File::Default || c.file == File::None ? defaultFile : namedFile);
+    const PluginConfiguration configuration = PluginConfiguration::load();
+    if (c.driver != nullptr) {
+        EXPECT_EQ(configuration.driverName(), QString::fromUtf8(c.driver));
+        EXPECT_EQ(configuration.rolePassword(), QString::fromUtf8(c.rolePassword));
+        return;
+    }
+    try {
+        configuration.rolePassword();
+        FAIL() << "no error";
+    } catch (const CoreError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.rolePassword)))
+            << error.what();
+        EXPECT_FALSE(QString::fromUtf8(error.what()).contains(QStringLiteral("segredo"))) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PluginConfigurationTest,
+    testing::Values(
+        ConfigurationCase{"DefaultFile", File::Default, "[database]\ndriver=Ora\nrolePassword=segredo1\n",
+                          nullptr, "Ora", "segredo1"},
+        ConfigurationCase{"NamedFile", File::Named, "[database]\nrolePassword=segredo2\n", nullptr, "PlantDB",
+                          "segredo2"},
+        ConfigurationCase{"QuotedPunctuation", File::Default, "[database]\nrolePassword=\" segredo,3;x \"\n",
+                          nullptr, "PlantDB", " segredo,3;x "},
+        ConfigurationCase{"EnvironmentWinsOverTheFile", File::Default, "[database]\nrolePassword=segredo1\n",
+                          "segredo4", "PlantDB", "segredo4"},
+        ConfigurationCase{"EnvironmentWithoutAFile", File::None, "", "segredo5", "PlantDB", "segredo5"},
+        ConfigurationCase{"EmptyEnvironmentIsNotAPassword", File::Default,
+                          "[database]\nrolePassword=segredo1\n", "", "PlantDB", "segredo1"},
+        ConfigurationCase{"Nothing", File::None, "", nullptr, nullptr,
+                          "role password is not configured; set rolePassword in the [database] section of "},
+        ConfigurationCase{"NothingNamesTheEnvironmentVariable", File::None, "", nullptr, nullptr,
+                          "or the environment variable R10_ROLE_PASSWORD"},
+        ConfigurationCase{"EmptyFile", File::Default, "", nullptr, nullptr,
+                          "role password is not configured"},
+        ConfigurationCase{"EmptyPassword", File::Default, "[database]\nrolePassword=\n", nullptr, nullptr,
+                          "role password is not configured"},
+        ConfigurationCase{"UnquotedComma", File::Default, "[database]\nrolePassword=segredo,6\n", "segredo7",
+                          nullptr, "database/rolePassword in the configuration file"},
+        ConfigurationCase{"MisspeltKey", File::Default, "[database]\nrolepassword=segredo8\n", nullptr,
+                          nullptr, "holds the unknown key database/rolepassword"},
+        ConfigurationCase{"KeyOutsideTheSection", File::Default, "rolePassword=segredo9\n", nullptr, nullptr,
+                          "holds the unknown key rolePassword"},
+        ConfigurationCase{"NamedFileMissing", File::NamedMissing, "", "segredo10", nullptr,
+                          "elsewhere.ini named by R10PH_CONFIG does not exist"}),
+    [](const testing::TestParamInfo<ConfigurationCase>& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace r10::core
