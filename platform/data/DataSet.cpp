@@ -27,6 +27,11 @@ Field DataSet::field(int index) {
     return Field(*this, index);
 }
 
+void DataSet::setProviderFlags(int index, ProviderFlags flags) {
+    field(index);  // refuses a closed dataset and an index out of range
+    fields_[static_cast<std::size_t>(index)].providerFlags = flags;
+}
+
 void DataSet::first() {
     requireActive();
     checkBrowseMode();

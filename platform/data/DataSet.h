@@ -39,6 +39,8 @@ public:
     int fieldIndex(const QString& name) const;  // -1 when there is no such field
     Field fieldByName(const QString& name);     // throws DataError for an unknown name or a closed dataset
     Field field(int index);                     // throws DataError for an index out of range
+    // How an open field takes part when changes are saved (Field::setProviderFlags).
+    void setProviderFlags(int index, ProviderFlags flags);  // throws DataError like field()
 
     // Rows shown, and the cursor over them (0-based; -1 when there is no row).
     int recordCount() const { return static_cast<int>(view_.size()); }

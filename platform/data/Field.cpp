@@ -9,6 +9,10 @@ const FieldDef& Field::def() const {
     return dataSet_->fields()[static_cast<std::size_t>(index_)];
 }
 
+void Field::setProviderFlags(ProviderFlags flags) const {
+    dataSet_->setProviderFlags(index_, flags);
+}
+
 QVariant Field::value() const {
     return dataSet_->currentValue(index_);
 }

@@ -22,6 +22,9 @@ public:
     const QString& name() const { return def().name; }
     FieldType type() const { return def().type; }
     int index() const { return index_; }
+    ProviderFlags providerFlags() const { return def().providerFlags; }
+    // Holds while the dataset stays open; opening it again gives every field the default flags.
+    void setProviderFlags(ProviderFlags flags) const;
 
     // The conversions are those of FieldValue.h; a value that has no meaning in the asked type
     // throws DataError.
