@@ -54,7 +54,9 @@ signals:
     void entered();
     // The control lost the focus to another control with its value in range.
     void exited();
-    // Every key pressed while the control has the focus, before the control handles it.
+    // Every key pressed while the control has the focus, before the control handles it. Keys that neither
+    // type a character nor move in the text (Page Up, Page Down, function keys) then go on to the parent
+    // widget, as QLineEdit leaves them.
     void keyDown(int key, Qt::KeyboardModifiers modifiers);
     // A typed character, before the key filter; a directly connected handler may change `key` or drop it
     // (set it to QChar()).
