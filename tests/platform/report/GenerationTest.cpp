@@ -21,7 +21,7 @@ QString s(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Three groups on pages of their own, a subreport that runs over two pages from one master row, and a
+// Three groups on pages of their own, a subreport that runs over three pages from one master row, and a
 // summary on a new page; every hook writes to `log`.
 class GenerationTest : public ::testing::Test {
 protected:
