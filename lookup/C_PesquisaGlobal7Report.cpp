@@ -16,7 +16,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lookup/CamposPesquisa.h"
 #include "lookup/GradePesquisaModel.h"
 #include "lookup/LookupError.h"
 #include "lookup/PesquisaStatements.h"
@@ -195,6 +194,7 @@ void TF_PesquisaGlobal7Report::ligaEventos() {
     connectGuarded(controles.OK1, &QAction::triggered, this, [this] { B_OKClick(); });
     connectGuarded(controles.Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
     connectGuarded(controles.Localizar2, &QAction::triggered, this, [this] { PopupMenu2LocalizarClick(); });
+    connectGuarded(cdsMain, &data::DataSet::rowsReset, this, [this] { cdsMainAfterOpen(); });
     connectGuarded(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& atual, const QModelIndex&) {
                        if (atual.isValid())
@@ -251,26 +251,11 @@ void TF_PesquisaGlobal7Report::preparaGrade() {
     QStringList campos;
     for (const auto& campo : cdsMain->fields())
         campos.append(campo.name);
-    const GradeReport grade = gradeReport(campos, parametrosPesquisa.nomeCampoAtivo, multipla);
+    grade = gradeReport(campos, parametrosPesquisa.nomeCampoAtivo, multipla);
     DataSource1->setCheckField(multipla && !campos.isEmpty() ? campos.first() : QString());
     gradeModel->setColunas(multipla ? 0 : -1, situacaoVisivel() ? grade.campoAtivo : -1);
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    for (int i = 0; i < static_cast<int>(grade.visivel.size()); ++i)
-        cxGrid1->setColumnHidden(i, !grade.visivel[static_cast<std::size_t>(i)]);
-
-    QHeaderView* titulos = cxGrid1->horizontalHeader();
-    titulos->setSectionResizeMode(grade.ajusteAoConteudo ? QHeaderView::Interactive : QHeaderView::Stretch);
-    if (grade.ajusteAoConteudo)
-        cxGrid1->resizeColumnsToContents();
-    const int primeiraDados = multipla ? 1 : 0;
-    if (grade.ajusteAoConteudo && primeiraDados < campos.size() &&
-        cxGrid1->columnWidth(primeiraDados) < kLarguraMinimaDados) {
-        cxGrid1->setColumnWidth(primeiraDados, kLarguraMinimaDados);
-    }
-    if (multipla && !campos.isEmpty()) {
-        titulos->setSectionResizeMode(0, QHeaderView::Fixed);
-        cxGrid1->setColumnWidth(0, kLarguraColunaSelecao);
-    }
+    cdsMainAfterOpen();
 
     controles.ComboBox1->clear();
     controles.ComboBox1->addItems(grade.camposPesquisa);
@@ -279,6 +264,27 @@ void TF_PesquisaGlobal7Report::preparaGrade() {
     controles.ComboBox2->setCurrentIndex(
         entradaSelecionada(parametrosPesquisa.DefaultOperator.toInt(), controles.ComboBox2->count()));
     mostraLinhaAtual();
+}
+
+void TF_PesquisaGlobal7Report::cdsMainAfterOpen() {
+    const int campos = static_cast<int>(grade.visivel.size());
+    if (!cdsMain->isActive() || cdsMain->fieldCount() != campos)
+        return;
+    for (int i = 0; i < campos; ++i)
+        cxGrid1->setColumnHidden(i, !grade.visivel[static_cast<std::size_t>(i)]);
+    QHeaderView* titulos = cxGrid1->horizontalHeader();
+    titulos->setSectionResizeMode(grade.ajusteAoConteudo ? QHeaderView::Interactive : QHeaderView::Stretch);
+    const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
+    if (grade.ajusteAoConteudo) {
+        cxGrid1->resizeColumnsToContents();
+        const int primeiraDados = multipla ? 1 : 0;
+        if (primeiraDados < campos && cxGrid1->columnWidth(primeiraDados) < kLarguraMinimaDados)
+            cxGrid1->setColumnWidth(primeiraDados, kLarguraMinimaDados);
+    }
+    if (multipla && campos > 0) {
+        titulos->setSectionResizeMode(0, QHeaderView::Fixed);
+        cxGrid1->setColumnWidth(0, kLarguraColunaSelecao);
+    }
 }
 
 QStringList TF_PesquisaGlobal7Report::listaConfirmada() {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "lookup/CamposPesquisa.h"
 #include "lookup/ControlesPesquisa.h"
 #include "lookup/PesquisaSql.h"
 #include "lookup/TParametrosPesquisa.h"
@@ -65,6 +66,7 @@ private:
     void ligaEventos();
     void MontaSqlBase();
     void preparaGrade();
+    void cdsMainAfterOpen();
     QStringList listaConfirmada();
 
     void FormShow();
@@ -100,6 +102,10 @@ private:
     QToolButton* b_SelecionarTodos;
     QToolButton* b_DesmarcarTodos;
     QToolButton* b_InverterSelecao;
+
+    // The grid's columns for the statement of the running Open; set again on every reopen, as the grid
+    // forgets them when its rows are replaced.
+    GradeReport grade;
 
     // Set while a search started by a status box runs: such a search never confirms the dialog.
     bool vAtualizandoCheck = false;
