@@ -1,0 +1,32 @@
+// The library's four exports. None catches an error: each reaches the host as the exception it is.
+#include "plugin/R10PhExports.h"
+
+#include "plugin/ConnectionText.h"
+#include "plugin/LibraryObjects.h"
+#include "plugin/ReportEntry.h"
+
+using r10::plugin::libraryObjects;
+
+void DBSyncXE(uint32_t, uint32_t, const char* params) {
+    auto& connection = libraryObjects().Global_Library->DBXConnection;
+    const r10::plugin::ConnectionText text(
+        r10::plugin::decodeConnectionText(params, r10::plugin::connectionCodePage()));
+    // All four, empty values included: a failed open leaves them for the host's next attempt.
+    connection.setDatabase(text.value(QStringLiteral("SERVER NAME")));
+    connection.setUserName(text.value(QStringLiteral("USER NAME")));
+    connection.setPassword(text.value(QStringLiteral("PASSWORD")));
+    connection.setParameter(QStringLiteral("DEFAULT COMPANY"), text.value(QStringLiteral("DEFAULT COMPANY")));
+    connection.open();
+}
+
+void SetEmpresa(double empresa) {
+    libraryObjects().Global_Library->SetEmpresa(empresa);
+}
+
+void Ex_F_RMapaRegistroPHV6(uint32_t, uint8_t modal) {
+    r10::plugin::openReportForm(libraryObjects(), modal != 0);
+}
+
+void LibExit(void) {
+    r10::plugin::releaseLibraryObjects();
+}
