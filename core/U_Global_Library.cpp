@@ -6,16 +6,14 @@
 
 #include "core/CoreError.h"
 #include "core/SessionStatements.h"
+#include "core/StatementText.h"
 #include "platform/data/Query.h"
+#include "platform/ui/FormatSettings.h"
 
 namespace r10::core {
 namespace {
 
 const QString defaultCompanyParameter = QStringLiteral("DEFAULT COMPANY");
-
-QString statementText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The password goes in as a quoted identifier, the one form in which no password can change the
 // statement: only a double quote could end it, so a password holding one is refused.
@@ -28,13 +26,18 @@ QString setRoleStatement(const QString& password) {
     return statementText(sql::SetRolePrefix) + QLatin1Char('"') + password + QLatin1Char('"');
 }
 
-// The process's number format: the decimal separator of the default locale. Thousands
-// separators are not part of a company code, so "1.000" is not a thousand anywhere.
+// The process's number format: digits, sign, exponent and the workstation's decimal separator,
+// and no thousands separator; with a comma as the separator "7.5" is not a number.
 double companyFromText(const QString& text) {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::RejectGroupSeparator);
+    const QChar separator = ui::formatSettings().decimalSeparator;
+    if (separator != QLatin1Char('.') && text.contains(QLatin1Char('.')))
+        return 0.0;
+    QString plain = text.trimmed();
+    plain.replace(separator, QLatin1Char('.'));
+    QLocale c = QLocale::c();
+    c.setNumberOptions(QLocale::RejectGroupSeparator);
     bool ok = false;
-    const double company = locale.toDouble(text.trimmed(), &ok);
+    const double company = c.toDouble(plain, &ok);
     return ok && std::isfinite(company) ? company : 0.0;
 }
 

@@ -6,15 +6,12 @@
 
 #include "core/CoreError.h"
 #include "core/SessionStatements.h"
+#include "core/StatementText.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
 
 namespace r10::core {
 namespace {
-
-QString statementText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The column line of the insert for a value of this kind; empty for a refused kind.
 std::string_view columnLine(const QVariant& dados) {

@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include "CoreDatabase.h"
 #include "core/CoreError.h"
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
+#include "platform/ui/FormatSettings.h"
 
 namespace r10::core {
 namespace {
@@ -53,20 +52,16 @@ TEST(GlobalLibraryTest, OpeningEnablesTheRoleSetsTheLanguageAndTheCompany) {
 struct CompanyCase {
     const char* name;
     const char* defaultCompany;  // nullptr: no "DEFAULT COMPANY" parameter
-    const char* locale;
+    char decimalSeparator;
     double company;
 };
 
-class DefaultCompanyTest : public testing::TestWithParam<CompanyCase> {
-protected:
-    void TearDown() override { QLocale::setDefault(processLocale_); }
-
-private:
-    QLocale processLocale_;
-};
+class DefaultCompanyTest : public testing::TestWithParam<CompanyCase> {};
 
 TEST_P(DefaultCompanyTest, IsReadWithTheProcessNumberFormat) {
-    QLocale::setDefault(QLocale(QString::fromLatin1(GetParam().locale)));
+    const ui::ScopedFormatSettings workstation({QStringLiteral("dd/mm/yyyy"),
+                                                QLatin1Char(GetParam().decimalSeparator),
+                                                QLatin1Char(GetParam().decimalSeparator == ',' ? '.' : ',')});
     TGlobal_Library library(plantConfiguration());
     login(library,
           GetParam().defaultCompany == nullptr ? QString() : QString::fromUtf8(GetParam().defaultCompany));
@@ -76,16 +71,15 @@ TEST_P(DefaultCompanyTest, IsReadWithTheProcessNumberFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, DefaultCompanyTest,
-    testing::Values(CompanyCase{"Seven", "7", "en_US", 7.0}, CompanyCase{"SevenInBrazil", "7", "pt_BR", 7.0},
-                    CompanyCase{"Missing", nullptr, "en_US", 0.0}, CompanyCase{"Empty", "", "en_US", 0.0},
-                    CompanyCase{"Letters", "abc", "en_US", 0.0}, CompanyCase{"Blanks", " 2 ", "en_US", 2.0},
-                    CompanyCase{"DecimalPoint", "7.5", "en_US", 7.5},
-                    CompanyCase{"DecimalComma", "7,5", "pt_BR", 7.5},
-                    CompanyCase{"PointWhereTheCommaIsTheSeparator", "7.5", "pt_BR", 0.0},
-                    CompanyCase{"ThousandsSeparator", "1,000", "en_US", 0.0},
-                    CompanyCase{"Infinite", "inf", "en_US", 0.0},
-                    CompanyCase{"NotANumberText", "nan", "en_US", 0.0},
-                    CompanyCase{"DigitsThenText", "7x", "en_US", 0.0}),
+    testing::Values(CompanyCase{"Seven", "7", '.', 7.0}, CompanyCase{"SevenWithADecimalComma", "7", ',', 7.0},
+                    CompanyCase{"Missing", nullptr, '.', 0.0}, CompanyCase{"Empty", "", '.', 0.0},
+                    CompanyCase{"Letters", "abc", '.', 0.0}, CompanyCase{"Blanks", " 2 ", '.', 2.0},
+                    CompanyCase{"DecimalPoint", "7.5", '.', 7.5},
+                    CompanyCase{"DecimalComma", "7,5", ',', 7.5},
+                    CompanyCase{"PointWhereTheCommaIsTheSeparator", "7.5", ',', 0.0},
+                    CompanyCase{"ThousandsSeparator", "1,000", '.', 0.0},
+                    CompanyCase{"Infinite", "inf", '.', 0.0}, CompanyCase{"NotANumberText", "nan", '.', 0.0},
+                    CompanyCase{"DigitsThenText", "7x", '.', 0.0}),
     [](const testing::TestParamInfo<CompanyCase>& row) { return std::string(row.param.name); });
 
 TEST(GlobalLibraryTest, ReopeningSetsTheDefaultCompanyAgainNotTheSwitchedOne) {
