@@ -156,6 +156,19 @@ TEST_F(NumEditWidgetTest, OutOfRangeWithoutHandlerAlsoKeepsTheFocus) {
     EXPECT_EQ(exited, 0);
 }
 
+TEST_F(NumEditWidgetTest, HiddenOrDisabledControlGivesUpTheFocus) {
+    edit->setMinValue(1);
+    edit->setMaxValue(10);
+    focusEdit();
+    edit->setValue(11);
+    edit->setEnabled(false);
+    EXPECT_FALSE(edit->hasFocus());
+    edit->setEnabled(true);
+    focusEdit();
+    edit->hide();
+    EXPECT_FALSE(edit->hasFocus());
+}
+
 TEST_F(NumEditWidgetTest, FocusingClickSelectsAllAndTheNextClickPlacesTheCaret) {
     edit->setValue(1234.5L);
     QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(20, 12));
