@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 #include <QTableView>
+#include <functional>
 
 namespace r10::framework {
 namespace {
@@ -35,6 +36,31 @@ bool isEnter(const QKeyEvent& key) {
     const Qt::KeyboardModifiers others = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     return enterKey && others == Qt::NoModifier;
 }
+
+// The form's key preview: sees every key on its way to the form's focused control, before the control does.
+// It is an object of its own so that the form's eventFilter stays free for derived forms.
+class KeyPreview final : public QObject {
+public:
+    using Handler = std::function<bool(QWidget* control, const QKeyEvent& key)>;
+
+    KeyPreview(QWidget& form, Handler handler) : QObject(&form), form_(form), handler_(std::move(handler)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A key the focused control ignores travels on to its parents; the preview sees it only once, on its
+        // way to the control that has the focus.
+        QWidget* control = form_.focusWidget();
+        if (event->type() == QEvent::KeyPress && control != nullptr && watched == control) {
+            return handler_(control, *static_cast<QKeyEvent*>(event));
+        }
+        return false;
+    }
+
+private:
+    QWidget& form_;
+    Handler handler_;
+};
 
 }  // namespace
 
@@ -72,8 +98,8 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent)
     addToolBarItem(Panel_Separator_1);
     alignToolBar();
 
-    // Key preview: the form sees the keys of all its controls before they do.
-    QCoreApplication::instance()->installEventFilter(this);
+    new KeyPreview(*this,
+                   [this](QWidget* control, const QKeyEvent& key) { return FormKeyPress(control, key); });
 }
 
 void TCF_Global_Form7::SetFlagField(data::DataSet& dataSet, const QStringList& fieldNames,
@@ -147,17 +173,6 @@ void TCF_Global_Form7::setClientSize(int width, int height) {
 void TCF_Global_Form7::addToolBarItem(QWidget* item) {
     auto* layout = static_cast<QHBoxLayout*>(ToolBar1->layout());
     layout->insertWidget(layout->count() - 1, item);
-}
-
-bool TCF_Global_Form7::eventFilter(QObject* watched, QEvent* event) {
-    // A key the focused control ignores travels on to its parents; the form's handler sees it only once, on
-    // its way to the control that has the focus.
-    if (event->type() == QEvent::KeyPress && watched != nullptr && watched == focusWidget()) {
-        if (FormKeyPress(focusWidget(), *static_cast<QKeyEvent*>(event))) {
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TCF_Global_Form7::keyPressEvent(QKeyEvent* event) {

@@ -36,8 +36,8 @@ public:
     static void SetFlagKey(data::DataSet& dataSet, const QStringList& keys);
 
 protected:
-    // The form's key handler, run before `sender` (the control with the focus) sees the key. Returns true
-    // when the key is taken from the control.
+    // The form's key handler (key preview), run before `sender`, the control with the focus, sees the key.
+    // Returns true when the key is taken from the control.
     virtual bool FormKeyPress(QWidget* sender, const QKeyEvent& key);
 
     // Client area of a fixed size; derived forms set their own.
@@ -45,7 +45,6 @@ protected:
     // Puts `item` (a button, a separator) at the right end of ToolBar1; the tool bar takes it over.
     void addToolBarItem(QWidget* item);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -50,6 +50,9 @@ TCF_Print_Form7::TCF_Print_Form7(QWidget* parent)
     addToolBarItem(B_Imprime);
     addToolBarItem(Template_Separator2);
     addToolBarItem(B_Sair);
+    for (QToolButton* button : {B_Visualiza, B_Imprime, B_Sair}) {
+        button->installEventFilter(this);
+    }
     setWindowTitle(QStringLiteral("Relatorio"));
     setClientSize(481, 199);
     setWindowFlag(Qt::WindowMinimizeButtonHint, false);

@@ -26,6 +26,7 @@ public:
     virtual void B_SairClick(QObject* sender);
 
 protected:
+    // Derived forms that filter events of their own pass the others on to this one.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     QToolButton* B_Visualiza;

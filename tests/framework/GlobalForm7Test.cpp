@@ -19,6 +19,11 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace r10::framework {
 namespace {
 
