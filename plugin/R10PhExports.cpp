@@ -7,7 +7,7 @@
 
 using r10::plugin::libraryObjects;
 
-void DBSyncXE(uint32_t, uint32_t, const char* params) {
+void R10PH_REGISTER_CALL DBSyncXE(uint32_t, uint32_t, const char* params) {
     auto& connection = libraryObjects().Global_Library->DBXConnection;
     const r10::plugin::ConnectionText text(
         r10::plugin::decodeConnectionText(params, r10::plugin::connectionCodePage()));
@@ -19,11 +19,11 @@ void DBSyncXE(uint32_t, uint32_t, const char* params) {
     connection.open();
 }
 
-void SetEmpresa(double empresa) {
+void R10PH_STACK_CALL SetEmpresa(double empresa) {
     libraryObjects().Global_Library->SetEmpresa(empresa);
 }
 
-void Ex_F_RMapaRegistroPHV6(uint32_t, uint8_t modal) {
+void R10PH_REGISTER_CALL Ex_F_RMapaRegistroPHV6(uint32_t, uint8_t modal) {
     r10::plugin::openReportForm(libraryObjects(), modal != 0);
 }
 
