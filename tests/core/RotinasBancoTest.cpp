@@ -121,7 +121,7 @@ TEST_F(RotinasBancoTest, InsereClausulaInStagesTheSameValueTwice) {
     EXPECT_EQ(rows[1][Numero], 7.0);
 }
 
-TEST_F(RotinasBancoTest, InsereClausulaInPassesDatabaseErrorsOn) {
+TEST_F(RotinasBancoTest, InsereClausulaInOnAClosedConnectionRaises) {
     library.DBXConnection.close();
     EXPECT_THROW(InsereClausulaIn(connection, 1, 7), data::DataError);
 }
@@ -164,7 +164,7 @@ TEST_F(RotinasBancoTest, DataHoraServidorIsTheServerClock) {
     }
 }
 
-TEST_F(RotinasBancoTest, DataHoraServidorPassesErrorsOn) {
+TEST_F(RotinasBancoTest, DataHoraServidorOnAClosedConnectionRaises) {
     library.DBXConnection.close();
     EXPECT_THROW(DataHoraServidor(connection), data::DataError);
 }
