@@ -65,12 +65,15 @@ void TF_PesquisaGlobal7::montaJanela() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(54);
     auto* painel = new QHBoxLayout(Panel1);
-    painel->setContentsMargins(4, 2, 4, 2);
+    painel->setContentsMargins(2, 2, 2, 2);
+    painel->setSpacing(2);
+    // The client area is narrower than the other dialog's: the case options take what the fields leave
+    // (a set minimum lets the column be narrower than its texts).
+    controles.opcoesCaixa->setMinimumWidth(1);
     painel->addWidget(controles.ComboBox1, 0, Qt::AlignTop);
     painel->addWidget(controles.ComboBox2, 0, Qt::AlignTop);
     painel->addWidget(controles.Word_Search, 0, Qt::AlignTop);
-    painel->addStretch();
-    painel->addWidget(controles.opcoesCaixa);
+    painel->addWidget(controles.opcoesCaixa, 1);
     janela->addWidget(Panel1);
 
     DBGrid1 = new QTableView(this);
@@ -80,6 +83,8 @@ void TF_PesquisaGlobal7::montaJanela() {
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->setTabKeyNavigation(true);
     DBGrid1->setShowGrid(true);
+    DBGrid1->setWordWrap(false);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(alturaLinha(*DBGrid1));
     QHeaderView* titulos = DBGrid1->horizontalHeader();
     QFont negrito = titulos->font();
     negrito.setBold(true);

@@ -136,6 +136,7 @@ void TF_PesquisaGlobal7Report::montaJanela() {
     situacao->addWidget(chkInativos);
     situacao->addStretch();
     campos->addWidget(pnlAtivo);
+    campos->addStretch();
     painel->addLayout(campos, 1);
     painel->addWidget(controles.opcoesCaixa);
     janela->addWidget(Panel1);
@@ -147,6 +148,8 @@ void TF_PesquisaGlobal7Report::montaJanela() {
     cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->verticalHeader()->hide();
+    cxGrid1->verticalHeader()->setDefaultSectionSize(alturaLinha(*cxGrid1));
+    cxGrid1->setWordWrap(false);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The rows keep the statement's order until the user clicks a title.
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);

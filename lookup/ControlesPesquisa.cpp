@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -138,6 +139,10 @@ void aplicaFonteDialogo(QWidget& dialogo) {
     QFont fonte(QStringLiteral("MS Sans Serif"));
     fonte.setPixelSize(11);
     dialogo.setFont(fonte);
+}
+
+int alturaLinha(const QWidget& grade) {
+    return grade.fontMetrics().height() + 6;
 }
 
 }  // namespace r10::lookup

@@ -45,4 +45,7 @@ struct ControlesPesquisa {
 // The dialogs' typeface: MS Sans Serif, 11 pixels.
 void aplicaFonteDialogo(QWidget& dialogo);
 
+// A grid row's height: one line of the grid's text with a little room.
+int alturaLinha(const QWidget& grade);
+
 }  // namespace r10::lookup
