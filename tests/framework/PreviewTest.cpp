@@ -1,0 +1,371 @@
+// The preview window on the offscreen platform: its controls, generation on the page field's first focus,
+// the zoom list, the context menu's shortcuts, the page buttons and the page field's key table.
+#include "framework/U_Preview7.h"
+
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+
+#include "platform/report/Label.h"
+#include "platform/report/MemoryPipeline.h"
+#include "platform/ui/FormatSettings.h"
+#include "platform/ui/RecordingDialogs.h"
+
+namespace r10::framework {
+namespace {
+
+using report::Viewer;
+using ZoomSetting = Viewer::ZoomSetting;
+
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// Three square pages of 300 mm, one master row each; `runs` counts the runs of the report.
+struct ThreePages {
+    ThreePages() {
+        report.page.paperMm = QSizeF(300, 300);
+        report.masterPipeline = &master;
+        report.maxDetailRowsPerPage = 1;
+        report.beforePrint = [this] { ++runs; };
+        report::Label& title =
+            report.addBand(report::BandKind::Detail, s("detail"), 20).add<report::Label>(s("title"));
+        title.caption = s("Leituras");
+        title.geometry = QRectF(0, 0, 60, 8);
+    }
+
+    report::MemoryPipeline master{s("master"), {s("N")}, {{1}, {2}, {3}}};
+    report::Report report{s("three")};
+    int runs = 0;
+};
+
+class PreviewTest : public testing::Test {
+protected:
+    // Execute as the report form calls it; the modal service shows the window and returns at once, so the
+    // test goes on with the window open.
+    void execute() {
+        dialogs.script([](QDialog& dialog) {
+            dialog.show();
+            dialog.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+            return int(QDialog::Accepted);
+        });
+        preview.Execute(pages.report);
+    }
+
+    void runToEnd() {
+        for (int turn = 0; turn < 1000 && viewer()->generating(); ++turn) {
+            QCoreApplication::processEvents();
+        }
+        ASSERT_FALSE(viewer()->generating());
+    }
+
+    template <class T>
+    T* control(const char* name) {
+        T* found = preview.findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    Viewer* viewer() { return control<Viewer>("ppViewer1"); }
+    TNumEdit* pageField() { return control<TNumEdit>("NumEdit1"); }
+    QComboBox* zoomList() { return control<QComboBox>("AdrockComboBox1"); }
+
+    void chooseZoom(int index) {
+        zoomList()->setCurrentIndex(index);
+        emit zoomList()->activated(index);
+    }
+
+    ui::ScopedFormatSettings brazil{ui::FormatSettings{s("dd/mm/yyyy"), QLatin1Char(','), QLatin1Char('.')}};
+    ui::RecordingDialogs dialogs;
+    ThreePages pages;
+    TCF_Preview7 preview;
+};
+
+TEST_F(PreviewTest, ControlsCarryTheirCaptionsHintsAndSizes) {
+    EXPECT_EQ(preview.windowTitle(), s("Visualização"));
+    EXPECT_EQ(preview.size(), QSize(941, 658));
+    const struct {
+        const char* name;
+        QSize size;
+        const char* caption;
+        const char* hint;
+    } controls[] = {
+        {"B_Sair", {65, 50}, "&Sair", "Fechar a janela"},
+        {"B_Imprime", {65, 50}, "&Imprime", "Imprimir o relatório"},
+        {"SpeedButton3", {25, 25}, "", "Primeira página"},
+        {"SpeedButton4", {25, 25}, "", "Página anterior"},
+        {"SpeedButton5", {25, 25}, "", "Próxima página"},
+        {"SpeedButton6", {25, 25}, "", "Última página"},
+    };
+    for (const auto& expected : controls) {
+        auto* button = control<QToolButton>(expected.name);
+        EXPECT_EQ(button->size(), expected.size) << expected.name;
+        EXPECT_EQ(button->text(), s(expected.caption)) << expected.name;
+        EXPECT_EQ(button->toolTip(), s(expected.hint)) << expected.name;
+        EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << expected.name;
+    }
+    EXPECT_EQ(control<QToolButton>("B_Sair")->palette().color(QPalette::ButtonText),
+              QColor(0x00, 0x00, 0x80));
+    EXPECT_TRUE(control<QToolButton>("B_Imprime")->font().bold());
+    EXPECT_EQ(control<QFrame>("ToolBar1")->height(), 55);
+    EXPECT_EQ(control<QFrame>("ToolButton7")->width(), 8);
+    EXPECT_EQ(control<QFrame>("Panel2")->size(), QSize(155, 49));
+    EXPECT_EQ(control<QFrame>("Panel3")->size(), QSize(138, 49));
+    EXPECT_EQ(control<QLabel>("Label1")->text(), s("Paginação"));
+    EXPECT_EQ(control<QLabel>("Label2")->text(), s("Zoom"));
+    EXPECT_EQ(control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    EXPECT_EQ(control<QFrame>("Panel1")->height(), 15);
+    EXPECT_EQ(control<QLabel>("L_Status")->text(), s("..."));
+    EXPECT_TRUE(control<QLabel>("L_Status")->font().bold());
+
+    EXPECT_EQ(pageField()->size(), QSize(34, 24));
+    EXPECT_EQ(pageField()->toolTip(), s("Ir para a página ..."));
+    EXPECT_EQ(pageField()->decimals(), 0);
+    EXPECT_EQ(pageField()->alignment(), NumEditAlignment::Center);
+    EXPECT_TRUE(pageField()->showSeparator());
+    EXPECT_TRUE(pageField()->font().bold());
+    EXPECT_EQ(pageField()->font().pointSize(), 10);
+    EXPECT_EQ(pageField()->value(), 1);
+
+    EXPECT_EQ(zoomList()->width(), 124);
+    EXPECT_EQ(zoomList()->toolTip(), s("Zoom"));
+    EXPECT_FALSE(zoomList()->isEditable());
+    QStringList items;
+    for (int i = 0; i < zoomList()->count(); ++i) {
+        items.append(zoomList()->itemText(i));
+    }
+    EXPECT_EQ(items, (QStringList{s("Largura da Página"), s("Página Inteira"), s("Tamanho Normal"), s("10%"),
+                                  s("25%"), s("50%"), s("75%"), s("100%"), s("150%")}));
+
+    QStringList menu;
+    for (const QAction* action : control<QMenu>("PopupMenu1")->actions()) {
+        menu.append(action->isSeparator() ? s("-") : action->text() + s(" ") + action->shortcut().toString());
+    }
+    EXPECT_EQ(menu, (QStringList{s("Imprime Ctrl+P"), s("-"), s("Ir para página ... Ctrl+G"),
+                                 s("Zoom Ctrl+Z"), s("-"), s("Sair Esc")}));
+}
+
+TEST_F(PreviewTest, ExecuteAttachesTheReportAndShowsTheWindowMaximisedThroughTheModalService) {
+    bool maximised = false;
+    Viewer* shown = nullptr;
+    dialogs.script([&](QDialog& dialog) {
+        maximised = dialog.windowState().testFlag(Qt::WindowMaximized);
+        shown = dialog.findChild<Viewer*>(s("ppViewer1"));
+        return int(QDialog::Rejected);
+    });
+    preview.Execute(pages.report);
+    EXPECT_TRUE(maximised);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->report(), &pages.report);
+    EXPECT_EQ(dialogs.pendingAnswers(), 0u);
+}
+
+TEST_F(PreviewTest, OpeningGeneratesTheReportOncePerShowing) {
+    execute();
+    EXPECT_TRUE(pageField()->hasFocus());
+    runToEnd();
+    EXPECT_EQ(pages.runs, 1);
+    EXPECT_EQ(viewer()->pageCount(), 3);
+    EXPECT_EQ(control<QLabel>("L_Status")->text(), s("3 páginas"));
+
+    zoomList()->setFocus(Qt::TabFocusReason);
+    pageField()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(pageField()->hasFocus());
+    runToEnd();
+    EXPECT_EQ(pages.runs, 1) << "the focus coming back does not generate again";
+
+    preview.hide();
+    execute();
+    runToEnd();
+    EXPECT_EQ(pages.runs, 2) << "a new showing generates again";
+}
+
+TEST_F(PreviewTest, ChoosingAZoomBeforeThePageFieldHadTheFocusGenerates) {
+    zoomList()->setFocus(Qt::OtherFocusReason);
+    execute();
+    ASSERT_TRUE(zoomList()->hasFocus());
+    runToEnd();
+    EXPECT_EQ(pages.runs, 0);
+
+    chooseZoom(1);
+    EXPECT_TRUE(pageField()->hasFocus());
+    runToEnd();
+    EXPECT_EQ(pages.runs, 1);
+    EXPECT_EQ(viewer()->zoomSetting(), ZoomSetting::WholePage);
+}
+
+struct ZoomCase {
+    int item;
+    ZoomSetting setting;
+    int percentage;  // 0: set by the window's size
+};
+
+class PreviewZoomTest : public PreviewTest, public testing::WithParamInterface<ZoomCase> {};
+
+TEST_P(PreviewZoomTest, ZoomItemSetsTheViewerAndReturnsToThePageField) {
+    execute();
+    runToEnd();
+    chooseZoom(8);
+    chooseZoom(GetParam().item);
+    EXPECT_EQ(viewer()->zoomSetting(), GetParam().setting);
+    if (GetParam().percentage > 0) {
+        EXPECT_EQ(viewer()->zoomPercentage(), GetParam().percentage);
+    }
+    EXPECT_TRUE(pageField()->hasFocus());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, PreviewZoomTest,
+    testing::Values(ZoomCase{0, ZoomSetting::PageWidth, 0}, ZoomCase{1, ZoomSetting::WholePage, 0},
+                    ZoomCase{2, ZoomSetting::Percentage, 100}, ZoomCase{3, ZoomSetting::Percentage, 10},
+                    ZoomCase{4, ZoomSetting::Percentage, 25}, ZoomCase{5, ZoomSetting::Percentage, 50},
+                    ZoomCase{6, ZoomSetting::Percentage, 75}, ZoomCase{7, ZoomSetting::Percentage, 100},
+                    ZoomCase{8, ZoomSetting::Percentage, 150}),
+    [](const testing::TestParamInfo<ZoomCase>& param) { return "Item" + std::to_string(param.param.item); });
+
+TEST_F(PreviewTest, OpeningSelectsPageWidthWithoutRunningTheZoomHandler) {
+    execute();
+    runToEnd();
+    chooseZoom(5);
+    preview.hide();
+    execute();
+    runToEnd();
+    EXPECT_EQ(zoomList()->currentIndex(), 0);
+    EXPECT_EQ(viewer()->zoomSetting(), ZoomSetting::Percentage) << "the viewer keeps its zoom";
+}
+
+TEST_F(PreviewTest, PageButtonsAndTheTypedPageMoveTheViewerAndTheFieldFollows) {
+    execute();
+    runToEnd();
+    const struct {
+        const char* button;
+        int page;
+    } clicks[] = {{"SpeedButton6", 3}, {"SpeedButton4", 2}, {"SpeedButton3", 1}, {"SpeedButton5", 2}};
+    for (const auto& click : clicks) {
+        control<QToolButton>(click.button)->click();
+        EXPECT_EQ(viewer()->absolutePageNo(), click.page) << click.button;
+        EXPECT_EQ(pageField()->value(), click.page) << click.button;
+    }
+
+    pageField()->setText(s("3"));
+    QTest::keyClick(pageField(), Qt::Key_Return);
+    EXPECT_EQ(viewer()->absolutePageNo(), 3);
+    EXPECT_EQ(pageField()->value(), 3);
+    EXPECT_TRUE(pageField()->hasFocus());
+
+    pageField()->setText(s("9"));
+    zoomList()->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(viewer()->absolutePageNo(), 3) << "leaving the field goes to the typed page, the last there is";
+    EXPECT_EQ(pageField()->value(), 3);
+}
+
+TEST_F(PreviewTest, ShortcutsWorkWhileThePageFieldOrTheZoomListHasTheFocus) {
+    execute();
+    runToEnd();
+    const auto press = [](QWidget* focus, QKeyCombination key) {
+        focus->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(focus, key.key(), key.keyboardModifiers());
+    };
+
+    press(pageField(), Qt::CTRL | Qt::Key_Z);
+    EXPECT_TRUE(zoomList()->hasFocus()) << "Ctrl+Z: the zoom list, not the field's undo";
+    press(zoomList(), Qt::CTRL | Qt::Key_G);
+    EXPECT_TRUE(pageField()->hasFocus()) << "Ctrl+G: the page field";
+
+    int dialogsAsked = 0;
+    dialogs.script([&](QDialog& dialog) {
+        EXPECT_NE(dynamic_cast<QPrintDialog*>(&dialog), nullptr);
+        ++dialogsAsked;
+        return int(QDialog::Rejected);
+    });
+    press(pageField(), Qt::CTRL | Qt::Key_P);
+    EXPECT_EQ(dialogsAsked, 1) << "Ctrl+P: printing";
+
+    press(zoomList(), QKeyCombination(Qt::Key_Escape));
+    EXPECT_FALSE(preview.isVisible()) << "Esc: closed";
+}
+
+TEST_F(PreviewTest, CloseButtonClosesTheWindowAndStopsTheRun) {
+    execute();
+    ASSERT_TRUE(viewer()->generating());
+    control<QToolButton>("B_Sair")->click();
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(viewer()->generating());
+}
+
+// The page field's keys, from page 2 at 150% (the page is larger than the viewer both ways), the vertical bar
+// at 300 and the horizontal at 100; the scroll bars' line step is 20.
+constexpr int kBottom = -1;
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int startPage;
+    int startVertical;  // kBottom: the vertical bar's bottom
+    int page;
+    int vertical;
+    int horizontal;
+};
+
+class PreviewKeyTest : public PreviewTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(PreviewKeyTest, MovesThroughThePagesAndScrollsTheViewer) {
+    const KeyCase& c = GetParam();
+    execute();
+    runToEnd();
+    chooseZoom(8);
+    QScrollBar* vertical = viewer()->verticalScrollBar();
+    QScrollBar* horizontal = viewer()->horizontalScrollBar();
+    ASSERT_GT(vertical->maximum(), 600);
+    ASSERT_GT(horizontal->maximum(), 200);
+    ASSERT_EQ(vertical->singleStep(), 20);
+    viewer()->gotoPage(c.startPage);
+    vertical->setValue(c.startVertical == kBottom ? vertical->maximum() : c.startVertical);
+    horizontal->setValue(100);
+
+    QTest::keyClick(pageField(), c.key, c.modifiers);
+
+    EXPECT_EQ(viewer()->absolutePageNo(), c.page);
+    EXPECT_EQ(vertical->value(), c.vertical == kBottom ? vertical->maximum() : c.vertical);
+    EXPECT_EQ(horizontal->value(), c.horizontal);
+    EXPECT_TRUE(pageField()->hasFocus());
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier;
+constexpr Qt::KeyboardModifiers kCtrl = Qt::ControlModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PreviewKeyTest,
+    testing::Values(
+        KeyCase{"PageUpScrollsTenSteps", Qt::Key_PageUp, kNone, 2, 300, 2, 100, 100},
+        KeyCase{"PageUpStopsAtTheTop", Qt::Key_PageUp, kNone, 2, 100, 2, 0, 100},
+        KeyCase{"PageUpAtTheTopShowsThePriorPagesBottom", Qt::Key_PageUp, kNone, 2, 0, 1, kBottom, 100},
+        KeyCase{"PageUpAtTheTopOfPageOne", Qt::Key_PageUp, Qt::ShiftModifier, 1, 0, 1, kBottom, 100},
+        KeyCase{"PageDownScrollsTenSteps", Qt::Key_PageDown, kNone, 2, 300, 2, 500, 100},
+        KeyCase{"PageDownAtTheBottomShowsTheNextPagesTop", Qt::Key_PageDown, kNone, 2, kBottom, 3, 0, 100},
+        KeyCase{"PageDownAtTheBottomOfTheLastPage", Qt::Key_PageDown, kCtrl, 3, kBottom, 3, 0, 100},
+        KeyCase{"CtrlEndShowsTheLastPage", Qt::Key_End, kCtrl, 2, 300, 3, 0, 100},
+        KeyCase{"CtrlShiftEndScrollsToTheBottom", Qt::Key_End, kCtrl | Qt::ShiftModifier, 2, 300, 2, kBottom,
+                100},
+        KeyCase{"EndScrollsToTheBottom", Qt::Key_End, kNone, 2, 300, 2, kBottom, 100},
+        KeyCase{"CtrlHomeShowsTheFirstPage", Qt::Key_Home, kCtrl, 2, 300, 1, 0, 100},
+        KeyCase{"CtrlAltHomeScrollsToTheTop", Qt::Key_Home, kCtrl | Qt::AltModifier, 2, 300, 2, 0, 100},
+        KeyCase{"HomeScrollsToTheTop", Qt::Key_Home, kNone, 2, 300, 2, 0, 100},
+        KeyCase{"LeftScrollsOneStep", Qt::Key_Left, kNone, 2, 300, 2, 300, 80},
+        KeyCase{"RightScrollsOneStep", Qt::Key_Right, kNone, 2, 300, 2, 300, 120},
+        KeyCase{"UpScrollsOneStep", Qt::Key_Up, kNone, 2, 300, 2, 280, 100},
+        KeyCase{"DownScrollsOneStep", Qt::Key_Down, kNone, 2, 300, 2, 320, 100},
+        KeyCase{"ShiftDownScrollsOneStep", Qt::Key_Down, Qt::ShiftModifier, 2, 300, 2, 320, 100}),
+    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+
+}  // namespace
+}  // namespace r10::framework
