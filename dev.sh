@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils xvfb clang-format
-    gcc-multilib
+    gcc-multilib qemu-user
 )
 
 as_root() {
@@ -67,6 +67,36 @@ cmd_demo() {
     export R10_ROLE_PASSWORD=${R10_ROLE_PASSWORD:-$(demo_secret)}
     ./build/tools/r10/r10 demo-db --out "$demo_dir/demo.plantdb" --size small
     ./build/tools/r10/r10 sql --db "$demo_dir/demo.plantdb" --role --format table tools/r10/demo.sql
+    demo_report_form "$demo_dir"
+}
+
+# The report form through r10-host on the demo database. The login (with the database password) goes
+# in a file only its owner can read, written by the shell's built-in printf, and the role password
+# stays in the environment: neither ever stands on a command line.
+demo_report_form() { # demo-dir
+    local dir=$1
+    if [ -z "${DISPLAY:-}" ]; then
+        cat <<'TEXT'
+dev.sh: no display ($DISPLAY is not set), so the report form is not opened. To open it through r10-host:
+    1. write the login to a file only you can read (umask 077), four lines:
+           SERVER NAME=<database file>
+           USER NAME=R10
+           PASSWORD=<database password>
+           DEFAULT COMPANY=1
+    2. put the role password in the environment without typing it on a command line:
+           read -rs R10_ROLE_PASSWORD && export R10_ROLE_PASSWORD
+    3. ./build/tools/r10-host/r10-host --login <login file>
+TEXT
+        return
+    fi
+    (
+        umask 077
+        printf 'SERVER NAME=%s\r\nUSER NAME=R10\r\nPASSWORD=%s\r\nDEFAULT COMPANY=1\r\n' \
+            "$dir/demo.plantdb" "$R10_DB_PASSWORD" >"$dir/login.txt"
+        printf '[database]\ndriver=PlantDB\n' >"$dir/r10ph.ini"
+    )
+    echo "dev.sh: opening the report form through r10-host (close it to end the demo)"
+    R10PH_CONFIG="$dir/r10ph.ini" ./build/tools/r10-host/r10-host --login "$dir/login.txt"
 }
 
 case "${1:-}" in
