@@ -52,8 +52,14 @@ constexpr int kPageKeySteps = 10;
 
 const QColor kNavy(0x00, 0x00, 0x80);
 
+// The window's typeface; where it is not installed, Liberation Sans keeps texts about as narrow as designed
+// (the general fallback is much wider and would not fit the zoom list's width).
 QFont systemFont(int points, bool bold) {
-    return QFont(QStringLiteral("MS Sans Serif"), points, bold ? QFont::Bold : QFont::Normal);
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
 }
 
 enum class Picture { Exit, Print, First, Prior, Next, Last };
@@ -188,6 +194,7 @@ TCF_Preview7::TCF_Preview7(QWidget* parent)
       L_Status(new QLabel(QStringLiteral("..."), Panel1)),
       PopupMenu1(new QMenu(this)) {
     setWindowTitle(QString::fromUtf8("Visualização"));
+    setFont(systemFont(8, false));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     resize(941, 658);
