@@ -23,15 +23,6 @@
 #include "platform/ui/QuietAbort.h"
 
 namespace r10::lookup {
-namespace {
-
-QString parametroPesquisa() {
-    return QString::fromLatin1(sql::ParametroPesquisa.data(),
-                               static_cast<qsizetype>(sql::ParametroPesquisa.size()));
-}
-
-}  // namespace
-
 TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* parent)
     : QDialog(parent),
       query(new data::Query(this)),
@@ -175,9 +166,7 @@ void TF_PesquisaGlobal7::B_LocalizaClick() {
     {
         const ui::HourglassCursor ampulheta;
         QStringList linhas = query->sql();
-        const LinhaPesquisa pesquisa =
-            linhaPesquisa(controles.ComboBox1->currentText(), controles.opcaoCaixa(),
-                          controles.ComboBox2->currentText(), controles.Word_Search->text());
+        const LinhaPesquisa pesquisa = controles.linhaPesquisa();
         trocaCondicao(linhas, pesquisa.linha);
         query->setSql(linhas);
         query->paramByName(parametroPesquisa()).setValue(pesquisa.valor);

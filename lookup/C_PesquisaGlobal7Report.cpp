@@ -39,11 +39,6 @@ constexpr int kLarguraMinimaDados = 50;
 
 const QString kSel = QStringLiteral("SEL");
 
-QString parametroPesquisa() {
-    return QString::fromLatin1(sql::ParametroPesquisa.data(),
-                               static_cast<qsizetype>(sql::ParametroPesquisa.size()));
-}
-
 // The selection buttons' glyphs: the platform's own check box in the given state.
 QIcon iconeMarca(QWidget& janela, QStyle::State estado) {
     QPixmap imagem(16, 16);
@@ -333,9 +328,7 @@ void TF_PesquisaGlobal7Report::B_LocalizaClick() {
     {
         const ui::HourglassCursor ampulheta;
         QStringList linhas = sqlBaseReport(parametrosPesquisa.Sql);
-        const LinhaPesquisa pesquisa =
-            linhaPesquisa(controles.ComboBox1->currentText(), controles.opcaoCaixa(),
-                          controles.ComboBox2->currentText(), controles.Word_Search->text());
+        const LinhaPesquisa pesquisa = controles.linhaPesquisa();
         trocaCondicao(linhas, pesquisa.linha);
         if (situacaoVisivel()) {
             linhas.append(linhaSituacao(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),

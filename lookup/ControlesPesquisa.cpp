@@ -127,12 +127,14 @@ ControlesPesquisa::ControlesPesquisa(QDialog& dialogo) {
                      });
 }
 
-OpcaoCaixa ControlesPesquisa::opcaoCaixa() const {
+LinhaPesquisa ControlesPesquisa::linhaPesquisa() const {
+    OpcaoCaixa opcao = OpcaoCaixa::Maiusculas;
     if (RadioMinuscula->isChecked())
-        return OpcaoCaixa::Minusculas;
-    if (RadioIdentico->isChecked())
-        return OpcaoCaixa::Identico;
-    return OpcaoCaixa::Maiusculas;
+        opcao = OpcaoCaixa::Minusculas;
+    else if (RadioIdentico->isChecked())
+        opcao = OpcaoCaixa::Identico;
+    return ::r10::lookup::linhaPesquisa(ComboBox1->currentText(), opcao, ComboBox2->currentText(),
+                                        Word_Search->text());
 }
 
 void aplicaFonteDialogo(QWidget& dialogo) {

@@ -20,8 +20,8 @@ namespace r10::lookup {
 struct ControlesPesquisa {
     explicit ControlesPesquisa(QDialog& dialogo);
 
-    // The case option checked in the search panel.
-    OpcaoCaixa opcaoCaixa() const;
+    // The search line for the column, operator, case option and text chosen in the search panel.
+    LinhaPesquisa linhaPesquisa() const;
 
     QWidget* barra;  // the tool-bar strip
     QToolButton* B_OK;

@@ -22,11 +22,15 @@ qsizetype ultimaLinhaCom(const QStringList& linhas, std::string_view marcador) {
 
 QString parametro() {
     QString nome = QStringLiteral(":");
-    nome.append(textoDe(sql::ParametroPesquisa));
+    nome.append(parametroPesquisa());
     return nome;
 }
 
 }  // namespace
+
+QString parametroPesquisa() {
+    return textoDe(sql::ParametroPesquisa);
+}
 
 const QStringList& operadoresPesquisa() {
     static const QStringList operadores{

@@ -29,6 +29,9 @@ struct LinhaPesquisa {
     bool operator==(const LinhaPesquisa&) const = default;
 };
 
+// The name of the search value's parameter, without the colon.
+QString parametroPesquisa();
+
 // A column name as a double-quoted identifier, double quotes inside it doubled.
 QString identificador(const QString& nome);
 
