@@ -1,15 +1,13 @@
 #include "platform/ui/Application.h"
 
-#include <memory>
 #include <stdexcept>
 
 namespace r10::ui {
 namespace {
 
-std::unique_ptr<QApplication>& ownApplication() {
-    static std::unique_ptr<QApplication> application;
-    return application;
-}
+// Created at most once and never deleted: Qt cannot be torn down while the process runs its exit handlers
+// (its own global objects are gone by then), so the application lives until the process ends.
+QApplication* ownApplication = nullptr;
 
 }  // namespace
 
@@ -19,7 +17,7 @@ QApplication& ensureApplication() {
         static char name[] = "r10ph";
         static char* argv[] = {name, nullptr};
         static int argc = 1;
-        ownApplication() = std::make_unique<QApplication>(argc, argv);
+        ownApplication = new QApplication(argc, argv);
     }
     auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (application == nullptr) {
@@ -29,7 +27,7 @@ QApplication& ensureApplication() {
 }
 
 bool ownsApplication() {
-    return ownApplication() != nullptr;
+    return ownApplication != nullptr;
 }
 
 }  // namespace r10::ui

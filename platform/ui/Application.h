@@ -6,7 +6,8 @@
 namespace r10::ui {
 
 // The running QApplication, created on first call when the process has none (it then lives until the process
-// ends). Throws std::logic_error when the process runs a QCoreApplication without widgets.
+// ends: it is never deleted). Throws std::logic_error when the process runs a QCoreApplication without
+// widgets.
 QApplication& ensureApplication();
 
 // Whether ensureApplication created the running application.

@@ -30,7 +30,6 @@ public:
     void script(Answer answer) { answers_.push_back(std::move(answer)); }
     const std::vector<RecordedMessage>& messages() const { return messages_; }
     std::size_t pendingAnswers() const { return answers_.size(); }
-    void clear() { messages_.clear(); }
 
 private:
     std::vector<RecordedMessage> messages_;
