@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "LookupDatabase.h"
@@ -447,6 +448,29 @@ TEST_F(PesquisaGlobal7ReportTest, MenuEntriesAndF3SearchEvenWithAnEmptySearchBox
     caixas.script([&](QDialog& d) { return responde(d, [&] { controle<QAction>("Cancela1")->trigger(); }); });
     abre(destinos());
     EXPECT_FALSE(dialogo.Open().has_value());
+}
+
+TEST_F(PesquisaGlobal7ReportTest, KeysF3AndEnterSearchAndEnterInTheGridConfirms) {
+    controle<QLineEdit>("Word_Search")->setText(QStringLiteral("china"));
+    abre(destinos());
+    caixas.script([&](QDialog& d) {
+        return responde(d, [&] {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            auto* campo = controle<QLineEdit>("Word_Search");
+            campo->clear();
+            QTest::keyClick(&d, Qt::Key_F3);  // with the search box empty too
+            EXPECT_EQ(coluna(1), (QStringList{"UE", "CHN", "MI"}));
+            campo->setText(QStringLiteral("in"));
+            QTest::keyClick(campo, Qt::Key_Return);  // two rows: stays open
+            EXPECT_EQ(coluna(1), (QStringList{"CHN", "MI"}));
+            grade()->setFocus();
+            QTest::keyClick(grade(), Qt::Key_Down);
+            QTest::keyClick(grade(), Qt::Key_Space);  // checks MI
+            QTest::keyClick(grade(), Qt::Key_Return);
+        });
+    });
+    EXPECT_EQ(dialogo.Open(), QStringList{"MI"});
 }
 
 }  // namespace
