@@ -24,7 +24,8 @@ public:
     RecordingDialogs();
 
     void showMessage(QWidget* parent, MessageKind kind, const QString& text) override;
-    // Answers with the next scripted answer; an exec nobody scripted throws std::logic_error.
+    // Answers with the next scripted answer; an exec nobody scripted throws std::logic_error (inside a
+    // guarded handler it arrives as a recorded error message naming the dialog).
     int execModal(QDialog& dialog) override;
 
     void script(Answer answer) { answers_.push_back(std::move(answer)); }

@@ -1,0 +1,69 @@
+// The dialog service the plug-in runs with: a real message box and a real modal exec.
+#include "platform/ui/Dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
+
+namespace r10::ui {
+namespace {
+
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons standardButtons;
+    qsizetype buttonCount = 0;
+};
+
+// Reads the message box on screen and presses its OK button, once the box runs its own event loop.
+void answerMessageBox(ShownBox& shown) {
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box == nullptr || !box->isVisible()) {
+                continue;
+            }
+            shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
+                     box->buttons().size()};
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+}
+
+TEST(WidgetDialogs, MessageBoxShowsTheTextExactlyWithOneOkButtonUnderTheApplicationName) {
+    const QString previousName = QApplication::applicationDisplayName();
+    QApplication::setApplicationDisplayName(QStringLiteral("Quira"));
+    const struct {
+        MessageKind kind;
+        QMessageBox::Icon icon;
+    } kinds[] = {{MessageKind::Information, QMessageBox::Information},
+                 {MessageKind::Warning, QMessageBox::Warning},
+                 {MessageKind::Error, QMessageBox::Critical}};
+    for (const auto& kind : kinds) {
+        ShownBox shown;
+        answerMessageBox(shown);
+        showMessage(nullptr, kind.kind, QStringLiteral("Nenhum Mapeamento Encontrado Nesta Data! "));
+        EXPECT_EQ(shown.title, QStringLiteral("Quira"));
+        EXPECT_EQ(shown.text, QStringLiteral("Nenhum Mapeamento Encontrado Nesta Data! "));
+        EXPECT_EQ(shown.icon, kind.icon);
+        EXPECT_EQ(shown.standardButtons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        EXPECT_EQ(shown.buttonCount, 1);
+    }
+    QApplication::setApplicationDisplayName(previousName);
+}
+
+TEST(WidgetDialogs, ModalExecReturnsTheDialogsResult) {
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, &QDialog::accept);
+    EXPECT_EQ(execModal(dialog), QDialog::Accepted);
+    QTimer::singleShot(0, &dialog, &QDialog::reject);
+    EXPECT_EQ(execModal(dialog), QDialog::Rejected);
+}
+
+}  // namespace
+}  // namespace r10::ui
