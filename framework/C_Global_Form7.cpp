@@ -64,6 +64,10 @@ private:
 
 }  // namespace
 
+QStringList designTypeface() {
+    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+}
+
 TCF_Global_Form7::TCF_Global_Form7(QWidget* parent)
     : QDialog(parent),
       Panel_ToolBar(whitePanel(this, "Panel_ToolBar")),
@@ -78,7 +82,8 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setClientSize(615, 335);
-    QFont formFont(QStringLiteral("MS Sans Serif"));
+    QFont formFont;
+    formFont.setFamilies(designTypeface());
     formFont.setPixelSize(11);
     setFont(formFont);
     QPalette formPalette = palette();

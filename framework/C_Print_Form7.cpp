@@ -19,7 +19,10 @@ QToolButton* commandButton(const char* name, const QString& caption, const QStri
     // A speed button never takes the focus: the field being edited keeps it until the command leaves it.
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(65, 26);
-    QFont captionFont(QStringLiteral("MS Sans Serif"), 8, QFont::Bold);
+    QFont captionFont;
+    captionFont.setFamilies(designTypeface());
+    captionFont.setPointSize(8);
+    captionFont.setBold(true);
     button->setFont(captionFont);
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
