@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -130,6 +131,16 @@ std::vector<QPointer<QWidget>> visibleReportForms() {
             forms.emplace_back(window);
     }
     return forms;
+}
+
+// The top-level widgets of a class, shown or hidden.
+std::vector<QWidget*> windowsOf(std::string_view className) {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->metaObject()->className() == className)
+            windows.push_back(window);
+    }
+    return windows;
 }
 
 // The server's clock has whole seconds, and the plug-in reads the local clock right after it: a
@@ -276,6 +287,30 @@ TEST_F(PlugInHost, ModelessFormsShowDespiteSkewEachCallANewOneUntilLibExit) {
     exports().LibExit();
     EXPECT_TRUE(forms[0].isNull());
     EXPECT_TRUE(forms[1].isNull());
+}
+
+// The two lookup dialogs are made once, by the first export, and stay hidden; LibExit frees the
+// single-selection dialog before the multi-selection one.
+TEST_F(PlugInHost, SharedDialogsLiveFromTheFirstExportToLibExit) {
+    constexpr std::string_view single = "r10::lookup::TF_PesquisaGlobal7";
+    constexpr std::string_view multiple = "r10::lookup::TF_PesquisaGlobal7Report";
+    EXPECT_TRUE(windowsOf(single).empty());
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    ASSERT_EQ(openReport(0), std::nullopt);
+    ASSERT_EQ(openReport(0), std::nullopt);
+
+    const auto singles = windowsOf(single);
+    const auto multiples = windowsOf(multiple);
+    ASSERT_EQ(singles.size(), 1U);
+    ASSERT_EQ(multiples.size(), 1U);
+    EXPECT_FALSE(singles[0]->isVisible());
+    EXPECT_FALSE(multiples[0]->isVisible());
+
+    std::vector<std::string_view> freed;
+    QObject::connect(singles[0], &QObject::destroyed, [&] { freed.push_back(single); });
+    QObject::connect(multiples[0], &QObject::destroyed, [&] { freed.push_back(multiple); });
+    exports().LibExit();
+    EXPECT_EQ(freed, (std::vector<std::string_view>{single, multiple}));
 }
 
 // Without a session the server's clock cannot be read: the error shows that a modeless call reads
