@@ -192,7 +192,7 @@ void TF_PesquisaGlobal7Report::ligaEventos() {
     connectGuarded(controles.OK1, &QAction::triggered, this, [this] { B_OKClick(); });
     connectGuarded(controles.Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
     connectGuarded(controles.Localizar2, &QAction::triggered, this, [this] { PopupMenu2LocalizarClick(); });
-    connectGuarded(cdsMain, &data::DataSet::rowsReset, this, [this] { cdsMainAfterOpen(); });
+    connectGuarded(cdsMain, &data::DataSet::rowsReset, this, [this] { ajustaColunas(); });
     connectGuarded(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& atual, const QModelIndex&) {
                        if (atual.isValid())
@@ -253,7 +253,7 @@ void TF_PesquisaGlobal7Report::preparaGrade() {
     DataSource1->setCheckField(multipla && !campos.isEmpty() ? campos.first() : QString());
     gradeModel->setColunas(multipla ? 0 : -1, situacaoVisivel() ? grade.campoAtivo : -1);
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    cdsMainAfterOpen();
+    ajustaColunas();
 
     controles.ComboBox1->clear();
     controles.ComboBox1->addItems(grade.camposPesquisa);
@@ -264,7 +264,7 @@ void TF_PesquisaGlobal7Report::preparaGrade() {
     mostraLinhaAtual();
 }
 
-void TF_PesquisaGlobal7Report::cdsMainAfterOpen() {
+void TF_PesquisaGlobal7Report::ajustaColunas() {
     const int campos = static_cast<int>(grade.visivel.size());
     if (!cdsMain->isActive() || cdsMain->fieldCount() != campos)
         return;

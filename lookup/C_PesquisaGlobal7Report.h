@@ -66,7 +66,7 @@ private:
     void ligaEventos();
     void MontaSqlBase();
     void preparaGrade();
-    void cdsMainAfterOpen();
+    void ajustaColunas();
     QStringList listaConfirmada();
 
     void FormShow();
