@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -165,6 +166,16 @@ QFrame* groupPanel(QWidget* parent, const char* name, QSize size, QLabel*& title
     palette.setColor(QPalette::WindowText, kNavy);
     title->setPalette(palette);
     return panel;
+}
+
+// The report formats values with the process's formatting settings, as every other text of the plug-in.
+report::FormatSettings reportFormatSettings() {
+    const ui::FormatSettings& process = ui::formatSettings();
+    report::FormatSettings settings = report::FormatSettings::fromLocale(QLocale());
+    settings.decimalSeparator = process.decimalSeparator;
+    settings.thousandSeparator = process.thousandSeparator;
+    settings.shortDateFormat = process.shortDateFormat;
+    return settings;
 }
 
 bool exactlyCtrl(Qt::KeyboardModifiers shift) {
@@ -338,6 +349,7 @@ void TCF_Preview7::connectHandlers() {
 
 void TCF_Preview7::Execute(report::Report& report) {
     ppViewer1->setReport(&report);
+    ppViewer1->setFormatSettings(reportFormatSettings());
     setWindowState(windowState() | Qt::WindowMaximized);
     ui::execModal(*this);
 }

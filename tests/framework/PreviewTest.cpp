@@ -12,7 +12,9 @@
 #include <QTest>
 #include <QToolButton>
 #include <functional>
+#include <variant>
 
+#include "platform/report/DBText.h"
 #include "platform/report/Label.h"
 #include "platform/report/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
@@ -28,20 +30,25 @@ QString s(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Three square pages of 300 mm, one master row each; `runs` counts the runs of the report.
+// Three square pages of 300 mm, one master row each with a weight; `runs` counts the runs of the report.
 struct ThreePages {
     ThreePages() {
         report.page.paperMm = QSizeF(300, 300);
         report.masterPipeline = &master;
         report.maxDetailRowsPerPage = 1;
         report.beforePrint = [this] { ++runs; };
-        report::Label& title =
-            report.addBand(report::BandKind::Detail, s("detail"), 20).add<report::Label>(s("title"));
+        report::Band& detail = report.addBand(report::BandKind::Detail, s("detail"), 20);
+        report::Label& title = detail.add<report::Label>(s("title"));
         title.caption = s("Leituras");
         title.geometry = QRectF(0, 0, 60, 8);
+        report::DBText& weight = detail.add<report::DBText>(s("weight"));
+        weight.pipeline = &master;
+        weight.field = s("PESO");
+        weight.displayFormat = s("#,0.00");
+        weight.geometry = QRectF(0, 10, 60, 8);
     }
 
-    report::MemoryPipeline master{s("master"), {s("N")}, {{1}, {2}, {3}}};
+    report::MemoryPipeline master{s("master"), {s("N"), s("PESO")}, {{1, 1234.5}, {2, 0.25}, {3, 7.0}}};
     report::Report report{s("three")};
     int runs = 0;
 };
@@ -175,6 +182,13 @@ TEST_F(PreviewTest, OpeningGeneratesTheReportOncePerShowing) {
     EXPECT_EQ(pages.runs, 1);
     EXPECT_EQ(viewer()->pageCount(), 3);
     EXPECT_EQ(control<QLabel>("L_Status")->text(), s("3 páginas"));
+    QStringList texts;
+    for (const report::Primitive& item : viewer()->document().pages.front().items) {
+        if (const auto* run = std::get_if<report::TextRun>(&item)) {
+            texts.append(run->text);
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{s("Leituras"), s("1.234,50")})) << "the process's separators";
 
     zoomList()->setFocus(Qt::TabFocusReason);
     pageField()->setFocus(Qt::TabFocusReason);
