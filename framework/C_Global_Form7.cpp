@@ -9,6 +9,8 @@
 #include <QTableView>
 #include <functional>
 
+#include "platform/ui/DesignFont.h"
+
 namespace r10::framework {
 namespace {
 
@@ -64,10 +66,6 @@ private:
 
 }  // namespace
 
-QStringList designTypeface() {
-    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
-}
-
 TCF_Global_Form7::TCF_Global_Form7(QWidget* parent)
     : QDialog(parent),
       Panel_ToolBar(whitePanel(this, "Panel_ToolBar")),
@@ -82,10 +80,7 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setClientSize(615, 335);
-    QFont formFont;
-    formFont.setFamilies(designTypeface());
-    formFont.setPixelSize(11);
-    setFont(formFont);
+    setFont(ui::formFont());
     QPalette formPalette = palette();
     formPalette.setColor(QPalette::WindowText, Qt::black);
     setPalette(formPalette);

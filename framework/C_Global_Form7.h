@@ -20,10 +20,6 @@ class QTableView;
 
 namespace r10::framework {
 
-// The forms' typeface, MS Sans Serif; where it is not installed, Liberation Sans keeps texts about as narrow
-// as designed.
-QStringList designTypeface();
-
 class TCF_Global_Form7 : public QDialog {
     Q_OBJECT
 

@@ -4,6 +4,7 @@
 #include <QScopeGuard>
 #include <QShortcutEvent>
 
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Guarded.h"
 
 namespace r10::framework {
@@ -20,7 +21,7 @@ QToolButton* commandButton(const char* name, const QString& caption, const QStri
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(65, 26);
     QFont captionFont;
-    captionFont.setFamilies(designTypeface());
+    captionFont.setFamilies(ui::designTypeface());
     captionFont.setPointSize(8);
     captionFont.setBold(true);
     button->setFont(captionFont);

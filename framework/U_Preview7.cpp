@@ -20,6 +20,7 @@
 #include <stdexcept>
 
 #include "platform/ui/Bevel.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/Guarded.h"
@@ -53,11 +54,10 @@ constexpr int kPageKeySteps = 10;
 
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// The window's typeface; where it is not installed, Liberation Sans keeps texts about as narrow as designed
-// (the general fallback is much wider and would not fit the zoom list's width).
+// The window's typeface; its fallback keeps the zoom list's items within the list's width.
 QFont systemFont(int points, bool bold) {
     QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setFamilies(ui::designTypeface());
     font.setPointSize(points);
     font.setBold(bold);
     return font;

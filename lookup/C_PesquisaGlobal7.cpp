@@ -17,6 +17,7 @@
 #include "platform/data/DataSetModel.h"
 #include "platform/data/DataSetProvider.h"
 #include "platform/data/Query.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/HourglassCursor.h"
@@ -46,7 +47,7 @@ TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* pa
 TF_PesquisaGlobal7::~TF_PesquisaGlobal7() = default;
 
 void TF_PesquisaGlobal7::montaJanela() {
-    aplicaFonteDialogo(*this);
+    setFont(ui::formFont());
     auto* janela = new QVBoxLayout(this);
     janela->setContentsMargins(0, 0, 0, 0);
     janela->setSpacing(0);

@@ -26,6 +26,7 @@
 #include "platform/data/DataSetProvider.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
+#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/HourglassCursor.h"
@@ -100,7 +101,7 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
 TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report() = default;
 
 void TF_PesquisaGlobal7Report::montaJanela() {
-    aplicaFonteDialogo(*this);
+    setFont(ui::formFont());
     auto* janela = new QVBoxLayout(this);
     janela->setContentsMargins(0, 0, 0, 0);
     janela->setSpacing(0);

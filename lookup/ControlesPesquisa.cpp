@@ -137,12 +137,6 @@ LinhaPesquisa ControlesPesquisa::linhaPesquisa() const {
                                         Word_Search->text());
 }
 
-void aplicaFonteDialogo(QWidget& dialogo) {
-    QFont fonte(QStringLiteral("MS Sans Serif"));
-    fonte.setPixelSize(11);
-    dialogo.setFont(fonte);
-}
-
 int alturaLinha(const QWidget& grade) {
     return grade.fontMetrics().height() + 6;
 }

@@ -42,9 +42,6 @@ struct ControlesPesquisa {
     QAction* Localizar2;  // "Localizar" (Enter)
 };
 
-// The dialogs' typeface: MS Sans Serif, 11 pixels.
-void aplicaFonteDialogo(QWidget& dialogo);
-
 // A grid row's height: one line of the grid's text with a little room.
 int alturaLinha(const QWidget& grade);
 

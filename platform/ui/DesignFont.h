@@ -1,0 +1,17 @@
+// The typeface the forms were designed in, MS Sans Serif. Where it is not installed, Liberation Sans keeps
+// texts about as narrow as designed; the general fallback is much wider and would not fit the forms' fixed
+// sizes.
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace r10::ui {
+
+// The design typeface followed by its fallback, in the order they are tried.
+QStringList designTypeface();
+
+// A form's own font: the design typeface at 11 pixels.
+QFont formFont();
+
+}  // namespace r10::ui
