@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "lookup/ControlesPesquisa.h"
+#include "lookup/DadosPesquisa.h"
 #include "lookup/PesquisaSql.h"
 #include "lookup/TParametrosPesquisa.h"
 
@@ -14,11 +15,7 @@ class QTableView;
 class QWidget;
 
 namespace r10::data {
-class ClientDataSet;
 class Connection;
-class DataSetModel;
-class DataSetProvider;
-class Query;
 }  // namespace r10::data
 
 namespace r10::lookup {
@@ -64,11 +61,7 @@ private:
     void reabre();
     void mostraLinhaAtual();
 
-    data::Query* query;
-    data::DataSetProvider* dspMain;
-    data::ClientDataSet* cdsMain;
-    data::DataSetModel* DataSource1;
-
+    DadosPesquisa dados;
     ControlesPesquisa controles;
     QWidget* Panel1;
     QTableView* DBGrid1;

@@ -23,10 +23,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
 #include "platform/data/DataSetModel.h"
-#include "platform/data/DataSetProvider.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
-#include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 #include "platform/ui/HourglassCursor.h"
@@ -77,23 +75,10 @@ int inverte(qint64 atual) {
 }  // namespace
 
 TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection, QWidget* parent)
-    : QDialog(parent),
-      query(new data::Query(this)),
-      dspMain(new data::DataSetProvider(this)),
-      cdsMain(new data::ClientDataSet(this)),
-      DataSource1(new data::DataSetModel(cdsMain, this)),
-      gradeModel(new GradePesquisaModel(this)),
-      controles(*this) {
+    : QDialog(parent), dados(*this, connection), gradeModel(new GradePesquisaModel(this)), controles(*this) {
     setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));
     setWindowTitle(QStringLiteral("Pesquisa "));
-    query->setObjectName(QStringLiteral("query"));
-    query->setConnection(&connection);
-    dspMain->setObjectName(QStringLiteral("dspMain"));
-    dspMain->setDataSet(query);
-    cdsMain->setObjectName(QStringLiteral("cdsMain"));
-    cdsMain->setProvider(dspMain);
-    DataSource1->setObjectName(QStringLiteral("DataSource1"));
-    gradeModel->setSourceModel(DataSource1);
+    gradeModel->setSourceModel(dados.DataSource1);
     montaJanela();
     ligaEventos();
 }
@@ -101,15 +86,8 @@ TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection,
 TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report() = default;
 
 void TF_PesquisaGlobal7Report::montaJanela() {
-    setFont(ui::formFont());
-    auto* janela = new QVBoxLayout(this);
-    janela->setContentsMargins(0, 0, 0, 0);
-    janela->setSpacing(0);
-    janela->addWidget(controles.barra);
-
-    Panel1 = new QWidget(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setFixedHeight(57);
+    QVBoxLayout* janela = controles.colunaJanela(*this);
+    Panel1 = painelPesquisa(*this, 57);
     auto* painel = new QHBoxLayout(Panel1);
     painel->setContentsMargins(4, 2, 4, 2);
     auto* campos = new QVBoxLayout;
@@ -137,15 +115,9 @@ void TF_PesquisaGlobal7Report::montaJanela() {
     painel->addWidget(controles.opcoesCaixa);
     janela->addWidget(Panel1);
 
-    cxGrid1 = new QTableView(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setModel(gradeModel);
+    cxGrid1 = controles.grade(*this, "cxGrid1", *gradeModel);
     cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrid1->verticalHeader()->hide();
-    cxGrid1->verticalHeader()->setDefaultSectionSize(alturaLinha(*cxGrid1));
-    cxGrid1->setWordWrap(false);
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The rows keep the statement's order until the user clicks a title.
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
@@ -154,8 +126,6 @@ void TF_PesquisaGlobal7Report::montaJanela() {
     cores.setColor(QPalette::Highlight, QColor(10, 36, 106));
     cores.setColor(QPalette::HighlightedText, Qt::white);
     cxGrid1->setPalette(cores);
-    controles.OK1->setShortcutContext(Qt::WidgetShortcut);
-    cxGrid1->addAction(controles.OK1);
     janela->addWidget(cxGrid1, 1);
 
     pnlMultiplasSelecao = new QWidget(this);
@@ -176,11 +146,11 @@ void TF_PesquisaGlobal7Report::montaJanela() {
 
 void TF_PesquisaGlobal7Report::ligaEventos() {
     using ui::connectGuarded;
-    connectGuarded(controles.B_OK, &QToolButton::clicked, this, [this] { B_OKClick(); });
-    connectGuarded(controles.B_Cancela, &QToolButton::clicked, this, [this] { B_CancelaClick(); });
-    connectGuarded(controles.B_Localiza, &QToolButton::clicked, this, [this] { B_LocalizaClick(); });
-    connectGuarded(controles.Word_Search, &QLineEdit::textChanged, this, [this] { Word_SearchChange(); });
-    connectGuarded(controles.Word_Search, &QLineEdit::returnPressed, this, [this] { B_LocalizaClick(); });
+    controles.liga(*this, {.localiza = [this] { B_LocalizaClick(); },
+                           .ok = [this] { B_OKClick(); },
+                           .cancela = [this] { B_CancelaClick(); },
+                           .textoMudou = [this] { Word_SearchChange(); },
+                           .localizaPeloMenu = [this] { PopupMenu2LocalizarClick(); }});
     connectGuarded(chkAtivos, &QCheckBox::toggled, this, [this] { chkAtivosClick(); });
     connectGuarded(chkInativos, &QCheckBox::toggled, this, [this] { chkAtivosClick(); });
     connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
@@ -188,16 +158,11 @@ void TF_PesquisaGlobal7Report::ligaEventos() {
     connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, [this] { b_InverterSelecaoClick(); });
     connectGuarded(cxGrid1, &QAbstractItemView::doubleClicked, this,
                    [this] { cxGrid1DBTableView1DblClick(); });
-    // The menu entries act as their buttons do, also while "&Localizar" is disabled (empty search box).
-    connectGuarded(controles.Localizar1, &QAction::triggered, this, [this] { B_LocalizaClick(); });
-    connectGuarded(controles.OK1, &QAction::triggered, this, [this] { B_OKClick(); });
-    connectGuarded(controles.Cancela1, &QAction::triggered, this, [this] { B_CancelaClick(); });
-    connectGuarded(controles.Localizar2, &QAction::triggered, this, [this] { PopupMenu2LocalizarClick(); });
-    connectGuarded(cdsMain, &data::DataSet::rowsReset, this, [this] { ajustaColunas(); });
+    connectGuarded(dados.cdsMain, &data::DataSet::rowsReset, this, [this] { ajustaColunas(); });
     connectGuarded(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
                    [this](const QModelIndex& atual, const QModelIndex&) {
                        if (atual.isValid())
-                           cdsMain->moveTo(gradeModel->mapToSource(atual).row());
+                           dados.cdsMain->moveTo(gradeModel->mapToSource(atual).row());
                    });
 }
 
@@ -212,7 +177,7 @@ std::optional<QStringList> TF_PesquisaGlobal7Report::Open() {
     } catch (const data::DataError&) {
     } catch (const LookupError&) {
     }
-    cdsMain->close();
+    dados.cdsMain->close();
     LimpaParametros();
     return lista;
 }
@@ -232,9 +197,9 @@ void TF_PesquisaGlobal7Report::showEvent(QShowEvent* event) {
 }
 
 void TF_PesquisaGlobal7Report::MontaSqlBase() {
-    cdsMain->close();
-    query->setSql(sqlBaseReport(parametrosPesquisa.Sql));
-    cdsMain->open();
+    dados.cdsMain->close();
+    dados.query->setSql(sqlBaseReport(parametrosPesquisa.Sql));
+    dados.cdsMain->open();
 }
 
 void TF_PesquisaGlobal7Report::preparaGrade() {
@@ -247,27 +212,23 @@ void TF_PesquisaGlobal7Report::preparaGrade() {
     Panel1->setVisible(true);
     controles.Localizar1->setEnabled(true);
 
-    QStringList campos;
-    for (const auto& campo : cdsMain->fields())
-        campos.append(campo.name);
+    const QStringList campos = dados.nomesCampos();
     grade = gradeReport(campos, parametrosPesquisa.nomeCampoAtivo, multipla);
-    DataSource1->setCheckField(multipla && !campos.isEmpty() ? campos.first() : QString());
+    dados.DataSource1->setCheckField(multipla && !campos.isEmpty() ? campos.first() : QString());
     gradeModel->setColunas(multipla ? 0 : -1, situacaoVisivel() ? grade.campoAtivo : -1);
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     ajustaColunas();
 
-    controles.ComboBox1->clear();
-    controles.ComboBox1->addItems(grade.camposPesquisa);
-    controles.ComboBox1->setCurrentIndex(
-        entradaSelecionada(parametrosPesquisa.DefaultField.toInt(), grade.camposPesquisa.size()));
-    controles.ComboBox2->setCurrentIndex(
-        entradaSelecionada(parametrosPesquisa.DefaultOperator.toInt(), controles.ComboBox2->count()));
+    controles.ofereceCampos(
+        grade.camposPesquisa,
+        entradaSelecionada(parametrosPesquisa.DefaultField.toInt(), grade.camposPesquisa.size()),
+        parametrosPesquisa.DefaultOperator.toInt());
     mostraLinhaAtual();
 }
 
 void TF_PesquisaGlobal7Report::ajustaColunas() {
     const int campos = static_cast<int>(grade.visivel.size());
-    if (!cdsMain->isActive() || cdsMain->fieldCount() != campos)
+    if (!dados.cdsMain->isActive() || dados.cdsMain->fieldCount() != campos)
         return;
     for (int i = 0; i < campos; ++i)
         cxGrid1->setColumnHidden(i, !grade.visivel[static_cast<std::size_t>(i)]);
@@ -294,17 +255,17 @@ QStringList TF_PesquisaGlobal7Report::listaConfirmada() {
             lista.append(data::textOf(valor, campo));
     };
     if (!parametrosPesquisa.utilizaMultiplasSelecao) {
-        const data::Field campo = cdsMain->field(ResultField);
+        const data::Field campo = dados.cdsMain->field(ResultField);
         adiciona(campo.value(), campo.name());
         return lista;
     }
-    const data::Field campo = cdsMain->field(ResultField + 1);
-    const int selecao = cdsMain->fieldByName(kSel).index();
-    cdsMain->first();
-    for (int linha = 0; linha < cdsMain->recordCount(); ++linha) {
-        const bool marcada = data::integerOf(cdsMain->value(linha, selecao), kSel) == 1;
-        if (cdsMain->recordCount() == 1 || marcada)
-            adiciona(cdsMain->value(linha, campo.index()), campo.name());
+    const data::Field campo = dados.cdsMain->field(ResultField + 1);
+    const int selecao = dados.cdsMain->fieldByName(kSel).index();
+    dados.cdsMain->first();
+    for (int linha = 0; linha < dados.cdsMain->recordCount(); ++linha) {
+        const bool marcada = data::integerOf(dados.cdsMain->value(linha, selecao), kSel) == 1;
+        if (dados.cdsMain->recordCount() == 1 || marcada)
+            adiciona(dados.cdsMain->value(linha, campo.index()), campo.name());
     }
     return lista;
 }
@@ -335,19 +296,19 @@ void TF_PesquisaGlobal7Report::B_LocalizaClick() {
             linhas.append(linhaSituacao(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
                                         chkInativos->isChecked()));
         }
-        cdsMain->close();
-        query->setSql(linhas);
-        query->paramByName(parametroPesquisa()).setValue(pesquisa.valor);
-        cdsMain->open();
+        dados.cdsMain->close();
+        dados.query->setSql(linhas);
+        dados.query->paramByName(parametroPesquisa()).setValue(pesquisa.valor);
+        dados.cdsMain->open();
         mostraLinhaAtual();
     }
-    if (!cdsMain->isEmpty() && !vAtualizandoCheck)
+    if (!dados.cdsMain->isEmpty() && !vAtualizandoCheck)
         confirmaPesquisa();
 }
 
 void TF_PesquisaGlobal7Report::confirmaPesquisa() {
-    if (cdsMain->recordCount() > 1) {
-        cdsMain->first();
+    if (dados.cdsMain->recordCount() > 1) {
+        dados.cdsMain->first();
         mostraLinhaAtual();
         throw ui::QuietAbort();
     }
@@ -387,32 +348,32 @@ void TF_PesquisaGlobal7Report::b_InverterSelecaoClick() {
 }
 
 void TF_PesquisaGlobal7Report::marcaLinhas(int (*novoValor)(qint64 atual)) {
-    if (!cdsMain->isActive() || cdsMain->isEmpty())
+    if (!dados.cdsMain->isActive() || dados.cdsMain->isEmpty())
         return;
-    const int lembrada = cdsMain->recNo();
+    const int lembrada = dados.cdsMain->recNo();
     // The rows in the grid's order, taken before the first change: a grid sorted on the check column
     // moves a row as soon as its mark changes.
     std::vector<int> linhas;
     for (int i = 0; i < gradeModel->rowCount(); ++i)
         linhas.push_back(gradeModel->mapToSource(gradeModel->index(i, 0)).row());
-    const data::Field selecao = cdsMain->fieldByName(kSel);
+    const data::Field selecao = dados.cdsMain->fieldByName(kSel);
     for (const int linha : linhas) {
-        cdsMain->moveTo(linha);
-        cdsMain->edit();
+        dados.cdsMain->moveTo(linha);
+        dados.cdsMain->edit();
         selecao.setValue(novoValor(selecao.asInteger()));
-        cdsMain->post();
+        dados.cdsMain->post();
     }
-    cdsMain->moveTo(lembrada);
+    dados.cdsMain->moveTo(lembrada);
     mostraLinhaAtual();
 }
 
 void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick() {
-    if (!cdsMain->isActive() || cdsMain->isEmpty())
+    if (!dados.cdsMain->isActive() || dados.cdsMain->isEmpty())
         return;
     if (parametrosPesquisa.utilizaMultiplasSelecao) {
-        cdsMain->edit();
-        cdsMain->fieldByName(kSel).setValue(1);
-        cdsMain->post();
+        dados.cdsMain->edit();
+        dados.cdsMain->fieldByName(kSel).setValue(1);
+        dados.cdsMain->post();
     }
     B_OKClick();
 }
@@ -423,9 +384,9 @@ void TF_PesquisaGlobal7Report::PopupMenu2LocalizarClick() {
 }
 
 void TF_PesquisaGlobal7Report::mostraLinhaAtual() {
-    if (!cdsMain->isActive() || cdsMain->recNo() < 0)
+    if (!dados.cdsMain->isActive() || dados.cdsMain->recNo() < 0)
         return;
-    const QModelIndex linha = gradeModel->mapFromSource(DataSource1->index(cdsMain->recNo(), 0));
+    const QModelIndex linha = gradeModel->mapFromSource(dados.DataSource1->index(dados.cdsMain->recNo(), 0));
     cxGrid1->selectionModel()->setCurrentIndex(
         linha, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }

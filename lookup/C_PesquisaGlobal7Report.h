@@ -11,6 +11,7 @@
 
 #include "lookup/CamposPesquisa.h"
 #include "lookup/ControlesPesquisa.h"
+#include "lookup/DadosPesquisa.h"
 #include "lookup/PesquisaSql.h"
 #include "lookup/TParametrosPesquisa.h"
 
@@ -20,11 +21,7 @@ class QToolButton;
 class QWidget;
 
 namespace r10::data {
-class ClientDataSet;
 class Connection;
-class DataSetModel;
-class DataSetProvider;
-class Query;
 }  // namespace r10::data
 
 namespace r10::lookup {
@@ -86,10 +83,7 @@ private:
     void mostraLinhaAtual();
     bool situacaoVisivel() const;
 
-    data::Query* query;
-    data::DataSetProvider* dspMain;
-    data::ClientDataSet* cdsMain;
-    data::DataSetModel* DataSource1;
+    DadosPesquisa dados;
     GradePesquisaModel* gradeModel;
 
     ControlesPesquisa controles;

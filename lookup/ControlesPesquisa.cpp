@@ -6,12 +6,18 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "lookup/CamposPesquisa.h"
+#include "platform/ui/DesignFont.h"
+#include "platform/ui/Guarded.h"
 
 namespace r10::lookup {
 namespace {
@@ -48,6 +54,11 @@ QAction* entrada(QMenu* menu, const char* nome, const QString& texto, const QKey
     acao->setObjectName(QLatin1String(nome));
     acao->setShortcut(atalho);
     return acao;
+}
+
+// A grid row's height: one line of the grid's text with a little room.
+int alturaLinha(const QWidget& grade) {
+    return grade.fontMetrics().height() + 6;
 }
 
 }  // namespace
@@ -127,6 +138,49 @@ ControlesPesquisa::ControlesPesquisa(QDialog& dialogo) {
                      });
 }
 
+QVBoxLayout* ControlesPesquisa::colunaJanela(QDialog& dialogo) const {
+    dialogo.setFont(ui::formFont());
+    auto* coluna = new QVBoxLayout(&dialogo);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(0);
+    coluna->addWidget(barra);
+    return coluna;
+}
+
+void ControlesPesquisa::liga(QDialog& dialogo, const TratadoresPesquisa& tratadores) const {
+    using ui::connectGuarded;
+    connectGuarded(B_OK, &QToolButton::clicked, &dialogo, tratadores.ok);
+    connectGuarded(B_Cancela, &QToolButton::clicked, &dialogo, tratadores.cancela);
+    connectGuarded(B_Localiza, &QToolButton::clicked, &dialogo, tratadores.localiza);
+    connectGuarded(Word_Search, &QLineEdit::textChanged, &dialogo, tratadores.textoMudou);
+    connectGuarded(Word_Search, &QLineEdit::returnPressed, &dialogo, tratadores.localiza);
+    // The menu entries act as their buttons do, also while "&Localizar" is disabled (empty search box).
+    connectGuarded(Localizar1, &QAction::triggered, &dialogo, tratadores.localiza);
+    connectGuarded(OK1, &QAction::triggered, &dialogo, tratadores.ok);
+    connectGuarded(Cancela1, &QAction::triggered, &dialogo, tratadores.cancela);
+    connectGuarded(Localizar2, &QAction::triggered, &dialogo, tratadores.localizaPeloMenu);
+}
+
+QTableView* ControlesPesquisa::grade(QDialog& dialogo, const char* nome, QAbstractItemModel& modelo) const {
+    auto* tabela = new QTableView(&dialogo);
+    tabela->setObjectName(QLatin1String(nome));
+    tabela->setModel(&modelo);
+    tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabela->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabela->setWordWrap(false);
+    tabela->verticalHeader()->setDefaultSectionSize(alturaLinha(*tabela));
+    OK1->setShortcutContext(Qt::WidgetShortcut);
+    tabela->addAction(OK1);
+    return tabela;
+}
+
+void ControlesPesquisa::ofereceCampos(const QStringList& campos, int selecionado, int operador) const {
+    ComboBox1->clear();
+    ComboBox1->addItems(campos);
+    ComboBox1->setCurrentIndex(selecionado);
+    ComboBox2->setCurrentIndex(entradaSelecionada(operador, ComboBox2->count()));
+}
+
 LinhaPesquisa ControlesPesquisa::linhaPesquisa() const {
     OpcaoCaixa opcao = OpcaoCaixa::Maiusculas;
     if (RadioMinuscula->isChecked())
@@ -137,8 +191,11 @@ LinhaPesquisa ControlesPesquisa::linhaPesquisa() const {
                                         Word_Search->text());
 }
 
-int alturaLinha(const QWidget& grade) {
-    return grade.fontMetrics().height() + 6;
+QWidget* painelPesquisa(QDialog& dialogo, int altura) {
+    auto* painel = new QWidget(&dialogo);
+    painel->setObjectName(QStringLiteral("Panel1"));
+    painel->setFixedHeight(altura);
+    return painel;
 }
 
 }  // namespace r10::lookup
