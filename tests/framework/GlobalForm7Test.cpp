@@ -16,22 +16,12 @@
 #include <array>
 #include <functional>
 
+#include "FormTest.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace r10::framework {
 namespace {
-
-void showActive(QWidget& form) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
 
 struct Component {
     const char* name;

@@ -11,22 +11,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "FormTest.h"
 #include "platform/ui/QuietAbort.h"
 #include "platform/ui/RecordingDialogs.h"
 
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out) {
-    *out << '"' << text.toStdString() << '"';
-}
-
 namespace r10::framework {
 namespace {
-
-void showActive(QWidget& form) {
-    form.show();
-    form.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-}
 
 // A report form with a lot field and a memo, whose exit handling and commands write to a log.
 class ReportForm : public TCF_Print_Form7 {

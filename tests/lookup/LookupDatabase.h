@@ -1,13 +1,18 @@
 // The hand-made plant database with the plug-in's session on it, as the lookup dialogs receive it:
-// user TESTE, role enabled, language settings made, company 1.
+// user TESTE, role enabled, language settings made, company 1; and the fixture of a dialog on it.
 #pragma once
 
-#include <functional>
+#include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QToolButton>
+#include <functional>
+#include <stdexcept>
 
 #include "PlantFixture.h"
 #include "platform/data/Connection.h"
+#include "platform/ui/RecordingDialogs.h"
 
 namespace r10::lookup::test {
 
@@ -24,5 +29,28 @@ private:
 // A scripted answer for the modal dialog: shows it (so that its show runs), lets `acoes` work on it as
 // a user would, and closes it with Cancel when the actions left it open.
 int responde(QDialog& dialogo, const std::function<void()>& acoes);
+
+// A lookup dialog on the database, its message boxes recorded and its modal runs scripted.
+template <typename Dialogo>
+class DialogoPesquisaTest : public testing::Test {
+protected:
+    // The dialog's control named `nome`; a missing one ends the test.
+    template <typename T>
+    T* controle(const char* nome) {
+        T* encontrado = dialogo.template findChild<T*>(QLatin1String(nome));
+        if (encontrado == nullptr)
+            throw std::logic_error(nome);
+        return encontrado;
+    }
+    // Types `texto` in the search box and clicks "&Localizar".
+    void pesquisa(const QString& texto) {
+        controle<QLineEdit>("Word_Search")->setText(texto);
+        controle<QToolButton>("B_Localiza")->click();
+    }
+
+    LookupDatabase banco;
+    ui::RecordingDialogs caixas;
+    Dialogo dialogo{banco.connection(), nullptr};
+};
 
 }  // namespace r10::lookup::test

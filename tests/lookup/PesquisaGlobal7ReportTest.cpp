@@ -37,15 +37,8 @@ QString camaras() {
 
 const QString kMensagemSituacao = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
 
-class PesquisaGlobal7ReportTest : public testing::Test {
+class PesquisaGlobal7ReportTest : public test::DialogoPesquisaTest<TF_PesquisaGlobal7Report> {
 protected:
-    template <typename T>
-    T* controle(const char* nome) {
-        T* encontrado = dialogo.findChild<T*>(QLatin1String(nome));
-        if (encontrado == nullptr)
-            throw std::logic_error(nome);
-        return encontrado;
-    }
     QTableView* grade() { return controle<QTableView>("cxGrid1"); }
     QAbstractItemModel* modelo() { return grade()->model(); }
 
@@ -68,18 +61,10 @@ protected:
     QColor corTexto(int linha) {
         return modelo()->index(linha, 1).data(Qt::ForegroundRole).value<QBrush>().color();
     }
-    void pesquisa(const QString& texto) {
-        controle<QLineEdit>("Word_Search")->setText(texto);
-        controle<QToolButton>("B_Localiza")->click();
-    }
     void abre(const QString& sql, bool multipla = true) {
         dialogo.parametrosPesquisa.Sql = sql;
         dialogo.parametrosPesquisa.utilizaMultiplasSelecao = multipla;
     }
-
-    test::LookupDatabase banco;
-    ui::RecordingDialogs caixas;
-    TF_PesquisaGlobal7Report dialogo{banco.connection(), nullptr};
 };
 
 TEST_F(PesquisaGlobal7ReportTest, DestinationPickShowsActiveRowsAndReturnsCheckedCodesInResultOrder) {

@@ -27,15 +27,8 @@ const QString kDestinos = QStringLiteral(
     "select d.id_destino_abate \"ROWID\", d.sigla \"Destino\", d.descricao \"Descrição\", d.ativo "
     "from quira_pec.destino_abate d where d.tipo_destino = 'P' order by d.prioridade");
 
-class PesquisaGlobal7Test : public testing::Test {
+class PesquisaGlobal7Test : public test::DialogoPesquisaTest<TF_PesquisaGlobal7> {
 protected:
-    template <typename T>
-    T* controle(const char* nome) {
-        T* encontrado = dialogo.findChild<T*>(QLatin1String(nome));
-        if (encontrado == nullptr)
-            throw std::logic_error(nome);
-        return encontrado;
-    }
     QTableView* grade() { return controle<QTableView>("DBGrid1"); }
     QStringList siglas() {
         QStringList textos;
@@ -43,15 +36,7 @@ protected:
             textos.append(grade()->model()->index(linha, 1).data().toString());
         return textos;
     }
-    void pesquisa(const QString& texto) {
-        controle<QLineEdit>("Word_Search")->setText(texto);
-        controle<QToolButton>("B_Localiza")->click();
-    }
     QString texto() { return dialogo.findChild<data::Query*>(QStringLiteral("query"))->text(); }
-
-    test::LookupDatabase banco;
-    ui::RecordingDialogs caixas;
-    TF_PesquisaGlobal7 dialogo{banco.connection(), nullptr};
 };
 
 TEST_F(PesquisaGlobal7Test, RowidIsHiddenAndNotOfferedButCountsInThePositions) {
