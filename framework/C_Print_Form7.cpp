@@ -20,11 +20,7 @@ QToolButton* commandButton(const char* name, const QString& caption, const QStri
     // A speed button never takes the focus: the field being edited keeps it until the command leaves it.
     button->setFocusPolicy(Qt::NoFocus);
     button->setFixedSize(65, 26);
-    QFont captionFont;
-    captionFont.setFamilies(ui::designTypeface());
-    captionFont.setPointSize(8);
-    captionFont.setBold(true);
-    button->setFont(captionFont);
+    button->setFont(ui::designFont(8, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, QColor(0x00, 0x00, 0x80));
     button->setPalette(palette);

@@ -54,15 +54,6 @@ constexpr int kPageKeySteps = 10;
 
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// The window's typeface; its fallback keeps the zoom list's items within the list's width.
-QFont systemFont(int points, bool bold) {
-    QFont font;
-    font.setFamilies(ui::designTypeface());
-    font.setPointSize(points);
-    font.setBold(bold);
-    return font;
-}
-
 enum class Picture { Exit, Print, First, Prior, Next, Last };
 
 // The toolbar's pictures, drawn rather than loaded: a door with an arrow, a printer, and the four page
@@ -137,7 +128,7 @@ QToolButton* commandButton(QWidget* parent, const char* name, const QString& cap
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setIconSize(QSize(24, 24));
     button->setFixedSize(65, 50);
-    button->setFont(systemFont(8, true));
+    button->setFont(ui::designFont(8, true));
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, kNavy);
     button->setPalette(palette);
@@ -161,7 +152,7 @@ QFrame* groupPanel(QWidget* parent, const char* name, QSize size, QLabel*& title
     title->setObjectName(QLatin1String(titleName));
     title->setGeometry(2, 2, size.width() - 4, 15);
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(systemFont(8, false));
+    title->setFont(ui::designFont(8, false));
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, kNavy);
     title->setPalette(palette);
@@ -205,7 +196,7 @@ TCF_Preview7::TCF_Preview7(QWidget* parent)
       L_Status(new QLabel(QStringLiteral("..."), Panel1)),
       PopupMenu1(new QMenu(this)) {
     setWindowTitle(QString::fromUtf8("Visualização"));
-    setFont(systemFont(8, false));
+    setFont(ui::designFont(8, false));
     setWindowFlag(Qt::WindowMaximizeButtonHint, true);
     setWindowFlag(Qt::WindowMinimizeButtonHint, true);
     resize(941, 658);
@@ -218,7 +209,7 @@ TCF_Preview7::TCF_Preview7(QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(15);
     L_Status->setObjectName(QStringLiteral("L_Status"));
-    L_Status->setFont(systemFont(8, true));
+    L_Status->setFont(ui::designFont(8, true));
     QPalette statusPalette = L_Status->palette();
     statusPalette.setColor(QPalette::WindowText, Qt::black);
     L_Status->setPalette(statusPalette);
@@ -261,7 +252,7 @@ void TCF_Preview7::buildToolBar() {
     NumEdit1->setAlignment(NumEditAlignment::Center);
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
-    NumEdit1->setFont(systemFont(10, true));
+    NumEdit1->setFont(ui::designFont(10, true));
     NumEdit1->setToolTip(QString::fromUtf8("Ir para a página ..."));
     NumEdit1->setValue(1);
     SpeedButton5 = pageButton(Panel2, "SpeedButton5", QString::fromUtf8("Próxima página"), Picture::Next, 95);

@@ -13,4 +13,12 @@ QFont formFont() {
     return font;
 }
 
+QFont designFont(int points, bool bold) {
+    QFont font;
+    font.setFamilies(designTypeface());
+    font.setPointSize(points);
+    font.setBold(bold);
+    return font;
+}
+
 }  // namespace r10::ui

@@ -14,4 +14,7 @@ QStringList designTypeface();
 // A form's own font: the design typeface at 11 pixels.
 QFont formFont();
 
+// The design typeface at `points` points, bold or not, for captions set apart from the form's own font.
+QFont designFont(int points, bool bold);
+
 }  // namespace r10::ui

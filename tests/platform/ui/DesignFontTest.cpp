@@ -17,5 +17,20 @@ TEST(DesignFont, FormFontIsTheDesignTypefaceAtElevenPixels) {
     EXPECT_FALSE(font.bold());
 }
 
+struct PointCase {
+    int points;
+    bool bold;
+};
+
+TEST(DesignFont, DesignFontIsTheDesignTypefaceAtTheGivenPointsAndWeight) {
+    for (const PointCase& sized : {PointCase{8, true}, PointCase{8, false}, PointCase{10, true}}) {
+        SCOPED_TRACE(testing::Message() << sized.points << (sized.bold ? " bold" : ""));
+        const QFont font = designFont(sized.points, sized.bold);
+        EXPECT_EQ(font.families(), (QStringList{"MS Sans Serif", "Liberation Sans"}));
+        EXPECT_EQ(font.pointSize(), sized.points);
+        EXPECT_EQ(font.bold(), sized.bold);
+    }
+}
+
 }  // namespace
 }  // namespace r10::ui
