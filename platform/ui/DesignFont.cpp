@@ -3,7 +3,9 @@
 namespace r10::ui {
 
 QStringList designTypeface() {
-    return {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")};
+    // Made at run time rather than as literals: Qt's font cache keeps the names for the life of the
+    // process, and a literal's text goes away when the host unloads the plug-in.
+    return {QString::fromLatin1("MS Sans Serif"), QString::fromLatin1("Liberation Sans")};
 }
 
 QFont formFont() {
