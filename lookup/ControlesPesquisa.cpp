@@ -41,7 +41,8 @@ QToolButton* botaoBarra(QWidget* barra, const char* nome, const QString& texto,
 QRadioButton* opcao(QWidget* coluna, const char* nome, const QString& texto) {
     auto* radio = new QRadioButton(texto, coluna);
     radio->setObjectName(QLatin1String(nome));
-    QFont fonte(QStringLiteral("Tahoma"));
+    // Made at run time, not a literal: Qt's font cache keeps the name after the host unloads the plug-in.
+    QFont fonte(QString::fromLatin1("Tahoma"));
     fonte.setPixelSize(9);
     fonte.setBold(true);
     radio->setFont(fonte);
