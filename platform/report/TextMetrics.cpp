@@ -13,7 +13,10 @@ constexpr qsizetype kMaxRememberedWidths = 20000;
 }  // namespace
 
 QFont TextMetrics::qtFont(const FontSpec& font) {
-    QFont qfont(font.family);
+    // A copy of the name's characters: Qt's font cache keeps family names for the life of the process, and a
+    // template built from literals inside a plug-in would leave it names whose text is unloaded with the
+    // plug-in.
+    QFont qfont(QString(font.family.constData(), font.family.size()));
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     qfont.setHintingPreference(QFont::PreferNoHinting);
