@@ -1,5 +1,6 @@
-// The hand-made plant database with the plug-in's session on it, as the lookup dialogs receive it:
-// user TESTE, role enabled, language settings made, company 1; and the fixture of a dialog on it.
+// The hand-made plant database with the plug-in's session on it, as the lookup dialogs receive it: the
+// session container's connection logged in as user TESTE with "DEFAULT COMPANY" 1, so the role, the
+// language settings and the company are the container's own; and the fixture of a dialog on it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <stdexcept>
 
 #include "PlantFixture.h"
+#include "core/U_Global_Library.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/RecordingDialogs.h"
 
@@ -19,11 +21,11 @@ namespace r10::lookup::test {
 class LookupDatabase {
 public:
     LookupDatabase();
-    data::Connection& connection() { return connection_; }
+    data::Connection& connection() { return library_.DBXConnection; }
 
 private:
     r10::test::PlantFixture fixture_;
-    data::Connection connection_;
+    core::TGlobal_Library library_;
 };
 
 // A scripted answer for the modal dialog: shows it (so that its show runs), lets `acoes` work on it as
