@@ -159,16 +159,6 @@ QFrame* groupPanel(QWidget* parent, const char* name, QSize size, QLabel*& title
     return panel;
 }
 
-// The report formats values with the process's formatting settings, as every other text of the plug-in.
-report::FormatSettings reportFormatSettings() {
-    const ui::FormatSettings& process = ui::formatSettings();
-    report::FormatSettings settings = report::FormatSettings::fromLocale(QLocale());
-    settings.decimalSeparator = process.decimalSeparator;
-    settings.thousandSeparator = process.thousandSeparator;
-    settings.shortDateFormat = process.shortDateFormat;
-    return settings;
-}
-
 bool exactlyCtrl(Qt::KeyboardModifiers shift) {
     return (shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
 }
@@ -187,6 +177,15 @@ int pageNumberOf(long double value) {
 }
 
 }  // namespace
+
+report::FormatSettings reportFormatSettings() {
+    const ui::FormatSettings& process = ui::formatSettings();
+    report::FormatSettings settings = report::FormatSettings::fromLocale(QLocale());
+    settings.decimalSeparator = process.decimalSeparator;
+    settings.thousandSeparator = process.thousandSeparator;
+    settings.shortDateFormat = process.shortDateFormat;
+    return settings;
+}
 
 TCF_Preview7::TCF_Preview7(QWidget* parent)
     : QDialog(parent),

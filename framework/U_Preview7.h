@@ -7,6 +7,7 @@
 
 #include "framework/NumEdit.h"
 #include "platform/report/Report.h"
+#include "platform/report/ValueFormatter.h"
 #include "platform/report/Viewer.h"
 
 class QAction;
@@ -17,6 +18,10 @@ class QMenu;
 class QToolButton;
 
 namespace r10::framework {
+
+// The settings a report formats its values with: the process's formatting settings, as every other text of
+// the plug-in, and the workstation's day and month names.
+report::FormatSettings reportFormatSettings();
 
 class TCF_Preview7 : public QDialog {
     Q_OBJECT

@@ -9,7 +9,8 @@
 namespace r10::plugin {
 
 void openReportForm(LibraryObjects& objects, bool modal) {
-    auto form = std::make_unique<ph_record::TF_RMapaRegistroPHV6>();
+    auto form = std::make_unique<ph_record::TF_RMapaRegistroPHV6>(*objects.Global_Library,
+                                                                  *objects.F_PesquisaGlobal7Report);
     const double server = core::DataHoraServidor(objects.Global_Library->DBXConnection);
     const double local = localNowDays();
     if (!modal) {

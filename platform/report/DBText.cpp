@@ -22,6 +22,11 @@ void DBText::layout(const LayoutContext& context, BandPrimitives& out) {
     if (text.isEmpty()) {
         return;
     }
+    if (autoSize) {
+        placeLines({text}, fittedBox(geometry, text, style, context.metrics), style, false, context.metrics,
+                   out.fixed);
+        return;
+    }
     const QStringList lines =
         wordWrap ? context.metrics.wrap(text, style.font, geometry.width()) : QStringList{text};
     placeLines(lines, geometry, style, true, context.metrics, out.fixed);

@@ -1,5 +1,6 @@
 // A field of the current row of a pipeline. It keeps its box and clips what does not fit; with word wrap the
-// text breaks into lines inside the box and the lines that do not fit are not printed.
+// text breaks into lines inside the box and the lines that do not fit are not printed. One that auto-sizes
+// grows (or shrinks) to its text as a label does instead: a right-aligned one keeps its right edge.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,7 @@ public:
     QString displayFormat;       // empty: the value's default text form
     bool blankWhenZero = false;  // a numeric zero prints nothing; the text "0" still prints
     bool wordWrap = false;
+    bool autoSize = false;  // one line fitted to the text; word wrap does not apply
     std::function<void()> onPrint;
 };
 

@@ -69,6 +69,9 @@ private:
 
 namespace {
 
+// A micrometre, as the placer compares positions.
+constexpr double kFreshTopTolerance = 0.001;
+
 double heightOf(const Band* band) {
     return band == nullptr ? 0.0 : band->height;
 }
@@ -200,8 +203,15 @@ void Generation::Run::openGroup(std::size_t level) {
         breakPage();
     }
     groupKeys_[level] = master_.value(group.breakField());
+    const bool opensPage = y <= freshTop_ + kFreshTopTolerance;
     placeBody(group.header());
     openGroups_ = level + 1;
+    // Every further page of the group begins with this header again, so below a header that opens the page
+    // a fresh page has no more room than this one: content judged against the page top would move on and
+    // leave the header alone here.
+    if (opensPage && group.reprintHeaderOnNewPage) {
+        freshTop_ = y;
+    }
 }
 
 void Generation::Run::closeGroupsFrom(std::size_t level) {

@@ -22,6 +22,7 @@ class LookupDatabase {
 public:
     LookupDatabase();
     data::Connection& connection() { return library_.DBXConnection; }
+    core::TGlobal_Library& library() { return library_; }
 
 private:
     r10::test::PlantFixture fixture_;

@@ -1,18 +1,14 @@
 #include "PlugInCorpus.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "core/SessionStatements.h"
 #include "lookup/PesquisaStatements.h"
+#include "reports/ph_record/R10Statements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
 namespace r10::test {
 namespace {
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 namespace report = r10::ph_record::sql;
 namespace session = r10::core::sql;
@@ -105,38 +101,19 @@ std::string lines(std::initializer_list<std::string_view> parts) {
 }
 
 std::string replaceIgnoringCase(std::string_view text, std::string_view from, std::string_view to) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(), lowerAscii);
-    std::string pattern(from);
-    std::transform(pattern.begin(), pattern.end(), pattern.begin(), lowerAscii);
-
-    std::string result;
-    std::size_t start = 0;
-    for (auto found = lowered.find(pattern); found != std::string::npos;
-         found = lowered.find(pattern, start)) {
-        result.append(text.substr(start, found - start));
-        result.append(to);
-        start = found + pattern.size();
-    }
-    result.append(text.substr(start));
-    return result;
+    return ph_record::replaceIgnoringCase(text, from, to);
 }
 
 std::string lotPick(std::string_view company, std::string_view date) {
-    return concat({report::PesquisaLoteInicio, company, report::PesquisaLoteData, "'", date, "'",
-                   report::PesquisaLoteFim});
+    return ph_record::lotPickStatement(company, date);
 }
 
 std::string chamberPick(std::string_view company, std::string_view date) {
-    return concat({report::PesquisaCamaraInicio, company, report::PesquisaCamaraData, "'", date, "'",
-                   report::PesquisaCamaraFim});
+    return ph_record::chamberPickStatement(company, date);
 }
 
 std::string detailAsRun(const std::string& openings, const std::string& chambers) {
-    const std::string text =
-        replaceIgnoringCase(std::string(report::Q_RelatorioItem), " = :Id_Historico_Abertura_Camara",
-                            concat({" IN (", openings, ")"}));
-    return replaceIgnoringCase(text, " = :id_camara", concat({" IN (", chambers, ")"}));
+    return ph_record::detailStatement(openings, chambers);
 }
 
 std::string multiSelectionSearch(const std::string& pick, const std::string& searchColumn, bool activeOnly) {

@@ -274,6 +274,29 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(param.param.rowsPerMaster);
     });
 
+TEST(Generator, KeepsTogetherAgainstAFreshPageWithTheReprintedGroupHeader) {
+    std::vector<QVariantList> rows;
+    for (int k = 1; k <= 5; ++k) {
+        rows.push_back({1, k});
+    }
+    MasterDetail data({{1, "A"}}, rows);
+    Report report(s("keepUnderHeader"));
+    smallPage(report, 50);
+    report.masterPipeline = &data.master;
+    Group& group = report.addGroup(s("group"), s("ID"));
+    group.startOnNewPage = true;
+    group.reprintHeaderOnNewPage = true;
+    label(group.addHeader(s("gh"), 10), "Grupo");
+    SubReport& sub = subReport(report.addBand(BandKind::Detail, s("detail"), 0), data.detail);
+    sub.keepTogether = true;
+    dataText(sub.addBand(BandKind::Detail, s("row"), 10), "n", data.detail, "N");
+
+    // Five rows fit a page without the header, but every further page of the group starts with it: moving
+    // would only leave the header alone on its page.
+    EXPECT_EQ(pageTexts(generate(report)),
+              (std::vector<QStringList>{list({"Grupo", "1", "2", "3", "4"}), list({"Grupo", "5"})}));
+}
+
 TEST(Generator, HiddenSubreportPrintsNothingAndFiresNoHooks) {
     MasterDetail data({{1, "A"}}, {{1, 10}});
     bool fired = false;
@@ -400,6 +423,27 @@ TEST(Generator, DataTextsClipAndWrapInsideTheirBoxWithoutGrowingTheBand) {
     EXPECT_GT(metrics.widthMm(runs[2].text, runs[2].font), 30.0) << "the whole text, clipped by the box";
     EXPECT_DOUBLE_EQ(runs[3].baseline.y() - runs[0].baseline.y(), 6.0)
         << "the next row starts one design height down";
+}
+
+TEST(Generator, AutoSizedDataTextsGrowLikeLabelsInsteadOfClipping) {
+    MemoryPipeline master(s("master"), list({"SIF"}), {{s("SIF 1234 - Frigorífico Modelo Ltda")}, {s("S")}});
+    Report report(s("autosize"));
+    smallPage(report);
+    report.masterPipeline = &master;
+    DBText& text =
+        dataText(report.addBand(BandKind::Detail, s("detail"), 6), "sif", master, "SIF", {10, 0, 20, 5});
+    text.autoSize = true;
+    text.style.alignment = Alignment::Right;
+
+    const Page page = generate(report).pages.at(0);
+    const TextMetrics metrics;
+    for (const char* value : {"SIF 1234 - Frigorífico Modelo Ltda", "S"}) {
+        const TextRun run = runOf(page, s(value));
+        EXPECT_NEAR(run.baseline.x() + metrics.widthMm(run.text, run.font), 30.0, 1e-9) << value;
+        EXPECT_FALSE(run.clip.has_value()) << value;
+    }
+    EXPECT_LT(runOf(page, s("SIF 1234 - Frigorífico Modelo Ltda")).baseline.x(), 10.0)
+        << "it grew to the left";
 }
 
 struct BlankCase {

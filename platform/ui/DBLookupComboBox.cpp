@@ -1,0 +1,81 @@
+#include "platform/ui/DBLookupComboBox.h"
+
+namespace r10::ui {
+namespace {
+
+bool sameKey(const QVariant& a, const QVariant& b) {
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.toDouble(&aNumber);
+    const double y = b.toDouble(&bNumber);
+    if (aNumber && bNumber)
+        return x == y;
+    return a == b;
+}
+
+}  // namespace
+
+DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::activated, this, &DBLookupComboBox::choose);
+}
+
+void DBLookupComboBox::setListSource(data::DataSet* dataSet, const QString& keyField,
+                                     const QString& listField) {
+    if (dataSet_ != nullptr)
+        disconnect(dataSet_, nullptr, this, nullptr);
+    dataSet_ = dataSet;
+    keyField_ = keyField;
+    listField_ = listField;
+    if (dataSet_ != nullptr)
+        connect(dataSet_, &data::DataSet::rowsReset, this, &DBLookupComboBox::reload);
+    reload();
+}
+
+void DBLookupComboBox::setKeyValue(const QVariant& value) {
+    keyValue_ = value;
+    const int row = rowOfKey(value);
+    setCurrentIndex(row);
+    if (row >= 0)
+        dataSet_->moveTo(row);
+}
+
+void DBLookupComboBox::hidePopup() {
+    QComboBox::hidePopup();
+    emit closeUp();
+}
+
+void DBLookupComboBox::reload() {
+    if (reloading_)
+        return;
+    reloading_ = true;
+    clear();
+    if (dataSet_ != nullptr && dataSet_->isActive()) {
+        const int list = dataSet_->fieldIndex(listField_);
+        for (int row = 0; row < dataSet_->recordCount(); ++row)
+            addItem(list < 0 ? QString() : dataSet_->value(row, list).toString());
+    }
+    setCurrentIndex(rowOfKey(keyValue_));
+    reloading_ = false;
+}
+
+void DBLookupComboBox::choose(int index) {
+    if (index < 0 || dataSet_ == nullptr || !dataSet_->isActive())
+        return;
+    dataSet_->moveTo(index);
+    keyValue_ = dataSet_->value(index, dataSet_->fieldIndex(keyField_));
+}
+
+int DBLookupComboBox::rowOfKey(const QVariant& value) const {
+    if (dataSet_ == nullptr || !dataSet_->isActive() || value.isNull())
+        return -1;
+    const int key = dataSet_->fieldIndex(keyField_);
+    if (key < 0)
+        return -1;
+    for (int row = 0; row < dataSet_->recordCount(); ++row) {
+        if (sameKey(dataSet_->value(row, key), value))
+            return row;
+    }
+    return -1;
+}
+
+}  // namespace r10::ui

@@ -1,0 +1,230 @@
+// The routines of TF_RMapaRegistroPHV6 that run while the report prints: the header's filter texts and logo,
+// the lots of each chamber block, the colour of each reading's status cell, the totals and legend of each
+// opening, and the general totals and legends of the summary.
+#include <cmath>
+
+#include "core/StatementText.h"
+#include "core/U_Global_Library.h"
+#include "core/U_RotinasBanco.h"
+#include "framework/U_Preview7.h"
+#include "platform/report/ValueFormatter.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/RadioGroup.h"
+#include "reports/ph_record/FilterText.h"
+#include "reports/ph_record/U_RMapaRegistroPHV6.h"
+#include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+
+namespace r10::ph_record {
+namespace {
+
+constexpr int kChaveProcedenciaLegenda = 5;
+constexpr int kChaveAnomalia = 6;
+constexpr int kTamanhoStatus = 100;
+constexpr int kTamanhoDescricao = 88;
+constexpr int kTamanhoPh = 39;
+
+const QColor kVermelho(0xFF, 0x00, 0x00);
+
+// An in-memory dataset made anew and empty with the given text and number fields.
+void recreate(data::ClientDataSet& dataSet, const std::vector<std::pair<QString, int>>& fields) {
+    dataSet.close();
+    dataSet.clearFieldDefs();
+    for (const auto& [name, size] : fields) {
+        if (size > 0)
+            dataSet.addFieldDef(name, data::FieldType::String, size);
+        else
+            dataSet.addFieldDef(name, data::FieldType::Float);
+    }
+    dataSet.createDataSet();
+}
+
+}  // namespace
+
+void TF_RMapaRegistroPHV6::ppRelatorioBeforePrint() {
+    report::Image& logo = ppRelatorio->ppImage1();
+    if (logo.visible && !logoCarregado_) {
+        // Set first: a logo that fails to load is not tried again while the form lives.
+        logoCarregado_ = true;
+        if (const std::unique_ptr<QImage> imagem = core::LogotipoEmpresa(Global_Library.DBXConnection))
+            logo.picture = *imagem;
+    }
+    ppRelatorio->ppLblCamara().caption = listaCamaraFiltro;
+    ppRelatorio->ppLblLote().caption = listaLoteFiltro;
+    ppRelatorio->ppLblProcedencia().caption = listaProcedenciaFiltro;
+    recreate(*CDS_LegendaGeral,
+             {{QStringLiteral("descricao"), kTamanhoDescricao}, {QStringLiteral("ph"), kTamanhoPh}});
+    recreate(*CDS_TotalGeral,
+             {{QStringLiteral("status"), kTamanhoStatus}, {QStringLiteral("quantidade"), 0}});
+    FTotalGeral = 0.0;
+    legendasPreparadas_ = false;
+    aberturaDosTotais_ = QVariant();
+}
+
+void TF_RMapaRegistroPHV6::ppHeaderBand1BeforePrint() {
+    ppRelatorio->ppSystemVariable1().visible = ImprimiDataEmissao;
+    ppRelatorio->ppLabel7().visible = ImprimiDataEmissao;
+}
+
+void TF_RMapaRegistroPHV6::ppFooterBand1BeforePrint() {
+    const int item = rgAssinatura->itemIndex();
+    ppRelatorio->ppTxtAssinatura().caption = item < 0 ? QString() : rgAssinatura->items().at(item);
+}
+
+void TF_RMapaRegistroPHV6::bindOpening(data::Query& query) {
+    query.paramByName(QStringLiteral("Id_Historico_Abertura_Camara"))
+        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).asFloat());
+    query.paramByName(QStringLiteral("id_camara"))
+        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_CAMARA")).asFloat());
+}
+
+void TF_RMapaRegistroPHV6::ppGroupHeaderBand1BeforePrint() {
+    cds_lotes->close();
+    bindOpening(*Q_Lotes);
+    Q_Lotes->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    Q_Lotes->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
+    Q_Lotes->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+    cds_lotes->open();
+}
+
+void TF_RMapaRegistroPHV6::ppDetailBand5BeforePrint() {
+    const bool anomalia =
+        !trimBlanks(cds_RelatorioItem->fieldByName(QStringLiteral("ANOMALIAS")).asString()).isEmpty();
+    ppRelatorio->ppShape18().fill = anomalia ? kVermelho : QColor(Qt::white);
+    ppRelatorio->ppDBText24().style.colour = anomalia ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void TF_RMapaRegistroPHV6::abreTotais() {
+    CDS_Total->close();
+    bindOpening(*Q_Total);
+    Q_Total->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
+    Q_Total->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+    Q_Total->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    CDS_Total->open();
+    aberturaDosTotais_ = cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).value();
+}
+
+void TF_RMapaRegistroPHV6::ppSummaryBand5BeforePrint() {
+    abreTotais();
+}
+
+void TF_RMapaRegistroPHV6::ppGroupFooterBand1BeforePrint() {
+    // An opening whose readings printed nothing never reached the readings' summary: its footer must not
+    // show the totals of the opening before it.
+    if (aberturaDosTotais_ !=
+        cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).value())
+        abreTotais();
+}
+
+void TF_RMapaRegistroPHV6::ppDBText1Print() {
+    const QString status = CDS_Total->fieldByName(QStringLiteral("status")).asString().left(kTamanhoStatus);
+    const double quantidade = CDS_Total->fieldByName(QStringLiteral("quantidade")).asFloat();
+    const data::Field geralQuantidade = CDS_TotalGeral->fieldByName(QStringLiteral("quantidade"));
+    if (CDS_TotalGeral->locate(QStringLiteral("status"), status)) {
+        CDS_TotalGeral->edit();
+    } else {
+        CDS_TotalGeral->append();
+        CDS_TotalGeral->fieldByName(QStringLiteral("status")).setValue(status);
+    }
+    geralQuantidade.setValue(geralQuantidade.asFloat() + quantidade);
+    CDS_TotalGeral->post();
+    FTotalGeral += quantidade;
+}
+
+void TF_RMapaRegistroPHV6::ppSummaryBand2BeforePrint() {
+    if (!legendasPreparadas_) {
+        preparaLegendas();
+        legendasPreparadas_ = true;
+    }
+    CDS_Legenda->close();
+    Q_Legenda->paramByName(QStringLiteral("ID_CAMARA"))
+        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_CAMARA")).asFloat());
+    Q_Legenda->paramByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA"))
+        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).asFloat());
+    CDS_Legenda->open();
+}
+
+void TF_RMapaRegistroPHV6::preparaLegendas() {
+    data::Connection& connection = Global_Library.DBXConnection;
+    core::LimpaClausulaIn(connection, kChaveProcedenciaLegenda);
+    core::LimpaClausulaIn(connection, kChaveAnomalia);
+
+    Q_Anomalias->close();
+    const QDate dataAbate = cxDateEditDataAbate->date();
+    Q_Anomalias->paramByName(QStringLiteral("ID_LINHA_PRODUCAO"))
+        .setValue(DBLookupComboBoxLinha->keyValue().toDouble());
+    Q_Anomalias->paramByName(QStringLiteral("DATA_ABATE"))
+        .setValue(dataAbate.isNull() ? QVariant() : QVariant(dataAbate));
+    Q_Anomalias->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    Q_Anomalias->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
+    Q_Anomalias->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+    Q_Anomalias->paramByName(QStringLiteral("FILTRARCAMARA")).setValue(int{filtrarCamara});
+    Q_Anomalias->open();
+    Q_Anomalias->first();
+
+    // One statement object for every row: the same text, prepared once.
+    data::Query insert;
+    insert.setConnection(&connection);
+    insert.setText(core::statementText(sql::gravaClausulaIn));
+    const data::Field sigla = Q_Anomalias->fieldByName(QStringLiteral("SIGLA"));
+    const data::Field anomalias = Q_Anomalias->fieldByName(QStringLiteral("ANOMALIAS"));
+    for (; !Q_Anomalias->eof(); Q_Anomalias->next()) {
+        gravaClausulaIn(insert, kChaveProcedenciaLegenda, sigla.asString(), 1);
+        if (anomalias.isNull())
+            continue;
+        for (const QString& codigo : splitAnomalias(anomalias.asString())) {
+            try {
+                gravaClausulaIn(insert, kChaveAnomalia, codigo, 1);
+            } catch (const std::exception&) {
+                // A code the staging table cannot take is left out; the others are still counted.
+            }
+        }
+    }
+}
+
+void TF_RMapaRegistroPHV6::gravaClausulaIn(data::Query& insert, int chave, const QString& texto,
+                                           double quantidade) {
+    insert.paramByName(QStringLiteral("CHAVE")).setValue(chave);
+    insert.paramByName(QStringLiteral("HABILITACAO")).setValue(texto);
+    insert.paramByName(QStringLiteral("QTDE")).setValue(quantidade);
+    insert.execute();
+}
+
+void TF_RMapaRegistroPHV6::ppDBText13Print() {
+    const bool maturacao =
+        CDS_Legenda->fieldByName(QStringLiteral("descricao_ph")).asString() == u"pH Aceito Maturacao";
+    // Compared as the general legend stores it, cut to its field, so a long description is found again.
+    const QString chave =
+        (CDS_Legenda->fieldByName(QStringLiteral("descricao")).asString() +
+         (maturacao ? QString::fromUtf8(" com Maturação") : QString::fromUtf8(" sem Maturação")))
+            .left(kTamanhoDescricao);
+    if (CDS_LegendaGeral->locate(QStringLiteral("descricao"), chave))
+        return;
+    CDS_LegendaGeral->append();
+    CDS_LegendaGeral->fieldByName(QStringLiteral("descricao")).setValue(chave);
+    CDS_LegendaGeral->fieldByName(QStringLiteral("ph"))
+        .setValue(CDS_Legenda->fieldByName(QStringLiteral("ph")).value());
+    CDS_LegendaGeral->post();
+}
+
+void TF_RMapaRegistroPHV6::ppSummaryBand1BeforePrint() {
+    cdsLegendaAnomalias->close();
+    cdsLegendaAnomalias->open();
+    ppRelatorio->ppSubReport5().visible = !cdsLegendaAnomalias->isEmpty();
+}
+
+void TF_RMapaRegistroPHV6::ppTitleBand4BeforePrint() {
+    CDS_TotalGeral->first();
+}
+
+void TF_RMapaRegistroPHV6::ppSummaryBand4BeforePrint() {
+    ppRelatorio->ppLblTotalGeral().caption = report::ValueFormatter(framework::reportFormatSettings())
+                                                 .formatNumber(FTotalGeral, QStringLiteral("0"));
+}
+
+void TF_RMapaRegistroPHV6::ppTitleBand5BeforePrint() {
+    CDS_LegendaGeral->setIndexFieldNames(QStringLiteral("descricao"));
+    CDS_LegendaGeral->first();
+}
+
+}  // namespace r10::ph_record
