@@ -286,8 +286,10 @@ constexpr Field kOpeningLegendFields[] = {
     {"MATURACAO", kText},
 };
 
+// The reason codes are the anomaly codes of the readings ("PHA", "HEM"): text, or the legend could not
+// print them.
 constexpr Field kReasonFields[] = {
-    {"CODIGO", kNumber},
+    {"CODIGO", kText},
     {"DESCRICAO", kText, 60},
     {"QTDE", kNumber},
 };

@@ -1,0 +1,163 @@
+// The R10 printed end to end on the hand-made plant database: the form's run writes the engine's archive,
+// and the pages read back say what the paper says. Line 10 on 05/12/2026 has three openings: 1001 in
+// chamber 1 (six sides, three of them with anomalies), 1002 and 1003 both in chamber 2 (two sides each).
+#include <gtest/gtest.h>
+
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "FormTest.h"
+#include "LookupDatabase.h"
+#include "lookup/C_PesquisaGlobal7Report.h"
+#include "platform/report/ReportArchive.h"
+#include "platform/ui/DBLookupComboBox.h"
+#include "platform/ui/DateEdit.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/RecordingDialogs.h"
+#include "reports/ph_record/U_RMapaRegistroPHV6.h"
+
+namespace r10::ph_record {
+namespace {
+
+class R10PrintTest : public testing::Test {
+protected:
+    R10PrintTest() {
+        form.show();
+        choose(10);
+        form.findChild<ui::DateEdit*>(QStringLiteral("cxDateEditDataAbate"))->setDate(QDate(2026, 12, 5));
+    }
+
+    void choose(double line) {
+        auto* combo = form.findChild<ui::DBLookupComboBox*>(QStringLiteral("DBLookupComboBoxLinha"));
+        combo->setKeyValue(line);
+        combo->hidePopup();
+    }
+    void set(const char* radioGroup, int index) {
+        form.findChild<ui::RadioGroup*>(QLatin1String(radioGroup))->setItemIndex(index);
+    }
+    void type(const char* field, const QString& text) {
+        form.findChild<QPlainTextEdit*>(QLatin1String(field))->setPlainText(text);
+    }
+
+    report::Document print(const std::function<void(int)>& onPage = {}) {
+        const QString path = folder.filePath(QStringLiteral("r10.raf"));
+        EXPECT_EQ(form.writeReport({path, 150, onPage}), TF_RMapaRegistroPHV6::RunOutcome::Written);
+        return report::ReportArchive::read(path);
+    }
+
+    static QStringList texts(const report::Page& page) {
+        QStringList all;
+        for (const report::Primitive& item : page.items) {
+            if (const auto* run = std::get_if<report::TextRun>(&item))
+                all << run->text;
+        }
+        return all;
+    }
+    static int boxesFilled(const report::Document& document, const QColor& colour) {
+        int count = 0;
+        for (const report::Page& page : document.pages) {
+            for (const report::Primitive& item : page.items) {
+                const auto* box = std::get_if<report::Box>(&item);
+                count += box != nullptr && box->fill == colour ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    QTemporaryDir folder;
+    lookup::test::LookupDatabase banco;
+    ui::RecordingDialogs caixas;
+    lookup::TF_PesquisaGlobal7Report pesquisa{banco.connection(), nullptr};
+    TF_RMapaRegistroPHV6 form{banco.library(), pesquisa};
+};
+
+// Chamber 2 was opened twice: each opening has its own page, block and footer, and the general total is the
+// sum of what the footers printed.
+TEST_F(R10PrintTest, EachOpeningPrintsItsOwnBlockAndTotalsAndTheSummaryAddsThemUp) {
+    const report::Document document = print();
+    ASSERT_GE(document.pages.size(), 4u);
+    EXPECT_TRUE(texts(document.pages[0]).contains(QStringLiteral("1 - CAMARA FRIA 01")));
+    EXPECT_TRUE(texts(document.pages[1]).contains(QStringLiteral("2 - CAMARA FRIA 02")));
+    EXPECT_TRUE(texts(document.pages[1]).contains(QStringLiteral("SEM MATURAÇÃO")));
+    EXPECT_TRUE(texts(document.pages[2]).contains(QStringLiteral("2 - CAMARA FRIA 02")));
+    EXPECT_TRUE(texts(document.pages[2]).contains(QStringLiteral("MATURAÇÃO")));
+    // The footers' sums: six sides in 1001, two in each opening of chamber 2.
+    EXPECT_TRUE(texts(document.pages[0]).contains(QStringLiteral("6")));
+    EXPECT_TRUE(texts(document.pages[1]).contains(QStringLiteral("2")));
+    EXPECT_TRUE(texts(document.pages[2]).contains(QStringLiteral("2")));
+    EXPECT_EQ(form.FTotalGeral, 10.0);
+    EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("10"));
+    QStringList summary;
+    for (std::size_t page = 3; page < document.pages.size(); ++page)
+        summary += texts(document.pages[page]);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Total Geral")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("10")));
+    EXPECT_FALSE(texts(document.pages[2]).contains(QStringLiteral("Total Geral")));
+    // The general legend: MI without maturation in 1001 and 1002 is one row; UE once each way.
+    const auto legendRows = [&summary](const QString& code, const QString& maturation) {
+        return std::count_if(summary.begin(), summary.end(), [&](const QString& text) {
+            return text.startsWith(code + QStringLiteral(" - ")) && text.endsWith(maturation);
+        });
+    };
+    EXPECT_EQ(legendRows(QStringLiteral("MI"), QStringLiteral(" sem Maturação")), 1);
+    EXPECT_EQ(legendRows(QStringLiteral("UE"), QStringLiteral(" sem Maturação")), 1);
+    EXPECT_EQ(legendRows(QStringLiteral("UE"), QStringLiteral(" com Maturação")), 1);
+    for (std::size_t page = 0; page < document.pages.size(); ++page)
+        EXPECT_TRUE(texts(document.pages[page]).contains(QStringLiteral("Página %1").arg(page + 1)));
+}
+
+TEST_F(R10PrintTest, ReadingsWithAnomaliesHaveARedStatusCell) {
+    const report::Document document = print();
+    // 102-A (HEM), 102-B (PHA,HEM) and 103-A (ZZZ).
+    EXPECT_EQ(boxesFilled(document, QColor(0xFF, 0x00, 0x00)), 3);
+}
+
+TEST_F(R10PrintTest, PrintingTwiceGivesTheSameTotals) {
+    const report::Document first = print();
+    const double total = form.FTotalGeral;
+    const report::Document second = print();
+    EXPECT_EQ(form.FTotalGeral, total);
+    EXPECT_EQ(texts(first.pages.back()), texts(second.pages.back()));
+}
+
+TEST_F(R10PrintTest, HeaderFooterAndSignatureFollowTheFilters) {
+    set("rgAssinatura", 1);
+    type("edtLote", QStringLiteral("1\n2"));
+    const report::Document document = print();
+    const QStringList page = texts(document.pages[0]);
+    EXPECT_TRUE(page.contains(QStringLiteral("1, 2")));     // lots
+    EXPECT_TRUE(page.contains(QStringLiteral("<Todas>")));  // chambers, destinations
+    EXPECT_TRUE(page.contains(QStringLiteral("Responsável do Setor")));
+    EXPECT_FALSE(page.contains(QStringLiteral("Supervisor de Qualidade")));
+    EXPECT_TRUE(page.contains(QStringLiteral("Emissão:")));  // company 1 prints the emission date
+}
+
+TEST_F(R10PrintTest, AnotherCompanysLinePrintsNoEmissionDate) {
+    choose(20);
+    const report::Document document = print();
+    EXPECT_FALSE(texts(document.pages[0]).contains(QStringLiteral("Emissão:")));
+    EXPECT_TRUE(texts(document.pages[0]).contains(QStringLiteral("Supervisor de Qualidade")));
+}
+
+TEST_F(R10PrintTest, TheReasonLegendShowsOnlyWhenAnAnomalyIsAKnownReason) {
+    QStringList withReasons;
+    for (const report::Page& page : print().pages)
+        withReasons += texts(page);
+    EXPECT_TRUE(withReasons.contains(QStringLiteral("Motivo Desclassificações")));
+
+    type("edtLote", QStringLiteral("2"));  // animals 103 and 104: only ZZZ, which is no reason
+    QStringList without;
+    for (const report::Page& page : print().pages)
+        without += texts(page);
+    EXPECT_FALSE(without.contains(QStringLiteral("Motivo Desclassificações")));
+    EXPECT_TRUE(without.contains(QStringLiteral("Total Geral")));
+}
+
+TEST_F(R10PrintTest, ADatabaseErrorInAHookEndsTheRunWithItsMessage) {
+    const QString path = folder.filePath(QStringLiteral("falha.pdf"));
+    EXPECT_THROW(form.writeReport({path, 150, [this](int) { banco.connection().close(); }}), std::exception);
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+}  // namespace
+}  // namespace r10::ph_record
