@@ -200,6 +200,18 @@ std::vector<std::string> Session::parameterNames(std::string_view statement) {
     return translations_.translate(statement)->parameters;
 }
 
+void Session::startTransaction() {
+    sqlite::exec(db_.get(), "BEGIN");
+}
+
+void Session::commit() {
+    sqlite::exec(db_.get(), "COMMIT");
+}
+
+void Session::rollback() {
+    sqlite::exec(db_.get(), "ROLLBACK");
+}
+
 sqlite3_stmt* Session::prepared(const std::string& sqliteText) {
     auto found = statements_.find(sqliteText);
     if (found == statements_.end()) {

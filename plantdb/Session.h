@@ -30,6 +30,12 @@ public:
     // The distinct parameter names of a statement, upper case, in order of first use.
     std::vector<std::string> parameterNames(std::string_view statement);
 
+    // An explicit transaction: the statements up to commit() are written together, and rollback() undoes
+    // them. Without one every statement commits by itself. Errors are DatabaseError.
+    void startTransaction();
+    void commit();
+    void rollback();
+
     const SessionState& state() const { return *state_; }
 
 private:

@@ -11,9 +11,8 @@ namespace r10::ui {
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, bool bordered,
                        QWidget* parent)
     : QGroupBox(caption, parent), items_(items), buttons_(new QButtonGroup(this)) {
+    // A flat group without a caption draws no frame at all.
     setFlat(!bordered);
-    if (!bordered)
-        setStyleSheet(QStringLiteral("QGroupBox { border: none; }"));
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, bordered ? 4 : 0, 6, 2);
     layout->setVerticalSpacing(2);

@@ -143,6 +143,7 @@ private:
     void ppSummaryBand4BeforePrint();
     void ppTitleBand5BeforePrint();
     void preparaLegendas();
+    void stageLegendCodes();
     void gravaClausulaIn(data::Query& insert, int chave, const QString& texto, double quantidade);
     void bindOpening(data::Query& query);
     void abreTotais();

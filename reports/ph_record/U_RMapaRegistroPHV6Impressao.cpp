@@ -146,6 +146,24 @@ void TF_RMapaRegistroPHV6::ppSummaryBand2BeforePrint() {
 
 void TF_RMapaRegistroPHV6::preparaLegendas() {
     data::Connection& connection = Global_Library.DBXConnection;
+    // One transaction for the whole list: thousands of rows on a busy day, written together.
+    connection.startTransaction();
+    try {
+        stageLegendCodes();
+        connection.commit();
+    } catch (...) {
+        // The error that stopped the staging is the one to report; a rollback that fails too (the
+        // connection is gone) must not replace it.
+        try {
+            connection.rollback();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+}
+
+void TF_RMapaRegistroPHV6::stageLegendCodes() {
+    data::Connection& connection = Global_Library.DBXConnection;
     core::LimpaClausulaIn(connection, kChaveProcedenciaLegenda);
     core::LimpaClausulaIn(connection, kChaveAnomalia);
 

@@ -27,13 +27,16 @@ inline constexpr std::string_view Q_DataEmissao = R"SQL(select data_emissao_rela
   where codigo_empresa = :codigo_empresa)SQL";
 
 // Destination pick: destinations of type P not yet staged under key 3.
-inline constexpr std::string_view PesquisaDestino = R"SQL(select 0 SEL       ,d.sigla "Destino"       ,d.descricao "Descrição"       , d.ativo     from quira_pec.destino_abate d  where d.tipo_destino = 'P'    and not exists (select 1 from quira.clausula_in c where c.chave = 3 and c.caracter = d.sigla)  order by prioridade )SQL";
+inline constexpr std::string_view PesquisaDestino =
+    R"SQL(select 0 SEL       ,d.sigla "Destino"       ,d.descricao "Descrição"       , d.ativo     from quira_pec.destino_abate d  where d.tipo_destino = 'P'    and not exists (select 1 from quira.clausula_in c where c.chave = 3 and c.caracter = d.sigla)  order by prioridade )SQL";
 
 // Lot pick, first part; the company code, the date clause and the rest follow.
-inline constexpr std::string_view PesquisaLoteInicio = R"SQL(select 0 SEL       ,l.sequencia "Sequência"      ,'( '||l.sequencia||' )'||quira_pec.pkg_lote_abate.nome_pecuarista_lote(l.id_lote_abate)||' - '||quira_pec.pkg_lote_abate.propriedade_rural_lote(l.id_lote_abate) "Propriedade Rural"    from quira_pec.lote_abate l       ,quira_pec.ordem_compra_gado o  where l.id_ordem_compra_gado = o.id_ordem_compra_gado    and o.codigo_empresa = )SQL";
+inline constexpr std::string_view PesquisaLoteInicio =
+    R"SQL(select 0 SEL       ,l.sequencia "Sequência"      ,'( '||l.sequencia||' )'||quira_pec.pkg_lote_abate.nome_pecuarista_lote(l.id_lote_abate)||' - '||quira_pec.pkg_lote_abate.propriedade_rural_lote(l.id_lote_abate) "Propriedade Rural"    from quira_pec.lote_abate l       ,quira_pec.ordem_compra_gado o  where l.id_ordem_compra_gado = o.id_ordem_compra_gado    and o.codigo_empresa = )SQL";
 
 // Chamber pick, first part; the company code and the rest follow.
-inline constexpr std::string_view PesquisaCamaraInicio = R"SQL(SELECT 0 SEL,        C.CODIGO_CAMARA "Código",        C.DESCRICAO "Descrição" ,        C.ATIVO                     FROM QUIRA_MAT.CAMARA C  WHERE  C.TIPO_CAMARA = 'C'   AND C.CODIGO_CAMARA NOT IN (SELECT NUMERO FROM QUIRA.CLAUSULA_IN C WHERE C.CHAVE = 1)    AND EXISTS (SELECT 1                   FROM QUIRA_MAT.ENDERECO_ALMOXARIFADO E                      ,QUIRA_MAT.ALMOXARIFADO A                 WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO                   AND A.CODIGO_EMPRESA = )SQL";
+inline constexpr std::string_view PesquisaCamaraInicio =
+    R"SQL(SELECT 0 SEL,        C.CODIGO_CAMARA "Código",        C.DESCRICAO "Descrição" ,        C.ATIVO                     FROM QUIRA_MAT.CAMARA C  WHERE  C.TIPO_CAMARA = 'C'   AND C.CODIGO_CAMARA NOT IN (SELECT NUMERO FROM QUIRA.CLAUSULA_IN C WHERE C.CHAVE = 1)    AND EXISTS (SELECT 1                   FROM QUIRA_MAT.ENDERECO_ALMOXARIFADO E                      ,QUIRA_MAT.ALMOXARIFADO A                 WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO                   AND A.CODIGO_EMPRESA = )SQL";
 
 // Master: one row per chamber opening.
 inline constexpr std::string_view Q_Relatorio = R"SQL(SELECT * /*PRG#8431*/ FROM (
@@ -221,7 +224,8 @@ SELECT I.ID_HISTORICO_ABERTURA_CAMARA,
 ORDER BY T.LOTE, T.SEQUENCIAL, T.BANDA)SQL";
 
 // One staging row of the legends.
-inline constexpr std::string_view gravaClausulaIn = R"SQL(INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO)
+inline constexpr std::string_view gravaClausulaIn =
+    R"SQL(INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO)
 VALUES ( :CHAVE , :HABILITACAO, :QTDE ))SQL";
 
 // Lots of the current opening.
@@ -562,7 +566,8 @@ SELECT SUBSTR(QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL(R.
 ))SQL";
 
 // Legend of disqualification reasons staged under key 6.
-inline constexpr std::string_view qLegendaAnomalias = R"SQL(SELECT MD.CODIGO, MD.DESCRICAO , SUM(CL.NUMERO) QTDE
+inline constexpr std::string_view qLegendaAnomalias =
+    R"SQL(SELECT MD.CODIGO, MD.DESCRICAO , SUM(CL.NUMERO) QTDE
   FROM QUIRA_PEC.MOTIVO_DESCLASSIFICACAO MD, QUIRA.CLAUSULA_IN CL
  WHERE TO_CHAR(CL.CARACTER) = MD.CODIGO
    AND CL.CHAVE = 6
@@ -573,10 +578,12 @@ inline constexpr std::string_view qLegendaAnomalias = R"SQL(SELECT MD.CODIGO, MD
 inline constexpr std::string_view PesquisaLoteData = R"SQL(   and l.data =  )SQL";
 
 // Lot pick: after the quoted date.
-inline constexpr std::string_view PesquisaLoteFim = R"SQL(   and not exists (select 1 from quira.clausula_in c where c.chave = 4 and c.numero = l.sequencia)  order by l.sequencia )SQL";
+inline constexpr std::string_view PesquisaLoteFim =
+    R"SQL(   and not exists (select 1 from quira.clausula_in c where c.chave = 4 and c.numero = l.sequencia)  order by l.sequencia )SQL";
 
 // Chamber pick: after the company code, before the quoted date.
-inline constexpr std::string_view PesquisaCamaraData = R"SQL(                  AND E.ID_CAMARA = C.ID_CAMARA)    AND EXISTS (SELECT 1                  FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H                WHERE H.ID_CAMARA   =  C.ID_CAMARA                   AND H.DATA_ABATE  =  )SQL";
+inline constexpr std::string_view PesquisaCamaraData =
+    R"SQL(                  AND E.ID_CAMARA = C.ID_CAMARA)    AND EXISTS (SELECT 1                  FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H                WHERE H.ID_CAMARA   =  C.ID_CAMARA                   AND H.DATA_ABATE  =  )SQL";
 
 // Chamber pick: after the quoted date.
 inline constexpr std::string_view PesquisaCamaraFim = R"SQL() ORDER BY C.CODIGO_CAMARA ASC   )SQL";

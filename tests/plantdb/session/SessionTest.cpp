@@ -131,6 +131,22 @@ TEST_F(SessionTest, StagingRowsArePrivateToTheirSessionAndSurviveCommits) {
     EXPECT_EQ(theirs.rows[0][0], Value(std::int64_t{99}));
 }
 
+TEST_F(SessionTest, AnExplicitTransactionKeepsOrDropsItsRowsTogether) {
+    auto session = login();
+    session.execute(kSetRole);
+    const std::string insert = "INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( 5 , :DADOS )";
+    const std::string count = "SELECT COUNT(*) N FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 5";
+    session.startTransaction();
+    session.execute(insert, {{"DADOS", std::int64_t{1}}});
+    session.rollback();
+    EXPECT_EQ(session.execute(count).rows[0][0], Value(std::int64_t{0}));
+    session.startTransaction();
+    session.execute(insert, {{"DADOS", std::int64_t{1}}});
+    session.execute(insert, {{"DADOS", std::int64_t{2}}});
+    session.commit();
+    EXPECT_EQ(session.execute(count).rows[0][0], Value(std::int64_t{2}));
+}
+
 TEST_F(SessionTest, SysdateIsTheMachineClockPlusTheServerOffset) {
     Database(path_).setClockOffsetSeconds(3 * 3600);
     auto session = login();

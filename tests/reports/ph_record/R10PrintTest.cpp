@@ -3,12 +3,17 @@
 // chamber 1 (six sides, three of them with anomalies), 1002 and 1003 both in chamber 2 (two sides each).
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "FormTest.h"
 #include "LookupDatabase.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
+#include "platform/data/Query.h"
 #include "platform/report/ReportArchive.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DateEdit.h"
@@ -151,6 +156,44 @@ TEST_F(R10PrintTest, TheReasonLegendShowsOnlyWhenAnAnomalyIsAKnownReason) {
         without += texts(page);
     EXPECT_FALSE(without.contains(QStringLiteral("Motivo Desclassificações")));
     EXPECT_TRUE(without.contains(QStringLiteral("Total Geral")));
+}
+
+// Imprime runs the report and hands it to the print dialog, with no preview; here the dialog prints to a
+// file.
+TEST_F(R10PrintTest, ImprimePrintsThroughThePrintDialog) {
+    const QString path = folder.filePath(QStringLiteral("impresso.pdf"));
+    caixas.script([&path](QDialog& dialog) {
+        auto& printDialog = dynamic_cast<QPrintDialog&>(dialog);
+        printDialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        printDialog.printer()->setOutputFileName(path);
+        return int{QDialog::Accepted};
+    });
+    form.findChild<QToolButton*>(QStringLiteral("B_Imprime"))->click();
+    EXPECT_EQ(caixas.pendingAnswers(), 0u);
+    EXPECT_TRUE(caixas.messages().empty());
+    EXPECT_GT(QFileInfo(path).size(), 1000);
+
+    caixas.script([](QDialog&) { return int{QDialog::Rejected}; });
+    const QString cancelled = folder.filePath(QStringLiteral("cancelado.pdf"));
+    form.findChild<QToolButton*>(QStringLiteral("B_Imprime"))->click();
+    EXPECT_FALSE(QFile::exists(cancelled));
+}
+
+// Keys 5 and 6 hold the origin of every half carcass printed and every anomaly code once per occurrence,
+// whatever the number of footers that read them.
+TEST_F(R10PrintTest, TheLegendsReadTheCodesOfTheWholeReport) {
+    print();
+    data::Query query;
+    query.setConnection(&banco.connection());
+    query.setText(
+        QStringLiteral("SELECT CHAVE, CARACTER, SUM(NUMERO) N FROM QUIRA.CLAUSULA_IN WHERE CHAVE IN (5, 6) "
+                       "GROUP BY CHAVE, CARACTER ORDER BY CHAVE, CARACTER"));
+    query.open();
+    QStringList rows;
+    for (; !query.eof(); query.next())
+        rows << QStringLiteral("%1 %2 %3")
+                    .arg(query.field(0).asString(), query.field(1).asString(), query.field(2).asString());
+    EXPECT_EQ(rows, (QStringList{"5 CHN 1", "5 MI 4", "5 UE 5", "6 HEM 2", "6 PHA 1", "6 ZZZ 1"}));
 }
 
 TEST_F(R10PrintTest, ADatabaseErrorInAHookEndsTheRunWithItsMessage) {
