@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{2.5, "0.0#", "2,5", "2.5"}, NumberCase{2.567, "0.0#", "2,57", "2.57"},
                     NumberCase{12.0, "'pH '0.0", "pH 12,0", "pH 12.0"},
                     NumberCase{0.0, "0.00;(0.00);'zero'", "zero", "zero"},
-                    NumberCase{-2.0, "0.00;(0.00)", "(2,00)", "(2.00)"},
+                    // The general total: whole, no grouping.
+                    NumberCase{0.0, "0", "0", "0"}, NumberCase{12345.0, "0", "12345", "12345"},
+                    NumberCase{-7.0, "0", "-7", "-7"}, NumberCase{-2.0, "0.00;(0.00)", "(2,00)", "(2.00)"},
                     NumberCase{1000.0, "#,##0", "1.000", "1,000"}));
 
 struct DateCase {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -98,6 +99,9 @@ TEST_F(R10PrintTest, EachOpeningPrintsItsOwnBlockAndTotalsAndTheSummaryAddsThemU
     EXPECT_TRUE(summary.contains(QStringLiteral("Total Geral")));
     EXPECT_TRUE(summary.contains(QStringLiteral("10")));
     EXPECT_FALSE(texts(document.pages[2]).contains(QStringLiteral("Total Geral")));
+    // Opening 1001 lists the status "MI" for approved and for rejected sides: the general totals, one row.
+    EXPECT_GE(texts(document.pages[0]).count(QStringLiteral("MI")), 2);
+    EXPECT_EQ(summary.count(QStringLiteral("MI")), 1);
     // The general legend: MI without maturation in 1001 and 1002 is one row; UE once each way.
     const auto legendRows = [&summary](const QString& code, const QString& maturation) {
         return std::count_if(summary.begin(), summary.end(), [&](const QString& text) {
@@ -156,6 +160,33 @@ TEST_F(R10PrintTest, TheReasonLegendShowsOnlyWhenAnAnomalyIsAKnownReason) {
         without += texts(page);
     EXPECT_FALSE(without.contains(QStringLiteral("Motivo Desclassificações")));
     EXPECT_TRUE(without.contains(QStringLiteral("Total Geral")));
+}
+
+// The first page as a user sees it, against an image reviewed by eye: the same pixels but for a sliver (the
+// emission date is today's).
+TEST_F(R10PrintTest, FirstPageLooksAsReviewed) {
+    const QString path = folder.filePath(QStringLiteral("r10.png"));
+    ASSERT_EQ(form.writeReport({path, 50, {}}), TF_RMapaRegistroPHV6::RunOutcome::Written);
+    const QImage page =
+        QImage(folder.filePath(QStringLiteral("r10-1.png"))).convertToFormat(QImage::Format_RGB32);
+    const QImage reviewed =
+        QImage(QStringLiteral(R10_REFERENCE_DIR "/r10-page1.png")).convertToFormat(QImage::Format_RGB32);
+    if (qEnvironmentVariableIsSet("R10_WRITE_REFERENCE"))
+        page.save(QStringLiteral(R10_REFERENCE_DIR "/r10-page1.png"));
+    ASSERT_EQ(page.size(), reviewed.size());
+    qint64 differing = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb a = page.pixel(x, y);
+            const QRgb b = reviewed.pixel(x, y);
+            differing += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                     std::abs(qBlue(a) - qBlue(b)) >
+                                 96
+                             ? 1
+                             : 0;
+        }
+    }
+    EXPECT_LT(static_cast<double>(differing) / (page.width() * page.height()), 0.005);
 }
 
 // Imprime runs the report and hands it to the print dialog, with no preview; here the dialog prints to a
