@@ -228,6 +228,15 @@ INSTANTIATE_TEST_SUITE_P(R10Form, R10FormF3,
                                          F3Case{"Camara", "edtCamara", Qt::NoModifier, false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(R10FormTest, EnterMovesOnInsteadOfStartingALine) {
+    framework::showActive(form);
+    field("edtDestinos")->setFocus();
+    QTest::keyClicks(field("edtDestinos"), QStringLiteral("UE"));
+    QTest::keyClick(field("edtDestinos"), Qt::Key_Return);
+    EXPECT_EQ(field("edtDestinos")->toPlainText(), QStringLiteral("UE"));
+    EXPECT_EQ(form.focusWidget(), field("edtLote"));
+}
+
 struct CaptionCase {
     const char* name;
     QString lotes;
