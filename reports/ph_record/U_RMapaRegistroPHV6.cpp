@@ -455,15 +455,7 @@ bool TF_RMapaRegistroPHV6::prepareRun() {
     preparaFiltroProcedencia();
 
     cds_Relatorio->close();
-    const QDate dataAbate = cxDateEditDataAbate->date();
-    Q_Relatorio->paramByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-        .setValue(DBLookupComboBoxLinha->keyValue().toDouble());
-    Q_Relatorio->paramByName(QStringLiteral("DATA_ABATE"))
-        .setValue(dataAbate.isNull() ? QVariant() : QVariant(dataAbate));
-    Q_Relatorio->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
-    Q_Relatorio->paramByName(QStringLiteral("FILTRARCAMARA")).setValue(int{filtrarCamara});
-    Q_Relatorio->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
-    Q_Relatorio->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+    bindDayFilters(*Q_Relatorio);
     cds_Relatorio->open();
 
     if (cds_Relatorio->isEmpty()) {
@@ -494,10 +486,24 @@ void TF_RMapaRegistroPHV6::abreItensRelatorio() {
 
     Q_RelatorioItem->setText(QString::fromStdString(detailStatement(
         aberturas.join(QLatin1Char(',')).toStdString(), camaras.join(QLatin1Char(',')).toStdString())));
-    Q_RelatorioItem->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
-    Q_RelatorioItem->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
-    Q_RelatorioItem->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    bindReadingFilters(*Q_RelatorioItem);
     cds_RelatorioItem->open();
+}
+
+void TF_RMapaRegistroPHV6::bindReadingFilters(data::Query& query) {
+    query.paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    query.paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
+    query.paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+}
+
+void TF_RMapaRegistroPHV6::bindDayFilters(data::Query& query) {
+    const QDate dataAbate = cxDateEditDataAbate->date();
+    query.paramByName(QStringLiteral("ID_LINHA_PRODUCAO"))
+        .setValue(DBLookupComboBoxLinha->keyValue().toDouble());
+    query.paramByName(QStringLiteral("DATA_ABATE"))
+        .setValue(dataAbate.isNull() ? QVariant() : QVariant(dataAbate));
+    query.paramByName(QStringLiteral("FILTRARCAMARA")).setValue(int{filtrarCamara});
+    bindReadingFilters(query);
 }
 
 void TF_RMapaRegistroPHV6::showPreview() {

@@ -123,6 +123,9 @@ private:
 
     // The report run: staging, master, detail; false after the nothing-found message.
     bool prepareRun();
+    // The status index and the lot and destination flags; with the line, the date and the chamber flag.
+    void bindReadingFilters(data::Query& query);
+    void bindDayFilters(data::Query& query);
     void showPreview();
     void printReport();
     report::Document generate(const std::function<void(int)>& onPageCompleted);

@@ -81,9 +81,7 @@ void TF_RMapaRegistroPHV6::bindOpening(data::Query& query) {
 void TF_RMapaRegistroPHV6::ppGroupHeaderBand1BeforePrint() {
     cds_lotes->close();
     bindOpening(*Q_Lotes);
-    Q_Lotes->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
-    Q_Lotes->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
-    Q_Lotes->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
+    bindReadingFilters(*Q_Lotes);
     cds_lotes->open();
 }
 
@@ -97,9 +95,7 @@ void TF_RMapaRegistroPHV6::ppDetailBand5BeforePrint() {
 void TF_RMapaRegistroPHV6::abreTotais() {
     CDS_Total->close();
     bindOpening(*Q_Total);
-    Q_Total->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
-    Q_Total->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
-    Q_Total->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
+    bindReadingFilters(*Q_Total);
     CDS_Total->open();
     aberturaDosTotais_ = cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).value();
 }
@@ -137,10 +133,7 @@ void TF_RMapaRegistroPHV6::ppSummaryBand2BeforePrint() {
         legendasPreparadas_ = true;
     }
     CDS_Legenda->close();
-    Q_Legenda->paramByName(QStringLiteral("ID_CAMARA"))
-        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_CAMARA")).asFloat());
-    Q_Legenda->paramByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA"))
-        .setValue(cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).asFloat());
+    bindOpening(*Q_Legenda);
     CDS_Legenda->open();
 }
 
@@ -168,15 +161,7 @@ void TF_RMapaRegistroPHV6::stageLegendCodes() {
     core::LimpaClausulaIn(connection, kChaveAnomalia);
 
     Q_Anomalias->close();
-    const QDate dataAbate = cxDateEditDataAbate->date();
-    Q_Anomalias->paramByName(QStringLiteral("ID_LINHA_PRODUCAO"))
-        .setValue(DBLookupComboBoxLinha->keyValue().toDouble());
-    Q_Anomalias->paramByName(QStringLiteral("DATA_ABATE"))
-        .setValue(dataAbate.isNull() ? QVariant() : QVariant(dataAbate));
-    Q_Anomalias->paramByName(QStringLiteral("SITUACAO")).setValue(rgSituacao->itemIndex());
-    Q_Anomalias->paramByName(QStringLiteral("FILTRARPROCEDENCIA")).setValue(int{filtrarProcedencia});
-    Q_Anomalias->paramByName(QStringLiteral("FILTRARLOTE")).setValue(int{filtrarLote});
-    Q_Anomalias->paramByName(QStringLiteral("FILTRARCAMARA")).setValue(int{filtrarCamara});
+    bindDayFilters(*Q_Anomalias);
     Q_Anomalias->open();
     Q_Anomalias->first();
 
