@@ -136,6 +136,21 @@ TEST_F(R10FormTest, OpensWithItsDefaultsAndTheSessionCompanysLinesFirst) {
                                   "edtCamara", "rgSituacao", "rgAssinatura"}));
 }
 
+TEST_F(R10FormTest, WithoutAnyLineTheKeyIsZeroAndTheEmissionDateDoesNotPrint) {
+    data::Query retire;
+    retire.setConnection(&banco.connection());
+    retire.setText(QStringLiteral("UPDATE QUIRA_PCP.LINHA_PRODUCAO SET ATIVA = 0"));
+    retire.execute();
+    TF_RMapaRegistroPHV6 empty{banco.library(), pesquisa};
+    empty.show();
+    auto* combo = empty.findChild<ui::DBLookupComboBox*>(QStringLiteral("DBLookupComboBoxLinha"));
+    EXPECT_EQ(combo->count(), 0);
+    EXPECT_EQ(combo->currentText(), QString());
+    EXPECT_EQ(combo->keyValue(), QVariant(0.0));
+    EXPECT_FALSE(empty.ImprimiDataEmissao);
+    EXPECT_TRUE(caixas.messages().empty());
+}
+
 TEST_F(R10FormTest, ClosingTheLineListReadsTheEmissionSettingOfThatLinesCompany) {
     chooseLine(20);  // company 2 does not print it
     EXPECT_FALSE(form.ImprimiDataEmissao);
