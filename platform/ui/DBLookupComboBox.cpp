@@ -39,8 +39,16 @@ void DBLookupComboBox::setKeyValue(const QVariant& value) {
         dataSet_->moveTo(row);
 }
 
+void DBLookupComboBox::showPopup() {
+    listOpen_ = true;
+    QComboBox::showPopup();
+}
+
 void DBLookupComboBox::hidePopup() {
     QComboBox::hidePopup();
+    if (!listOpen_)
+        return;
+    listOpen_ = false;
     emit closeUp();
 }
 

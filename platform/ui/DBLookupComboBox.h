@@ -27,10 +27,12 @@ public:
     // with no such row nothing shows as selected.
     void setKeyValue(const QVariant& value);
 
+    void showPopup() override;
     void hidePopup() override;
 
 signals:
-    // The list has closed, whether or not an item was chosen.
+    // The list that was open has closed, whether or not an item was chosen. Hiding the control (a form
+    // that closes or is freed) is no close-up.
     void closeUp();
 
 private:
@@ -43,6 +45,7 @@ private:
     QString listField_;
     QVariant keyValue_;
     bool reloading_ = false;
+    bool listOpen_ = false;
 };
 
 }  // namespace r10::ui

@@ -113,7 +113,10 @@ TF_RMapaRegistroPHV6::TF_RMapaRegistroPHV6(core::TGlobal_Library& library,
     connectHandlers();
 }
 
-TF_RMapaRegistroPHV6::~TF_RMapaRegistroPHV6() = default;
+TF_RMapaRegistroPHV6::~TF_RMapaRegistroPHV6() {
+    // The base window hides its controls as it goes; no handler of this form may run by then.
+    DBLookupComboBoxLinha->disconnect(this);
+}
 
 void TF_RMapaRegistroPHV6::buildControls() {
     constexpr int kLeft = 16;

@@ -21,6 +21,10 @@ struct IntegerCase {
     std::optional<int> value;  // none: refused
 };
 
+void PrintTo(const IntegerCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class IntegerLines : public testing::TestWithParam<IntegerCase> {};
 
 TEST_P(IntegerLines, ConvertOrRefuseWithTheLineAsTyped) {
@@ -57,6 +61,10 @@ struct SplitCase {
     QString text;
     QStringList items;
 };
+
+void PrintTo(const SplitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class AnomalyLists : public testing::TestWithParam<SplitCase> {};
 

@@ -45,6 +45,7 @@ protected:
     // Line 10 of company 1 on the slaughter day of the fixture, as a user picks them.
     void chooseLine(double line) {
         auto* combo = control<ui::DBLookupComboBox>("DBLookupComboBoxLinha");
+        combo->showPopup();
         combo->setKeyValue(line);
         combo->hidePopup();
     }
@@ -217,6 +218,10 @@ struct F3Case {
     bool warns;  // the lot button without a date warns; the chamber field ignores F3
 };
 
+void PrintTo(const F3Case& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class R10FormF3 : public R10FormTest, public testing::WithParamInterface<F3Case> {};
 
 TEST_P(R10FormF3, PressesThePickButtonOfDestinationsAndLotsOnly) {
@@ -261,6 +266,10 @@ struct CaptionCase {
     qint16 filtrarLote;
     QStringList stagedLots;
 };
+
+void PrintTo(const CaptionCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class R10FormCaptions : public R10FormTest, public testing::WithParamInterface<CaptionCase> {};
 

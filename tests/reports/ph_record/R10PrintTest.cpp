@@ -35,6 +35,7 @@ protected:
 
     void choose(double line) {
         auto* combo = form.findChild<ui::DBLookupComboBox*>(QStringLiteral("DBLookupComboBoxLinha"));
+        combo->showPopup();
         combo->setKeyValue(line);
         combo->hidePopup();
     }

@@ -13,6 +13,10 @@ struct QuoteCase {
     std::string quoted;
 };
 
+void PrintTo(const QuoteCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class Quoting : public testing::TestWithParam<QuoteCase> {};
 
 TEST_P(Quoting, EnclosesInQuotesAndDoublesTheQuotesInside) {
@@ -46,6 +50,10 @@ struct RewriteCase {
     std::string from;
     std::string expected;
 };
+
+void PrintTo(const RewriteCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CaseInsensitiveRewrite : public testing::TestWithParam<RewriteCase> {};
 
