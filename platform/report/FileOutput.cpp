@@ -1,5 +1,6 @@
 #include "FileOutput.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -7,6 +8,7 @@
 #include <QStandardPaths>
 
 #include "PageRenderer.h"
+#include "PdfFontNames.h"
 #include "ReportError.h"
 
 namespace report {
@@ -26,13 +28,14 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
     if (document.pages.empty()) {
         cannotWrite(path, QStringLiteral("the report has no pages"));
     }
-    QFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly)) {
-        cannotWrite(path, probe.errorString());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        cannotWrite(path, file.errorString());
     }
-    probe.close();
 
-    QPdfWriter writer(path);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setResolution(kPdfDotsPerInch);
     writer.setTitle(document.name);
     writer.setCreator(QStringLiteral("platform report engine"));
@@ -49,6 +52,10 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
         PageRenderer::paint(painter, document.pages[i], kPdfDotsPerInch / 25.4);
     }
     painter.end();
+    const QByteArray marked = markFontSubsets(pdf.data());
+    if (file.write(marked) != marked.size() || !file.flush()) {
+        cannotWrite(path, file.errorString());
+    }
 }
 
 QImage FileOutput::renderPage(const Page& page, int dotsPerInch) {

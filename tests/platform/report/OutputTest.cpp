@@ -43,7 +43,7 @@ protected:
 
 Document* OutputTest::document_ = nullptr;
 
-TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontsAndTheReportsText) {
+TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontSubsetsAndTheReportsText) {
     ASSERT_EQ(document_->pages.size(), 2u);
     FileOutput::writePdf(*document_, path("report.pdf"));
 
@@ -60,8 +60,8 @@ TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontsAndTheReportsText) {
     for (const QString& font : fonts.mid(2)) {
         EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
         EXPECT_TRUE(font.contains(
-            QRegularExpression(QStringLiteral("\\syes\\s+(yes|no)\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
-            << "embedded: " << font.toStdString();
+            QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
+            << "embedded as a subset: " << font.toStdString();
     }
 
     const QString text = run(QStringLiteral("pdftotext"),
