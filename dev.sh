@@ -53,50 +53,85 @@ cmd_test() {
         run_tests build-asan
 }
 
-# Passwords of the demo database: taken from the environment when set, otherwise made up for this run only.
+# The product alone (the plug-in, r10-host and r10), without the tests and benchmarks.
+build_product() {
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j "$(nproc)" --target r10 r10-host
+}
+
+# The demo keeps its database, the login file and both passwords in out/, readable by their owner only,
+# so the commands it prints can be followed in any later shell. Passwords are never put on a command
+# line: the shell's built-in printf writes them, r10 reads them from files.
+demo_dir=out
+demo_db=$demo_dir/demo.plantdb
+demo_password=$demo_dir/db-password
+demo_role_password=$demo_dir/role-password
+demo_login=$demo_dir/login.txt
+demo_config=$demo_dir/r10ph.ini
+r10=./build/tools/r10/r10
+
 demo_secret() {
     head -c 18 /dev/urandom | base64 | tr -d '/+='
 }
 
-cmd_demo() {
-    cmd_setup
-    cmd_build
-    demo_dir=$(mktemp -d)
-    trap 'rm -rf "$demo_dir"' EXIT
-    export R10_DB_PASSWORD=${R10_DB_PASSWORD:-$(demo_secret)}
-    export R10_ROLE_PASSWORD=${R10_ROLE_PASSWORD:-$(demo_secret)}
-    ./build/tools/r10/r10 demo-db --out "$demo_dir/demo.plantdb" --size small
-    ./build/tools/r10/r10 sql --db "$demo_dir/demo.plantdb" --role --format table tools/r10/demo.sql
-    demo_report_form "$demo_dir"
+# Passwords from R10_DB_PASSWORD and R10_ROLE_PASSWORD when set, otherwise made up.
+create_demo_db() {
+    local password=${R10_DB_PASSWORD:-$(demo_secret)}
+    local role_password=${R10_ROLE_PASSWORD:-$(demo_secret)}
+    case $role_password in
+        *'"'* | *'\'*)
+            echo "dev.sh: the role password cannot hold a double quote or a backslash (r10ph.ini keeps it quoted)" >&2
+            exit 1
+            ;;
+    esac
+    printf '%s\n' "$password" >"$demo_password"
+    printf '%s\n' "$role_password" >"$demo_role_password"
+    printf 'SERVER NAME=%s\r\nUSER NAME=R10\r\nPASSWORD=%s\r\nDEFAULT COMPANY=1\r\n' \
+        "$PWD/$demo_db" "$password" >"$demo_login"
+    printf '[database]\ndriver=PlantDB\nrolePassword="%s"\n' "$role_password" >"$demo_config"
+    "$r10" demo-db --out "$demo_db" --size small --user R10 \
+        --password-file "$demo_password" --role-password-file "$demo_role_password"
 }
 
-# The report form through r10-host on the demo database. The login (with the database password) goes
-# in a file only its owner can read, written by the shell's built-in printf, and the role password
-# stays in the environment: neither ever stands on a command line.
-demo_report_form() { # demo-dir
-    local dir=$1
-    if [ -z "${DISPLAY:-}" ]; then
-        cat <<'TEXT'
-dev.sh: no display ($DISPLAY is not set), so the report form is not opened. To open it through r10-host:
-    1. write the login to a file only you can read (umask 077), four lines:
-           SERVER NAME=<database file>
-           USER NAME=R10
-           PASSWORD=<database password>
-           DEFAULT COMPANY=1
-    2. put the role password in the environment without typing it on a command line:
-           read -rs R10_ROLE_PASSWORD && export R10_ROLE_PASSWORD
-    3. ./build/tools/r10-host/r10-host --login <login file>
+cmd_demo() {
+    cmd_setup
+    build_product
+    umask 077
+    mkdir -p "$demo_dir"
+    [ -f "$demo_db" ] || create_demo_db
+    for file in "$demo_password" "$demo_role_password" "$demo_login" "$demo_config"; do
+        if [ ! -f "$file" ]; then
+            echo "dev.sh: $demo_db is there but $file is missing; remove $demo_dir/ to start the demo afresh" >&2
+            exit 1
+        fi
+    done
+    local login=(--db "$demo_db" --user R10 --password-file "$demo_password")
+    local role=(--role-password-file "$demo_role_password")
+    "$r10" sql "${login[@]}" --role "${role[@]}" --format table tools/r10/demo.sql
+
+    # The first row is the busiest line and day: line, company, date, readings.
+    local busiest line company day readings
+    busiest=$("$r10" sql "${login[@]}" --role "${role[@]}" tools/r10/busiest_day.sql | sed -n 2p)
+    read -r line company day readings <<<"$busiest"
+    "$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
+        --out "$demo_dir/R10.pdf"
+    cat <<TEXT
+
+dev.sh: the R10 of line $line on $day ($readings readings) is in $demo_dir/R10.pdf.
+From $PWD, with the files in $demo_dir/ (owner-only; they hold the passwords):
+    the report form through the plug-in's host:
+        R10PH_CONFIG=$demo_config ./build/tools/r10-host/r10-host --login $demo_login
+    the report without a window (.pdf, .png pages or a .raf archive for r10 view):
+        $r10 report ${login[*]} ${role[*]} --company $company --line $line --date $day --out $demo_dir/R10.pdf
+    statements on the demo database:
+        $r10 sql ${login[*]} --role ${role[*]} --format table tools/r10/demo.sql
 TEXT
+    if [ -z "${DISPLAY:-}" ]; then
+        echo "dev.sh: no display (\$DISPLAY is not set), so the report form is not opened."
         return
     fi
-    (
-        umask 077
-        printf 'SERVER NAME=%s\r\nUSER NAME=R10\r\nPASSWORD=%s\r\nDEFAULT COMPANY=1\r\n' \
-            "$dir/demo.plantdb" "$R10_DB_PASSWORD" >"$dir/login.txt"
-        printf '[database]\ndriver=PlantDB\n' >"$dir/r10ph.ini"
-    )
     echo "dev.sh: opening the report form through r10-host (close it to end the demo)"
-    R10PH_CONFIG="$dir/r10ph.ini" ./build/tools/r10-host/r10-host --login "$dir/login.txt"
+    R10PH_CONFIG=$demo_config ./build/tools/r10-host/r10-host --login "$demo_login"
 }
 
 case "${1:-}" in

@@ -344,6 +344,12 @@ void TCF_Preview7::Execute(report::Report& report) {
     ui::execModal(*this);
 }
 
+void TCF_Preview7::ExecuteDocument(report::Document document) {
+    ppViewer1->setDocument(std::move(document));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    ui::execModal(*this);
+}
+
 void TCF_Preview7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
@@ -375,7 +381,8 @@ void TCF_Preview7::FormShow(QObject*) {
 }
 
 void TCF_Preview7::NumEdit1Enter(QObject*) {
-    if (!Executed) {
+    // A document shown as it was generated has no report to run.
+    if (!Executed && ppViewer1->report() != nullptr) {
         ppViewer1->generate();
         Executed = true;
     }

@@ -33,6 +33,9 @@ public:
     // window's use of it) and shows the window modally, through the UI layer's modal service; returns when
     // the window closes.
     void Execute(report::Report& report);
+    // Shows `document`, a report generated before (a reopened archive), modally as Execute does; nothing is
+    // generated.
+    void ExecuteDocument(report::Document document);
 
 protected:
     void showEvent(QShowEvent* event) override;

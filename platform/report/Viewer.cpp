@@ -68,6 +68,18 @@ void Viewer::setReport(Report* report) {
     setStatus(QString());
 }
 
+void Viewer::setDocument(Document document) {
+    setReport(nullptr);
+    document_ = std::move(document);
+    for (const Page& page : document_.pages) {
+        addThumbnail(page);
+    }
+    if (!document_.pages.empty()) {
+        showPage(0);
+    }
+    setStatus(pageCountText());
+}
+
 void Viewer::generate() {
     requireNotInHook("start another run");
     if (report_ == nullptr) {

@@ -37,6 +37,10 @@ public:
     // shown and stops any run. Throws ReportError while a hook of a run is running.
     void setReport(Report* report);
     Report* report() const { return report_; }
+    // Shows `document`, generated before (a reopened archive), from its first page: any attached report is
+    // detached and its run stopped, as setReport(nullptr) does. Throws ReportError while a hook of a run is
+    // running.
+    void setDocument(Document document);
     // How data texts format values, from the next run on.
     void setFormatSettings(FormatSettings settings) { settings_ = std::move(settings); }
 

@@ -31,5 +31,7 @@ private:
 
 int runSql(Arguments arguments);
 int runDemoDb(Arguments arguments);
+int runReport(Arguments arguments);
+int runView(Arguments arguments);
 
 }  // namespace r10::tools

@@ -16,8 +16,7 @@ int runDemoDb(Arguments arguments) {
     plantdb::demo::DemoOptions options;
     std::string size = "small";
     bool force = false;
-    if (const char* user = std::getenv("R10_DB_USER"); user != nullptr && *user != '\0')
-        options.user = user;
+    options.user = defaultUser();
 
     while (!arguments.done()) {
         const std::string word = arguments.take();
@@ -53,12 +52,8 @@ int runDemoDb(Arguments arguments) {
     if (!readings)
         throw UsageError("--size must be small, large or a number of readings: " + size);
     options.readings = *readings;
-    const auto password = readSecret(passwordFile, "R10_DB_PASSWORD");
-    if (!password)
-        throw UsageError("no database password: set R10_DB_PASSWORD or use --password-file");
-    const auto rolePassword = readSecret(rolePasswordFile, "R10_ROLE_PASSWORD");
-    if (!rolePassword)
-        throw UsageError("no role password: set R10_ROLE_PASSWORD or use --role-password-file");
+    const std::string password = databasePassword(passwordFile);
+    const std::string roleSecret = rolePassword(rolePasswordFile);
 
     if (std::filesystem::exists(*out)) {
         if (!force)
@@ -67,8 +62,8 @@ int runDemoDb(Arguments arguments) {
     }
     plantdb::Database::create(*out);
     plantdb::Database database(*out);
-    database.addUser(options.user, *password);
-    database.setRolePassword("QUIRA_USER", *rolePassword);
+    database.addUser(options.user, password);
+    database.setRolePassword("QUIRA_USER", roleSecret);
     plantdb::demo::loadDemoData(database.handle(), options);
     std::cout << "r10: wrote " << *out << " (user " << options.user << ", " << options.readings
               << " readings wanted, seed " << options.seed << ")\n";

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "CommandLine.h"
+
 namespace r10::tools {
 
 std::optional<std::string> readSecret(const std::optional<std::string>& file,
@@ -21,6 +23,25 @@ std::optional<std::string> readSecret(const std::optional<std::string>& file,
         return std::string(value);
     }
     return std::nullopt;
+}
+
+std::string databasePassword(const std::optional<std::string>& file) {
+    auto password = readSecret(file, "R10_DB_PASSWORD");
+    if (!password)
+        throw UsageError("no database password: set R10_DB_PASSWORD or use --password-file");
+    return std::move(*password);
+}
+
+std::string rolePassword(const std::optional<std::string>& file) {
+    auto password = readSecret(file, "R10_ROLE_PASSWORD");
+    if (!password)
+        throw UsageError("no role password: set R10_ROLE_PASSWORD or use --role-password-file");
+    return std::move(*password);
+}
+
+std::string defaultUser() {
+    const char* user = std::getenv("R10_DB_USER");
+    return user != nullptr && *user != '\0' ? user : "R10";
 }
 
 }  // namespace r10::tools

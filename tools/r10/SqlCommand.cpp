@@ -16,11 +16,6 @@
 namespace r10::tools {
 namespace {
 
-std::string defaultUser() {
-    const char* user = std::getenv("R10_DB_USER");
-    return user != nullptr && *user != '\0' ? user : "R10";
-}
-
 std::string readScript(const std::string& source) {
     std::ostringstream text;
     if (source == "-") {
@@ -101,20 +96,14 @@ int runSql(Arguments arguments) {
     }
     if (!database)
         throw UsageError("--db is required");
-    const auto password = readSecret(passwordFile, "R10_DB_PASSWORD");
-    if (!password)
-        throw UsageError("no database password: set R10_DB_PASSWORD or use --password-file");
-    std::optional<std::string> rolePassword;
-    if (role) {
-        rolePassword = readSecret(rolePasswordFile, "R10_ROLE_PASSWORD");
-        if (!rolePassword)
-            throw UsageError("no role password: set R10_ROLE_PASSWORD or use --role-password-file");
-    }
+    const std::string password = databasePassword(passwordFile);
+    const std::optional<std::string> roleSecret =
+        role ? std::optional<std::string>(rolePassword(rolePasswordFile)) : std::nullopt;
     const std::string script = readScript(source);
 
-    plantdb::Session session(*database, user, *password);
-    if (rolePassword)
-        session.execute(setRoleStatement(*rolePassword));
+    plantdb::Session session(*database, user, password);
+    if (roleSecret)
+        session.execute(setRoleStatement(*roleSecret));
 
     bool first = true;
     for (const auto& statement : splitScript(script)) {

@@ -1,4 +1,5 @@
-// r10: the plant database from the command line (create a demo database, run statements).
+// r10: the plant database and the R10 report from the command line (create a demo database, run statements,
+// write the report without a window, view an archived report).
 #include <iostream>
 
 #include "CommandLine.h"
@@ -11,9 +12,14 @@ constexpr const char* kUsage = R"(usage:
               [--password-file FILE] [--role-password-file FILE]
   r10 sql --db FILE [--user NAME] [--password-file FILE] [--role [--role-password-file FILE]]
           [--param NAME[:int|float|date|text]=VALUE]... [--format tsv|table] [SCRIPT|-]
+  r10 report --db FILE [--user NAME] [--password-file FILE] [--role-password-file FILE] [--company N]
+             --line ID --date dd/mm/yyyy [--situacao 0|1|2] [--destinos A,B] [--lotes 1,2]
+             [--camaras 3,4] [--assinatura 0|1] [--dpi N] --out FILE.pdf|FILE.png|FILE.raf
+  r10 view FILE.raf
 
 Passwords come from R10_DB_PASSWORD and R10_ROLE_PASSWORD, or from the files named above.
 The user defaults to R10_DB_USER, else R10.
+r10 report exits with 0 when the report is written, 3 when nothing is found, 1 on errors, 2 on usage errors.
 )";
 
 }  // namespace
@@ -30,6 +36,10 @@ int main(int argc, char** argv) {
             return runSql(std::move(arguments));
         if (command == "demo-db")
             return runDemoDb(std::move(arguments));
+        if (command == "report")
+            return runReport(std::move(arguments));
+        if (command == "view")
+            return runView(std::move(arguments));
         if (command == "--help" || command == "help") {
             std::cout << kUsage;
             return 0;

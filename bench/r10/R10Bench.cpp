@@ -1,0 +1,260 @@
+// The R10 report end to end on the large demo day, as `r10 report` runs it (session, form, filters, data,
+// template, PDF), against the floor measured in the same run: the SQLite statements the run had the
+// embedded database execute, executed again straight on a connection set up as a session sets up its own,
+// plus the same pages painted straight to PDF.
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <set>
+
+#include "SqliteColumn.h"
+#include "StatementRecorder.h"
+#include "UnattendedReport.h"
+#include "core/SessionStatements.h"
+#include "plantdb/Database.h"
+#include "plantdb/Session.h"
+#include "plantdb/Sqlite.h"
+#include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/demo/DemoData.h"
+#include "plantdb/dialect/Builtins.h"
+#include "platform/report/FileOutput.h"
+#include "platform/report/ReportArchive.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+template <typename Run>
+double bestSeconds(int repeats, Run run) {
+    double best = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        const auto start = Clock::now();
+        run();
+        best = std::min(best, secondsSince(start));
+    }
+    return best;
+}
+
+// Heap bytes in use: unlike the resident size, it does not hide new pages in memory freed by earlier runs.
+double heapInUseKb() {
+    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
+}
+
+std::string randomSecret() {
+    std::random_device device;
+    return "bench-" + std::to_string(device()) + std::to_string(device());
+}
+
+// The large demo database, made once in a temporary folder with a login and role password of this run.
+struct LargeDay {
+    QTemporaryDir folder;
+    std::string path = folder.filePath(QStringLiteral("large.plantdb")).toStdString();
+    std::string password = randomSecret();
+    std::string rolePassword = randomSecret();
+
+    LargeDay() {
+        plantdb::Database::create(path);
+        plantdb::Database database(path);
+        database.addUser("R10", password);
+        database.setRolePassword("QUIRA_USER", rolePassword);
+        plantdb::demo::DemoOptions options;
+        options.readings = plantdb::demo::kLargeReadings;
+        plantdb::demo::loadDemoData(database.handle(), options);
+    }
+
+    r10::tools::Login login() const {
+        return {QString::fromStdString(path), QStringLiteral("R10"), QString::fromStdString(password),
+                QString::fromStdString(rolePassword), 1};
+    }
+
+    // A session as the plug-in's connection is after connecting: role, language settings, company 1.
+    std::unique_ptr<plantdb::Session> session() const {
+        auto session = std::make_unique<plantdb::Session>(path, "R10", password);
+        session->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + rolePassword + "\"");
+        session->execute(r10::core::sql::SetNlsParameters);
+        session->execute(r10::core::sql::SetEmpresa, {{"empresa", 1.0}});
+        return session;
+    }
+};
+
+r10::tools::ReportFilters busiestDay() {
+    const auto day = plantdb::demo::busiestSlaughterDay().parts();
+    r10::tools::ReportFilters filters;
+    filters.line = static_cast<double>(plantdb::demo::kMainLine);
+    filters.date = QDate(day.year, day.month, day.day);
+    return filters;
+}
+
+struct DaySize {
+    std::int64_t openings;
+    std::int64_t readings;
+};
+
+DaySize daySize(plantdb::Session& session, const r10::tools::ReportFilters& filters) {
+    const auto result = session.execute(
+        R"SQL(SELECT COUNT(DISTINCT H.ID_HISTORICO_ABERTURA_CAMARA), COUNT(*)
+                FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H, QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I
+               WHERE I.ID_HISTORICO_ABERTURA_CAMARA = H.ID_HISTORICO_ABERTURA_CAMARA
+                 AND H.ID_LINHA_PRODUCAO = :LINHA AND H.DATA_ABATE = :DIA)SQL",
+        {{"LINHA", filters.line},
+         {"DIA",
+          plantdb::DateTime::fromParts(filters.date.year(), filters.date.month(), filters.date.day())}});
+    return {std::get<std::int64_t>(result.rows.at(0).at(0)), std::get<std::int64_t>(result.rows.at(0).at(1))};
+}
+
+// One run as r10 report does it, from the login to the file written.
+struct EngineRun {
+    double seconds = 0;
+    double firstPageSeconds = 0;
+    int pages = 0;
+    double heapPerPageKb = 0;
+};
+
+EngineRun runReport(const LargeDay& day, const r10::tools::ReportFilters& filters, const QString& pdf) {
+    EngineRun run;
+    std::optional<double> heapAtFirstPage;
+    double heapAtLastPage = 0;
+    const auto start = Clock::now();
+    r10::tools::UnattendedReport report(day.login());
+    report.write(filters, {pdf, 150, [&](int pages) {
+                               if (!heapAtFirstPage) {
+                                   run.firstPageSeconds = secondsSince(start);
+                                   heapAtFirstPage = heapInUseKb();
+                               }
+                               heapAtLastPage = heapInUseKb();
+                               run.pages = pages;
+                           }});
+    run.seconds = secondsSince(start);
+    if (run.pages > 1)
+        run.heapPerPageKb = (heapAtLastPage - *heapAtFirstPage) / (run.pages - 1);
+    return run;
+}
+
+// The statements a run executes, recorded while it writes the archive that holds its pages.
+std::vector<r10::bench::RecordedStatement> recordRun(const LargeDay& day,
+                                                     const r10::tools::ReportFilters& filters,
+                                                     const QString& archive) {
+    r10::bench::StatementRecorder recorder;
+    {
+        r10::tools::UnattendedReport report(day.login());
+        recorder.listen();
+        report.write(filters, {archive, 150, {}});
+    }
+    return recorder.statements();
+}
+
+// The recorded statements executed straight on SQLite, on a connection set up as a session sets up its own:
+// the plant's functions, the session's private tables and the session's state (company, language settings)
+// as the run's session had it. A session prepares each statement text once and runs it again with new
+// values, so the floor pays one preparation per distinct text and runs statements prepared beforehand.
+class StatementFloor {
+public:
+    StatementFloor(const LargeDay& day, const std::vector<r10::bench::RecordedStatement>& recorded)
+        : state_(day.session()->state()) {
+        db_ = plantdb::sqlite::open(day.path, SQLITE_OPEN_READWRITE);
+        plantdb::dialect::registerBuiltins(db_.get(), &state_);
+        plantdb::catalog::registerRoutines(db_.get(), &state_, plantdb::catalog::Catalog::plant());
+        for (const auto& statement : plantdb::catalog::sessionStatements(plantdb::catalog::Catalog::plant()))
+            plantdb::sqlite::exec(db_.get(), statement);
+        for (const auto& statement : recorded) {
+            texts_.insert(statement.text);
+            withValues_.push_back(plantdb::sqlite::prepare(db_.get(), statement.withValues));
+        }
+    }
+
+    void prepareEachText() {
+        for (const auto& text : texts_)
+            plantdb::sqlite::prepare(db_.get(), text);
+    }
+
+    // Every statement run to its end, every value read as the session reads it; gives the rows read.
+    std::size_t execute() {
+        std::size_t rows = 0;
+        for (const auto& statement : withValues_) {
+            int rc;
+            while ((rc = sqlite3_step(statement.get())) == SQLITE_ROW) {
+                std::vector<plantdb::Value> row;
+                const int columns = sqlite3_column_count(statement.get());
+                row.reserve(static_cast<std::size_t>(columns));
+                for (int i = 0; i < columns; ++i)
+                    row.push_back(r10::test::columnValue(statement.get(), i));
+                ++rows;
+            }
+            if (rc != SQLITE_DONE)
+                plantdb::sqlite::throwError(db_.get(), rc);
+            sqlite3_reset(statement.get());
+        }
+        return rows;
+    }
+
+private:
+    plantdb::SessionState state_;
+    plantdb::sqlite::ConnectionPtr db_;
+    std::set<std::string> texts_;
+    // Declared after the connection: finalized before it closes.
+    std::vector<plantdb::sqlite::StatementPtr> withValues_;
+};
+
+double peakMemoryMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const LargeDay day;
+    const r10::tools::ReportFilters filters = busiestDay();
+    const DaySize size = daySize(*day.session(), filters);
+    std::printf("day=%s line=%.0f openings=%lld readings=%lld\n",
+                filters.date.toString(QStringLiteral("dd/MM/yyyy")).toUtf8().constData(), filters.line,
+                static_cast<long long>(size.openings), static_cast<long long>(size.readings));
+
+    QTemporaryDir output;
+    const QString archive = output.filePath(QStringLiteral("R10.raf"));
+    const QString pdf = output.filePath(QStringLiteral("R10.pdf"));
+    const auto statements = recordRun(day, filters, archive);
+    const report::Document document = report::ReportArchive::read(archive);
+
+    const int repeats = 3;
+    EngineRun best;
+    best.seconds = 1e30;
+    for (int i = 0; i < repeats; ++i) {
+        const EngineRun run = runReport(day, filters, pdf);
+        if (run.seconds < best.seconds)
+            best = run;
+    }
+    StatementFloor floor(day, statements);
+    std::size_t floorRows = 0;
+    const double floorStatements = bestSeconds(repeats, [&] { floor.prepareEachText(); }) +
+                                   bestSeconds(repeats, [&] { floorRows = floor.execute(); });
+    const double floorPdf = bestSeconds(repeats, [&] { report::FileOutput::writePdf(document, pdf); });
+    const double floorSeconds = floorStatements + floorPdf;
+
+    std::printf("pages=%d archive_pages=%zu statements=%zu statement_rows=%zu\n", best.pages,
+                document.pages.size(), statements.size(), floorRows);
+    std::printf("run_seconds=%.3f\n", best.seconds);
+    std::printf("first_page_seconds=%.3f\n", best.firstPageSeconds);
+    std::printf("pages_per_second=%.1f\n", best.pages / best.seconds);
+    std::printf("peak_memory_mb=%.1f\n", peakMemoryMb());
+    std::printf("memory_per_page_kb=%.1f\n", best.heapPerPageKb);
+    std::printf("floor_statements_seconds=%.3f floor_pdf_seconds=%.3f floor_seconds=%.3f\n", floorStatements,
+                floorPdf, floorSeconds);
+    std::printf("ratio_vs_floor=%.3f\n", best.seconds / floorSeconds);
+    return 0;
+}

@@ -1,0 +1,81 @@
+// r10 report: the R10 report of one line and slaughter day, run without a window into a PDF, PNG pages or
+// an archive.
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <iostream>
+
+#include "CommandLine.h"
+#include "ReportOptions.h"
+#include "Secrets.h"
+#include "UnattendedReport.h"
+#include "platform/ui/Application.h"
+
+namespace r10::tools {
+namespace {
+
+// "página N" as pages complete, rewritten in place; only for a person watching a terminal, so that
+// standard error stays clean in scripts.
+class PageProgress {
+public:
+    PageProgress() : shown_(isatty(STDERR_FILENO) == 1) {}
+    ~PageProgress() {
+        if (shown_ && pages_ > 0)
+            std::cerr << '\n';
+    }
+    PageProgress(const PageProgress&) = delete;
+    PageProgress& operator=(const PageProgress&) = delete;
+
+    void pageCompleted(int pages) {
+        pages_ = pages;
+        if (shown_)
+            std::cerr << "\rpágina " << pages << std::flush;
+    }
+    int pages() const { return pages_; }
+
+private:
+    bool shown_;
+    int pages_ = 0;
+};
+
+std::string writtenFiles(const QString& out, int pages) {
+    const QFileInfo file(out);
+    if (file.suffix().compare(u"png", Qt::CaseInsensitive) != 0 || pages == 0)
+        return out.toStdString();
+    const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName();
+    return pages == 1 ? QStringLiteral("%1-1.png").arg(stem).toStdString()
+                      : QStringLiteral("%1-1.png ... %1-%2.png").arg(stem).arg(pages).toStdString();
+}
+
+}  // namespace
+
+int runReport(Arguments arguments) {
+    const ReportOptions options = parseReportOptions(std::move(arguments));
+    const Login login{QString::fromStdString(options.database), QString::fromStdString(options.user),
+                      QString::fromStdString(databasePassword(options.passwordFile)),
+                      QString::fromStdString(rolePassword(options.rolePasswordFile)), options.company};
+
+    // The form is a real window; without a display it is drawn off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ui::ensureApplication();
+
+    UnattendedReport report(login);
+    UnattendedReport::RunOutcome outcome;
+    int pages = 0;
+    {
+        PageProgress progress;
+        outcome = report.write(options.filters, {options.out, options.dotsPerInch,
+                                                 [&progress](int done) { progress.pageCompleted(done); }});
+        pages = progress.pages();
+    }
+    for (const QString& message : report.messages())
+        std::cerr << "r10: " << message.toStdString() << '\n';
+    if (outcome == UnattendedReport::RunOutcome::NothingFound)
+        return 3;
+    std::cout << "r10: wrote " << writtenFiles(options.out, pages) << " (" << pages
+              << (pages == 1 ? " page)\n" : " pages)\n");
+    return 0;
+}
+
+}  // namespace r10::tools
