@@ -21,8 +21,7 @@ void openReportForm(LibraryObjects& objects, bool modal) {
     if (clocksAgree(server, local)) {
         ui::execModal(*form);
     } else {
-        ui::showMessage(nullptr, ui::MessageKind::Warning,
-                        QStringLiteral("Data/hora do servidor é muito diferente do computador local."));
+        ui::showMessage(nullptr, ui::MessageKind::Warning, QString::fromUtf8(kClockMismatchMessage));
     }
 }
 

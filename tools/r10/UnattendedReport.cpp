@@ -64,7 +64,7 @@ UnattendedReport::UnattendedReport(const Login& login) : dialogsInstalled_(dialo
     connection.open();
     library_->SetEmpresa(login.company);
     if (!plugin::clocksAgree(core::DataHoraServidor(connection), plugin::localNowDays()))
-        throw std::runtime_error("Data/hora do servidor é muito diferente do computador local.");
+        throw std::runtime_error(plugin::kClockMismatchMessage);
     pesquisa_ = std::make_unique<lookup::TF_PesquisaGlobal7Report>(connection, nullptr);
 }
 
