@@ -10,8 +10,7 @@ namespace r10::ui {
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int columns, bool bordered,
                        QWidget* parent)
-    : QGroupBox(caption, parent), items_(items), buttons_(new QButtonGroup(this)) {
-    // A flat group without a caption draws no frame at all.
+    : QGroupBox(caption, parent), bordered_(bordered), items_(items), buttons_(new QButtonGroup(this)) {
     setFlat(!bordered);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(6, bordered ? 4 : 0, 6, 2);
@@ -22,6 +21,12 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, int col
         buttons_->addButton(button, i);
         layout->addWidget(button, i % rows, i / rows);
     }
+}
+
+void RadioGroup::paintEvent(QPaintEvent* event) {
+    // Without a border the group is only its buttons: no frame, no caption.
+    if (bordered_)
+        QGroupBox::paintEvent(event);
 }
 
 int RadioGroup::itemIndex() const {

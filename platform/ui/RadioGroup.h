@@ -23,7 +23,11 @@ public:
     // Checks item `index`; -1 checks none. Throws UiError for an index outside the items.
     void setItemIndex(int index);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    bool bordered_;
     QStringList items_;
     QButtonGroup* buttons_;
 };
