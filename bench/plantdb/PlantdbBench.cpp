@@ -7,11 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
-#include <random>
 
 #include "DetailFloor.h"
+#include "LargeDemoDay.h"
 #include "PlugInCorpus.h"
 #include "SqliteColumn.h"
 #include "plantdb/Database.h"
@@ -29,32 +28,7 @@ namespace {
 using plantdb::Value;
 using Clock = std::chrono::steady_clock;
 
-std::string randomSecret() {
-    std::random_device device;
-    return "bench-" + std::to_string(device()) + std::to_string(device());
-}
-
-// A large demo day in a temporary folder, with a login and the role's password of this run.
-struct LargeDay {
-    std::filesystem::path folder;
-    std::string path;
-    std::string password = randomSecret();
-    std::string rolePassword = randomSecret();
-
-    LargeDay() {
-        folder = std::filesystem::temp_directory_path() / ("plantdb-bench-" + randomSecret());
-        std::filesystem::create_directories(folder);
-        path = (folder / "large.db").string();
-        plantdb::Database::create(path);
-        plantdb::Database database(path);
-        database.addUser("R10", password);
-        database.setRolePassword("QUIRA_USER", rolePassword);
-        plantdb::demo::DemoOptions options;
-        options.readings = plantdb::demo::kLargeReadings;
-        plantdb::demo::loadDemoData(database.handle(), options);
-    }
-    ~LargeDay() { std::filesystem::remove_all(folder); }
-};
+using LargeDay = r10::bench::LargeDemoDay;
 
 void translateCold(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {

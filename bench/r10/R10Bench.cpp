@@ -10,11 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <set>
 
+#include "LargeDemoDay.h"
 #include "SqliteColumn.h"
 #include "StatementRecorder.h"
 #include "UnattendedReport.h"
@@ -52,28 +51,8 @@ double heapInUseKb() {
     return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }
 
-std::string randomSecret() {
-    std::random_device device;
-    return "bench-" + std::to_string(device()) + std::to_string(device());
-}
-
-// The large demo database, made once in a temporary folder with a login and role password of this run.
-struct LargeDay {
-    QTemporaryDir folder;
-    std::string path = folder.filePath(QStringLiteral("large.plantdb")).toStdString();
-    std::string password = randomSecret();
-    std::string rolePassword = randomSecret();
-
-    LargeDay() {
-        plantdb::Database::create(path);
-        plantdb::Database database(path);
-        database.addUser("R10", password);
-        database.setRolePassword("QUIRA_USER", rolePassword);
-        plantdb::demo::DemoOptions options;
-        options.readings = plantdb::demo::kLargeReadings;
-        plantdb::demo::loadDemoData(database.handle(), options);
-    }
-
+// The large demo day, seen through the plug-in's login and session.
+struct LargeDay : r10::bench::LargeDemoDay {
     r10::tools::Login login() const {
         return {QString::fromStdString(path), QStringLiteral("R10"), QString::fromStdString(password),
                 QString::fromStdString(rolePassword), 1};
