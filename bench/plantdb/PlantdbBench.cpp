@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <iostream>
 
 #include "DetailFloor.h"
 #include "LargeDemoDay.h"
+#include "Measure.h"
 #include "PlugInCorpus.h"
 #include "SqliteColumn.h"
 #include "plantdb/Database.h"
@@ -26,7 +25,7 @@
 namespace {
 
 using plantdb::Value;
-using Clock = std::chrono::steady_clock;
+using r10::bench::bestSeconds;
 
 using LargeDay = r10::bench::LargeDemoDay;
 
@@ -79,17 +78,6 @@ std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
         plantdb::sqlite::throwError(db, rc);
     sqlite3_reset(statement);
     return rows.size();
-}
-
-template <typename Run>
-double bestSeconds(int repeats, Run run) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
 }
 
 void compareDetailWithFloor() {

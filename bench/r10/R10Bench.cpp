@@ -2,18 +2,16 @@
 // template, PDF), against the floor measured in the same run: the SQLite statements the run had the
 // embedded database execute, executed again straight on a connection set up as a session sets up its own,
 // plus the same pages painted straight to PDF.
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <set>
 
 #include "LargeDemoDay.h"
+#include "Measure.h"
 #include "SqliteColumn.h"
 #include "StatementRecorder.h"
 #include "UnattendedReport.h"
@@ -29,27 +27,10 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-template <typename Run>
-double bestSeconds(int repeats, Run run) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, secondsSince(start));
-    }
-    return best;
-}
-
-// Heap bytes in use: unlike the resident size, it does not hide new pages in memory freed by earlier runs.
-double heapInUseKb() {
-    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
-}
+using r10::bench::bestSeconds;
+using r10::bench::Clock;
+using r10::bench::heapInUseKb;
+using r10::bench::secondsSince;
 
 // The large demo day, seen through the plug-in's login and session.
 struct LargeDay : r10::bench::LargeDemoDay {

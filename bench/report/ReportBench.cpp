@@ -1,16 +1,15 @@
 // Report engine figures: generating and writing a long two-column readings report to PDF, against the floor
 // of painting the same display list straight to QPdfWriter without the engine.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
-#include <chrono>
 #include <cstdio>
 
+#include "Measure.h"
 #include "platform/report/DBText.h"
 #include "platform/report/FileOutput.h"
 #include "platform/report/Generator.h"
@@ -23,7 +22,8 @@
 namespace {
 
 using namespace report;
-using Clock = std::chrono::steady_clock;
+using r10::bench::bestSeconds;
+using r10::bench::heapInUseKb;
 
 // About 80 readings fit on a page (two columns of 39 under the chamber header).
 constexpr int kReadingsPerPage = 78;
@@ -140,22 +140,6 @@ FormatSettings brazil() {
     settings.decimalSeparator = QLatin1Char(',');
     settings.thousandSeparator = QLatin1Char('.');
     return settings;
-}
-
-template <typename Run>
-double bestSeconds(int repeats, Run run) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, std::chrono::duration<double>(Clock::now() - start).count());
-    }
-    return best;
-}
-
-// Heap bytes in use: unlike the resident size, it does not hide new pages in memory freed by earlier runs.
-double heapInUseKb() {
-    return static_cast<double>(mallinfo2().uordblks) / 1024.0;
 }
 
 void generatePages(benchmark::State& state) {
