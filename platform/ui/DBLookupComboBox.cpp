@@ -53,9 +53,6 @@ void DBLookupComboBox::hidePopup() {
 }
 
 void DBLookupComboBox::reload() {
-    if (reloading_)
-        return;
-    reloading_ = true;
     clear();
     if (dataSet_ != nullptr && dataSet_->isActive()) {
         const int list = dataSet_->fieldIndex(listField_);
@@ -63,7 +60,6 @@ void DBLookupComboBox::reload() {
             addItem(list < 0 ? QString() : dataSet_->value(row, list).toString());
     }
     setCurrentIndex(rowOfKey(keyValue_));
-    reloading_ = false;
 }
 
 void DBLookupComboBox::choose(int index) {

@@ -44,7 +44,6 @@ private:
     QString keyField_;
     QString listField_;
     QVariant keyValue_;
-    bool reloading_ = false;
     bool listOpen_ = false;
 };
 

@@ -65,8 +65,9 @@ QStringList fieldLines(const QString& text) {
 }
 
 QStringList splitAnomalias(const QString& text) {
-    const QString value =
-        text.left(text.indexOf(QChar(u'\0')) < 0 ? text.size() : text.indexOf(QChar(u'\0')));
+    // The zero character ends the text, as it ends the platform's strings.
+    const qsizetype zero = text.indexOf(QChar(u'\0'));
+    const QString value = zero < 0 ? text : text.left(zero);
     QStringList items;
     qsizetype p = 0;
     const qsizetype end = value.size();

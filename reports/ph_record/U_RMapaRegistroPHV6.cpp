@@ -18,6 +18,7 @@
 #include "platform/report/Generator.h"
 #include "platform/report/PrinterOutput.h"
 #include "platform/report/ReportArchive.h"
+#include "platform/report/ReportError.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/DesignFont.h"
@@ -302,13 +303,16 @@ QString TF_RMapaRegistroPHV6::empresaDaLinha() const {
                : QString();
 }
 
-void TF_RMapaRegistroPHV6::stageLines(const QPlainTextEdit& field, int chave, bool asInteger) {
+void TF_RMapaRegistroPHV6::stageLines(const QPlainTextEdit& field, int chave, bool asInteger,
+                                      const std::function<void(const QString&)>& onStaged) {
     data::Connection& connection = Global_Library.DBXConnection;
     core::LimpaClausulaIn(connection, chave);
     for (const QString& line : fieldLines(field.toPlainText())) {
         if (trimBlanks(line).isEmpty())
             continue;
         core::InsereClausulaIn(connection, chave, asInteger ? QVariant(toInteger(line)) : QVariant(line));
+        if (onStaged)
+            onStaged(line);
     }
 }
 
@@ -387,19 +391,14 @@ bool TF_RMapaRegistroPHV6::eventFilter(QObject* watched, QEvent* event) {
 
 void TF_RMapaRegistroPHV6::stageFilter(const QPlainTextEdit& field, int chave, bool asInteger, qint16& flag,
                                        QString& list) {
-    data::Connection& connection = Global_Library.DBXConnection;
-    core::LimpaClausulaIn(connection, chave);
     flag = 0;
     list.clear();
-    for (const QString& line : fieldLines(field.toPlainText())) {
-        if (trimBlanks(line).isEmpty())
-            continue;
-        core::InsereClausulaIn(connection, chave, asInteger ? QVariant(toInteger(line)) : QVariant(line));
+    stageLines(field, chave, asInteger, [&flag, &list](const QString& line) {
         flag = 1;
         if (!trimBlanks(list).isEmpty())
             list += QStringLiteral(", ");
         list += line;
-    }
+    });
     if (trimBlanks(list).isEmpty())
         list = kTodas;
 }
@@ -433,8 +432,9 @@ void TF_RMapaRegistroPHV6::B_ImprimeClick(QObject* sender) {
 TF_RMapaRegistroPHV6::RunOutcome TF_RMapaRegistroPHV6::writeReport(const ReportFile& file) {
     const QString extension = QFileInfo(file.path).suffix().toLower();
     if (extension != u"pdf" && extension != u"png" && extension != u"raf")
-        throw FilterError(
-            QStringLiteral("'%1': o relatório é gravado em arquivos .pdf, .png ou .raf").arg(file.path));
+        throw report::ReportError(QStringLiteral("'%1': o relatório é gravado em arquivos .pdf, .png ou .raf")
+                                      .arg(file.path)
+                                      .toStdString());
     if (!prepareRun())
         return RunOutcome::NothingFound;
     const report::Document document = generate(file.onPageCompleted);

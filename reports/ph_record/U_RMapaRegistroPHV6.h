@@ -116,7 +116,10 @@ private:
     // Filter helpers.
     void leDataEmissao();
     QString empresaDaLinha() const;
-    void stageLines(const QPlainTextEdit& field, int chave, bool asInteger);
+    // Clears the key and stages the field's non-blank lines as typed (integers or text); `onStaged` hears of
+    // each line once its row is in. A line that is no integer stops there, the rows before it staged.
+    void stageLines(const QPlainTextEdit& field, int chave, bool asInteger,
+                    const std::function<void(const QString&)>& onStaged = {});
     void pick(QPlainTextEdit& field, const QString& sql);
     void updateCaption(const QPlainTextEdit& field, QLabel& label, const QString& none);
     void stageFilter(const QPlainTextEdit& field, int chave, bool asInteger, qint16& flag, QString& list);

@@ -1,15 +1,11 @@
 // The routines of TF_RMapaRegistroPHV6 that run while the report prints: the header's filter texts and logo,
 // the lots of each chamber block, the colour of each reading's status cell, the totals and legend of each
 // opening, and the general totals and legends of the summary.
-#include <cmath>
-
 #include "core/StatementText.h"
 #include "core/U_Global_Library.h"
 #include "core/U_RotinasBanco.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/ValueFormatter.h"
-#include "platform/ui/DBLookupComboBox.h"
-#include "platform/ui/DateEdit.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/ph_record/FilterText.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6.h"
