@@ -10,14 +10,9 @@
 #include <QToolButton>
 
 #include "FormTest.h"
-#include "LookupDatabase.h"
-#include "lookup/C_PesquisaGlobal7Report.h"
+#include "R10FormFixture.h"
 #include "platform/data/Query.h"
-#include "platform/ui/DBLookupComboBox.h"
-#include "platform/ui/DateEdit.h"
 #include "platform/ui/RadioGroup.h"
-#include "platform/ui/RecordingDialogs.h"
-#include "reports/ph_record/U_RMapaRegistroPHV6.h"
 
 namespace r10::ph_record {
 namespace {
@@ -26,33 +21,10 @@ using lookup::test::responde;
 using ui::MessageKind;
 using ui::RecordedMessage;
 
-const QDate kDiaDoAbate(2026, 12, 5);
-
-class R10FormTest : public testing::Test {
+class R10FormTest : public test::R10FormFixture {
 protected:
-    R10FormTest() { form.show(); }
-
-    template <typename T>
-    T* control(const char* name) {
-        T* found = form.findChild<T*>(QLatin1String(name));
-        if (found == nullptr)
-            throw std::logic_error(name);
-        return found;
-    }
     QPlainTextEdit* field(const char* name) { return control<QPlainTextEdit>(name); }
     QString label(const char* name) { return control<QLabel>(name)->text(); }
-
-    // Line 10 of company 1 on the slaughter day of the fixture, as a user picks them.
-    void chooseLine(double line) {
-        auto* combo = control<ui::DBLookupComboBox>("DBLookupComboBoxLinha");
-        combo->showPopup();
-        combo->setKeyValue(line);
-        combo->hidePopup();
-    }
-    void prepareDay(double line = 10) {
-        chooseLine(line);
-        control<ui::DateEdit>("cxDateEditDataAbate")->setDate(kDiaDoAbate);
-    }
     void visualiza() { control<QToolButton>("B_Visualiza")->click(); }
 
     // The staged rows of a key, as "NUMERO|CARACTER", sorted.
@@ -97,11 +69,6 @@ protected:
             values << master.value(row, master.fieldIndex(QLatin1String(name))).toString();
         return values;
     }
-
-    lookup::test::LookupDatabase banco;
-    ui::RecordingDialogs caixas;
-    lookup::TF_PesquisaGlobal7Report pesquisa{banco.connection(), nullptr};
-    TF_RMapaRegistroPHV6 form{banco.library(), pesquisa};
 };
 
 TEST_F(R10FormTest, OpensWithItsDefaultsAndTheSessionCompanysLinesFirst) {

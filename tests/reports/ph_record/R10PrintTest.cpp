@@ -12,39 +12,20 @@
 #include <QToolButton>
 
 #include "FormTest.h"
-#include "LookupDatabase.h"
-#include "lookup/C_PesquisaGlobal7Report.h"
+#include "R10FormFixture.h"
 #include "platform/data/Query.h"
 #include "platform/report/ReportArchive.h"
-#include "platform/ui/DBLookupComboBox.h"
-#include "platform/ui/DateEdit.h"
 #include "platform/ui/RadioGroup.h"
-#include "platform/ui/RecordingDialogs.h"
-#include "reports/ph_record/U_RMapaRegistroPHV6.h"
 
 namespace r10::ph_record {
 namespace {
 
-class R10PrintTest : public testing::Test {
+class R10PrintTest : public test::R10FormFixture {
 protected:
-    R10PrintTest() {
-        form.show();
-        choose(10);
-        form.findChild<ui::DateEdit*>(QStringLiteral("cxDateEditDataAbate"))->setDate(QDate(2026, 12, 5));
-    }
+    R10PrintTest() { prepareDay(); }
 
-    void choose(double line) {
-        auto* combo = form.findChild<ui::DBLookupComboBox*>(QStringLiteral("DBLookupComboBoxLinha"));
-        combo->showPopup();
-        combo->setKeyValue(line);
-        combo->hidePopup();
-    }
-    void set(const char* radioGroup, int index) {
-        form.findChild<ui::RadioGroup*>(QLatin1String(radioGroup))->setItemIndex(index);
-    }
-    void type(const char* field, const QString& text) {
-        form.findChild<QPlainTextEdit*>(QLatin1String(field))->setPlainText(text);
-    }
+    void set(const char* radioGroup, int index) { control<ui::RadioGroup>(radioGroup)->setItemIndex(index); }
+    void type(const char* field, const QString& text) { control<QPlainTextEdit>(field)->setPlainText(text); }
 
     report::Document print(const std::function<void(int)>& onPage = {}) {
         const QString path = folder.filePath(QStringLiteral("r10.raf"));
@@ -72,10 +53,6 @@ protected:
     }
 
     QTemporaryDir folder;
-    lookup::test::LookupDatabase banco;
-    ui::RecordingDialogs caixas;
-    lookup::TF_PesquisaGlobal7Report pesquisa{banco.connection(), nullptr};
-    TF_RMapaRegistroPHV6 form{banco.library(), pesquisa};
 };
 
 // Chamber 2 was opened twice: each opening has its own page, block and footer, and the general total is the
@@ -143,7 +120,7 @@ TEST_F(R10PrintTest, HeaderFooterAndSignatureFollowTheFilters) {
 }
 
 TEST_F(R10PrintTest, AnotherCompanysLinePrintsNoEmissionDate) {
-    choose(20);
+    chooseLine(20);
     const report::Document document = print();
     EXPECT_FALSE(texts(document.pages[0]).contains(QStringLiteral("Emissão:")));
     EXPECT_TRUE(texts(document.pages[0]).contains(QStringLiteral("Supervisor de Qualidade")));
