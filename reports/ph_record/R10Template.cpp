@@ -573,11 +573,11 @@ QString utf8(const char* text) {
 }
 
 report::FontSpec fontSpec(const Font& font) {
-    report::FontSpec spec;
-    spec.pointSize = font.size;
-    spec.bold = font.bold;
-    spec.italic = font.italic;
-    return spec;
+    report::FontSpec arial;
+    arial.pointSize = font.size;
+    arial.bold = font.bold;
+    arial.italic = font.italic;
+    return arial;
 }
 
 QRectF rectF(const Rect& rect) {

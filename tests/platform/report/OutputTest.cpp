@@ -59,8 +59,8 @@ TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontSubsetsAndTheReportsText) {
     ASSERT_GT(fonts.size(), 2) << "a header, a rule, then one line per font";
     for (const QString& font : fonts.mid(2)) {
         EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
-        EXPECT_TRUE(font.contains(
-            QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
+        EXPECT_TRUE(
+            font.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
             << "embedded as a subset: " << font.toStdString();
     }
 
