@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QStandardPaths>
@@ -56,6 +57,11 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
     if (file.write(marked) != marked.size() || !file.flush()) {
         cannotWrite(path, file.errorString());
     }
+}
+
+QString FileOutput::pngPagePath(const QString& path, int number) {
+    const QFileInfo file(path);
+    return QStringLiteral("%1/%2-%3.png").arg(file.path(), file.completeBaseName()).arg(number);
 }
 
 QImage FileOutput::renderPage(const Page& page, int dotsPerInch) {

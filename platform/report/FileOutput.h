@@ -15,6 +15,8 @@ public:
     static void writePdf(const Document& document, const QString& path);
     static QImage renderPage(const Page& page, int dotsPerInch);
     static void writePng(const Page& page, int dotsPerInch, const QString& path);
+    // Where page `number` (1-based) of a report written as PNG pages to "NAME.png" goes: "NAME-1.png"...
+    static QString pngPagePath(const QString& path, int number);
 
     // "Report.pdf" and "ReportArchive.raf" in the user's documents folder.
     static QString proposedPdfPath();

@@ -443,11 +443,10 @@ TF_RMapaRegistroPHV6::RunOutcome TF_RMapaRegistroPHV6::writeReport(const ReportF
     } else if (extension == u"raf") {
         report::ReportArchive::write(document, file.path);
     } else {
-        const QFileInfo info(file.path);
-        const QString stem = info.path() + QLatin1Char('/') + info.completeBaseName();
         for (std::size_t page = 0; page < document.pages.size(); ++page)
-            report::FileOutput::writePng(document.pages[page], file.dotsPerInch,
-                                         QStringLiteral("%1-%2.png").arg(stem).arg(page + 1));
+            report::FileOutput::writePng(
+                document.pages[page], file.dotsPerInch,
+                report::FileOutput::pngPagePath(file.path, static_cast<int>(page) + 1));
     }
     return RunOutcome::Written;
 }

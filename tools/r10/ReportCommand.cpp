@@ -9,6 +9,7 @@
 #include "ReportOptions.h"
 #include "Secrets.h"
 #include "UnattendedReport.h"
+#include "platform/report/FileOutput.h"
 #include "platform/ui/Application.h"
 
 namespace r10::tools {
@@ -42,9 +43,10 @@ std::string writtenFiles(const QString& out, int pages) {
     const QFileInfo file(out);
     if (file.suffix().compare(u"png", Qt::CaseInsensitive) != 0 || pages == 0)
         return out.toStdString();
-    const QString stem = file.path() + QLatin1Char('/') + file.completeBaseName();
-    return pages == 1 ? QStringLiteral("%1-1.png").arg(stem).toStdString()
-                      : QStringLiteral("%1-1.png ... %1-%2.png").arg(stem).arg(pages).toStdString();
+    const QString first = report::FileOutput::pngPagePath(out, 1);
+    return pages == 1 ? first.toStdString()
+                      : (first + QStringLiteral(" ... ") + report::FileOutput::pngPagePath(out, pages))
+                            .toStdString();
 }
 
 }  // namespace
