@@ -41,10 +41,6 @@ constexpr int kChaveLote = 4;
 const QString kTodas = QStringLiteral("<Todas>");
 const QString kTodos = QStringLiteral("<Todos>");
 
-QString text(std::string_view statement) {
-    return core::statementText(statement);
-}
-
 QLabel* caption(QWidget* parent, const QString& text, int x, int y) {
     auto* label = new QLabel(text, parent);
     label->move(x, y);
@@ -179,7 +175,7 @@ void TF_RMapaRegistroPHV6::buildDataChains() {
                            data::ClientDataSet*& dataSet) {
         query = dataObject<data::Query>(this, queryName);
         query->setConnection(&connection);
-        query->setText(text(statement));
+        query->setText(core::statementText(statement));
         provider = dataObject<data::DataSetProvider>(this, providerName);
         provider->setDataSet(query);
         dataSet = dataObject<data::ClientDataSet>(this, dataSetName);
@@ -198,7 +194,7 @@ void TF_RMapaRegistroPHV6::buildDataChains() {
           qLegendaAnomalias, dspLegendaAnomalias, cdsLegendaAnomalias);
     Q_Anomalias = dataObject<data::Query>(this, "Q_Anomalias");
     Q_Anomalias->setConnection(&connection);
-    Q_Anomalias->setText(text(sql::Q_Anomalias));
+    Q_Anomalias->setText(core::statementText(sql::Q_Anomalias));
     CDS_TotalGeral = dataObject<data::ClientDataSet>(this, "CDS_TotalGeral");
     CDS_LegendaGeral = dataObject<data::ClientDataSet>(this, "CDS_LegendaGeral");
 
@@ -286,7 +282,7 @@ void TF_RMapaRegistroPHV6::DBLookupComboBoxLinhaCloseUp() {
 void TF_RMapaRegistroPHV6::leDataEmissao() {
     data::Query consulta;
     consulta.setConnection(&Global_Library.DBXConnection);
-    consulta.setText(text(sql::Q_DataEmissao));
+    consulta.setText(core::statementText(sql::Q_DataEmissao));
     const QVariant empresa = cds_LinhaProducao->isActive()
                                  ? cds_LinhaProducao->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value()
                                  : QVariant();
@@ -336,7 +332,7 @@ void TF_RMapaRegistroPHV6::pick(QPlainTextEdit& field, const QString& statement)
 
 void TF_RMapaRegistroPHV6::b_pesquisaDestinoClick() {
     stageLines(*edtDestinos, kChaveProcedencia, false);
-    pick(*edtDestinos, text(sql::PesquisaDestino));
+    pick(*edtDestinos, core::statementText(sql::PesquisaDestino));
 }
 
 void TF_RMapaRegistroPHV6::btnLoteClick() {
