@@ -86,15 +86,26 @@ private:
 std::vector<ScriptStatement> splitScript(std::string_view script) {
     std::vector<ScriptStatement> statements;
     ScriptStatement current;
-    std::string code;  // the current statement outside literals and comments
     Scanner scanner;
     int lineNumber = 0;
+    // What the current statement holds outside literals and comments: anything, and a block's first word.
+    bool hasCode = false;
+    bool isBlock = false;
 
     auto finish = [&](int nextLine) {
-        if (!trim(code).empty())
-            statements.push_back(current);
+        if (hasCode)
+            statements.push_back(std::move(current));
         current = ScriptStatement{{}, nextLine};
-        code.clear();
+        hasCode = false;
+        isBlock = false;
+    };
+    // Notes the statement's first word when code is where it begins.
+    auto noteCode = [&](std::string_view code) {
+        const std::string_view words = trim(code);
+        if (hasCode || words.empty())
+            return;
+        hasCode = true;
+        isBlock = startsWithWord(words, "BEGIN") || startsWithWord(words, "DECLARE");
     };
 
     std::size_t start = 0;
@@ -116,16 +127,14 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
             continue;
         }
         const std::string lineCode = scanner.code(line);
-        code += lineCode;
-        code += '\n';
-        const bool isBlock = startsWithWord(trim(code), "BEGIN") || startsWithWord(trim(code), "DECLARE");
         const std::string_view tail = trim(lineCode);
-        if (scanner.inCode() && !tail.empty() && tail.back() == ';') {
+        const bool endsWithSemicolon = scanner.inCode() && !tail.empty() && tail.back() == ';';
+        const std::size_t semicolon = endsWithSemicolon ? lineCode.rfind(';') : lineCode.size();
+        noteCode(std::string_view(lineCode).substr(0, semicolon));
+        if (endsWithSemicolon) {
             if (!isBlock) {
                 // The ";" is the script's separator, not part of the statement.
-                const std::size_t semicolon = lineCode.rfind(';');
                 current.text += line.substr(0, semicolon);
-                code.erase(code.rfind(';'));
                 finish(lineNumber + 1);
                 if (lastLine)
                     break;
@@ -153,6 +162,31 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
     }
     finish(lineNumber + 1);
     return statements;
+}
+
+ScriptPosition statementStart(const ScriptStatement& statement) {
+    Scanner scanner;
+    const std::string_view text = statement.text;
+    int line = statement.firstLine;
+    for (std::size_t start = 0; start < text.size(); ++line) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view lineText = text.substr(start, end - start);
+        const std::string lineCode = scanner.code(lineText);
+        const auto first = std::find_if(lineCode.begin(), lineCode.end(),
+                                        [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
+        if (first != lineCode.end()) {
+            // Columns count characters: UTF-8 continuation bytes do not start one.
+            const auto before = lineText.substr(0, static_cast<std::size_t>(first - lineCode.begin()));
+            const auto characters = std::count_if(before.begin(), before.end(), [](char c) {
+                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+            });
+            return {line, static_cast<int>(characters) + 1};
+        }
+        start = end + 1;
+    }
+    return {statement.firstLine, 1};
 }
 
 }  // namespace r10::tools

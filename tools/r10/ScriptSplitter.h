@@ -16,4 +16,15 @@ struct ScriptStatement {
 // Statements that hold only blanks and comments are dropped.
 std::vector<ScriptStatement> splitScript(std::string_view script);
 
+// A place in the script: 1-based line, and column in characters as the database counts them.
+struct ScriptPosition {
+    int line = 1;
+    int column = 1;
+    friend bool operator==(const ScriptPosition&, const ScriptPosition&) = default;
+};
+
+// Where the statement's first word is, past blanks and comments: the place of an error that belongs to
+// the whole statement rather than to a place in it.
+ScriptPosition statementStart(const ScriptStatement& statement);
+
 }  // namespace r10::tools

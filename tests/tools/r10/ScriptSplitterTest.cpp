@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "ScriptSplitter.h"
 
 namespace r10::tools {
@@ -52,6 +54,49 @@ INSTANTIATE_TEST_SUITE_P(
                   "-- a\nSELECT 1 FROM DUAL;",
                   {{"-- a\nSELECT 1 FROM DUAL", 1}}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// A script of a million blank and comment lines before its statement splits at once: the work per line
+// does not grow with the lines before it.
+TEST(ScriptSplitterSizeTest, LinesBeforeAStatementCostTheSameEach) {
+    constexpr int kLines = 1'000'000;
+    std::string script;
+    for (int i = 0; i < kLines; ++i)
+        script += i % 2 == 0 ? "\n" : "-- note\n";
+    script += "SELECT 1 FROM DUAL;\n";
+    const auto statements = splitScript(script);
+    ASSERT_EQ(statements.size(), 1u);
+    EXPECT_EQ(statements[0].firstLine, 1);
+    EXPECT_EQ(statementStart(statements[0]), (ScriptPosition{kLines + 1, 1}));
+}
+
+struct StartCase {
+    const char* name;
+    const char* script;
+    ScriptPosition start;  // of the first statement
+};
+
+class StatementStartTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StatementStartTest, IsTheFirstWordAfterBlanksAndComments) {
+    const auto statements = splitScript(GetParam().script);
+    ASSERT_FALSE(statements.empty());
+    EXPECT_EQ(statementStart(statements.front()), GetParam().start);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, StatementStartTest,
+    ::testing::Values(StartCase{"FirstColumn", "SELECT 1 FROM DUAL;", {1, 1}},
+                      StartCase{"AfterBlankLinesAndIndent", "\n\n   SELECT 1/0 FROM DUAL;", {3, 4}},
+                      StartCase{"AfterComments", "-- a;\n/* b\n c */ SELECT 1 FROM DUAL;", {3, 7}},
+                      StartCase{"ColumnsCountCharacters", "/* ção */ SELECT 1 FROM DUAL;", {1, 11}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(StatementStartTest, OfALaterStatementIsCountedFromTheScriptStart) {
+    const auto statements = splitScript("SELECT 1 FROM DUAL;\n\t\n  BEGIN x; END;\n/\n-- c\nSELECT 2\n");
+    ASSERT_EQ(statements.size(), 3u);
+    EXPECT_EQ(statementStart(statements[1]), (ScriptPosition{3, 3}));
+    EXPECT_EQ(statementStart(statements[2]), (ScriptPosition{6, 1}));
+}
 
 }  // namespace
 }  // namespace r10::tools
