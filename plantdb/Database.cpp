@@ -1,6 +1,11 @@
 #include "plantdb/Database.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
+#include <system_error>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/PasswordHash.h"
@@ -38,14 +43,45 @@ void storeHash(sqlite3* db, const char* table, const std::string& name, const st
         sqlite::throwError(db, rc);
 }
 
+// Makes an empty file for the owner only; refuses when anything is at path, with no gap between looking
+// and creating.
+void createEmptyFile(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (descriptor < 0) {
+        if (errno == EEXIST)
+            throw DatabaseError("", "database file already exists: " + path);
+        throw DatabaseError(
+            "", "cannot create the database file " + path + ": " + std::generic_category().message(errno));
+    }
+    ::close(descriptor);
+}
+
+// The bookkeeping tables a session needs; a file without them holds no plant database.
+bool holdsPlantSchema(sqlite3* db, const std::string& path) {
+    sqlite3_stmt* raw = nullptr;
+    const int rc = sqlite3_prepare_v2(db,
+                                      "SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name IN "
+                                      "('plantdb_login', 'plantdb_role', 'plantdb_setting')",
+                                      -1, &raw, nullptr);
+    const sqlite::StatementPtr statement(raw);
+    if (rc == SQLITE_NOTADB) {
+        throw DatabaseError("ORA-01122",
+                            "database file " + path + " failed verification check (not a database file)");
+    }
+    if (rc != SQLITE_OK)
+        sqlite::throwError(db, rc);
+    const int stepped = sqlite3_step(statement.get());
+    if (stepped != SQLITE_ROW)
+        sqlite::throwError(db, stepped);
+    return sqlite3_column_int(statement.get(), 0) == 3;
+}
+
 }  // namespace
 
 void Database::create(const std::string& path) {
-    if (std::filesystem::exists(path)) {
-        throw DatabaseError("", "database file already exists: " + path);
-    }
+    createEmptyFile(path);
     try {
-        auto db = sqlite::open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        auto db = sqlite::open(path, SQLITE_OPEN_READWRITE);
         sqlite::exec(db.get(), "BEGIN");
         sqlite::exec(db.get(), kAdministrationSchema);
         for (const auto& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
@@ -53,19 +89,35 @@ void Database::create(const std::string& path) {
         }
         sqlite::exec(db.get(), "COMMIT");
     } catch (...) {
-        // A half-made file would be refused as existing by the next attempt.
-        std::filesystem::remove(path);
+        // The file is this call's own: a half-made one would be refused as existing by the next attempt.
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
         throw;
     }
 }
 
-Database::Database(const std::string& path) {
-    if (!std::filesystem::exists(path)) {
-        throw DatabaseError("ORA-12154",
-                            "TNS:could not resolve the connect identifier specified (" + path + ")");
-    }
-    db_ = sqlite::open(path, SQLITE_OPEN_READWRITE).release();
+sqlite::ConnectionPtr Database::open(const std::string& path) {
+    if (path.empty())
+        throw DatabaseError("ORA-12162",
+                            "TNS:net service name is incorrectly specified (no database file named)");
+    const auto unresolved = [&](const std::string& reason) {
+        return DatabaseError("ORA-12154", "TNS:could not resolve the connect identifier specified (" + path +
+                                              ": " + reason + ")");
+    };
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw unresolved("no such file");
+    if (status.type() == std::filesystem::file_type::directory)
+        throw unresolved("a directory, not a database file");
+    auto db = sqlite::open(path, SQLITE_OPEN_READWRITE);
+    if (!holdsPlantSchema(db.get(), path))
+        throw DatabaseError("ORA-01122",
+                            "database file " + path + " failed verification check (no plant schema)");
+    return db;
 }
+
+Database::Database(const std::string& path) : db_(open(path).release()) {}
 
 Database::~Database() {
     sqlite3_close_v2(db_);

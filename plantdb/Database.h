@@ -5,17 +5,23 @@
 #include <memory>
 #include <string>
 
-struct sqlite3;
+#include "plantdb/Sqlite.h"
 
 namespace plantdb {
 
 class Database {
 public:
-    // Creates a new database file holding the plant schema, DUAL and no users; refuses an
-    // existing file.
+    // Creates a new database file, readable and writable by its owner only, holding the plant schema, DUAL
+    // and no users. The file is created exclusively: an existing file is refused and never touched, and a
+    // file that fails half-way is removed.
     static void create(const std::string& path);
 
-    // Opens an existing database file for administration.
+    // Opens an existing plant database file read-write; never creates one. Each way it can fail has its own
+    // error naming the file: no name (ORA-12162); nothing there, a directory, a file that cannot be opened
+    // (ORA-12154); a file that is not a database, or a database without the plant schema (ORA-01122).
+    static sqlite::ConnectionPtr open(const std::string& path);
+
+    // Opens an existing database file for administration (as open does).
     explicit Database(const std::string& path);
     ~Database();
     Database(const Database&) = delete;

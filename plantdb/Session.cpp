@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/PasswordHash.h"
 #include "plantdb/catalog/PlantSchema.h"
@@ -159,7 +160,7 @@ double localNow(long long offsetSeconds) {
 
 Session::Session(const std::string& databasePath, const std::string& user, const std::string& password)
     : state_(std::make_unique<SessionState>()), translations_(catalog::Catalog::plant()) {
-    db_ = sqlite::open(databasePath, SQLITE_OPEN_READWRITE);
+    db_ = Database::open(databasePath);
     const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
     if (!hash || !hash->matches(password)) {

@@ -17,7 +17,8 @@ namespace plantdb {
 
 class Session {
 public:
-    // Logs in; a wrong user or password is ORA-01017, a missing file ORA-12154.
+    // Logs in; a wrong user or password is ORA-01017; a file that is no plant database is refused as
+    // Database::open says.
     Session(const std::string& databasePath, const std::string& user, const std::string& password);
     ~Session();
     Session(const Session&) = delete;

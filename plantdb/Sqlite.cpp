@@ -1,6 +1,7 @@
 #include "plantdb/Sqlite.h"
 
 #include <cstring>
+#include <system_error>
 
 #include "plantdb/DatabaseError.h"
 
@@ -11,8 +12,11 @@ ConnectionPtr open(const std::string& path, int flags) {
     const int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     ConnectionPtr db(raw);
     if (rc != SQLITE_OK) {
-        throw DatabaseError("ORA-12154",
-                            "TNS:could not resolve the connect identifier specified (" + path + ")");
+        const int systemError = raw != nullptr ? sqlite3_system_errno(raw) : 0;
+        const std::string reason =
+            systemError != 0 ? std::generic_category().message(systemError) : std::string(sqlite3_errstr(rc));
+        throw DatabaseError("ORA-12154", "TNS:could not resolve the connect identifier specified (" + path +
+                                             ": " + reason + ")");
     }
     sqlite3_extended_result_codes(db.get(), 1);
     sqlite3_busy_timeout(db.get(), 5000);

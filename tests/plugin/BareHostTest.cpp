@@ -31,9 +31,8 @@ TEST(BareHost, ExportsRunWithoutAnApplicationOfTheHost) {
     } catch (const std::exception& e) {
         error = e.what();
     }
-    EXPECT_EQ(error,
-              std::optional<std::string>(
-                  "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db)"));
+    EXPECT_EQ(error, std::optional<std::string>("ORA-12154: TNS:could not resolve the connect identifier "
+                                                "specified (/no/such/plant.db: no such file)"));
     libExit();
     EXPECT_EQ(dlclose(library), 0);
 }

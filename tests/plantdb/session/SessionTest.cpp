@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "plantdb/Database.h"
@@ -75,7 +76,124 @@ TEST_F(SessionTest, LoginNeedsTheRightUserAndPassword) {
 TEST_F(SessionTest, AnExistingDatabaseFileIsNeverReplaced) {
     EXPECT_THROW(Database::create(path_), DatabaseError);
     EXPECT_EQ(login().state().user, "TESTE");
+
+    const auto other = folder_ / "other.txt";
+    std::ofstream(other) << "kept";
+    EXPECT_THROW(Database::create(other.string()), DatabaseError);
+    std::string kept;
+    std::ifstream(other) >> kept;
+    EXPECT_EQ(kept, "kept");
 }
+
+TEST_F(SessionTest, ANewDatabaseFileIsTheOwnersOnly) {
+    EXPECT_EQ(std::filesystem::status(path_).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(SessionTest, NoDatabaseFileIsMadeWhereItsFolderIsMissing) {
+    const auto path = folder_ / "missing" / "plant.db";
+    try {
+        Database::create(path.string());
+        FAIL() << "created " << path;
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.message(),
+                  "cannot create the database file " + path.string() + ": No such file or directory");
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "missing"));
+}
+
+// What stands at a path that is opened as a database.
+enum class Found { NoName, Nothing, Folder, Text, EmptyFile, OtherDatabase };
+
+struct OpenCase {
+    const char* name;
+    Found found;
+    const char* code;
+    const char* message;  // with %s for the path
+};
+
+void PrintTo(const OpenCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OpeningTest : public ::testing::TestWithParam<OpenCase> {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("plantdb-opening-" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // The path of what the case finds there.
+    std::string make(Found found) const {
+        const auto path = folder_ / "plant.db";
+        switch (found) {
+            case Found::NoName:
+                return {};
+            case Found::Nothing:
+                break;
+            case Found::Folder:
+                std::filesystem::create_directory(path);
+                break;
+            case Found::Text:
+                std::ofstream(path) << "not a database\n";
+                break;
+            case Found::EmptyFile:
+                std::ofstream{path};
+                break;
+            case Found::OtherDatabase: {
+                sqlite3* db = nullptr;
+                sqlite3_open(path.c_str(), &db);
+                sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                break;
+            }
+        }
+        return path.string();
+    }
+
+    std::filesystem::path folder_;
+};
+
+TEST_P(OpeningTest, SaysWhatIsThereInsteadOfAPlantDatabase) {
+    const OpenCase& row = GetParam();
+    const std::string path = make(row.found);
+    std::string expected = row.message;
+    if (const auto at = expected.find("%s"); at != std::string::npos)
+        expected.replace(at, 2, path);
+    const auto refusal = [&](const auto& open) {
+        try {
+            open();
+        } catch (const DatabaseError& error) {
+            return std::string(error.what());
+        }
+        return std::string("opened");
+    };
+    EXPECT_EQ(refusal([&] { Session(path, kUser, kPassword); }), std::string(row.code) + ": " + expected);
+    EXPECT_EQ(refusal([&] { Database{path}; }), std::string(row.code) + ": " + expected);
+    if (row.found == Found::Nothing) {
+        EXPECT_FALSE(std::filesystem::exists(path));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, OpeningTest,
+    ::testing::Values(
+        OpenCase{"NoName", Found::NoName, "ORA-12162",
+                 "TNS:net service name is incorrectly specified (no database file named)"},
+        OpenCase{"Nothing", Found::Nothing, "ORA-12154",
+                 "TNS:could not resolve the connect identifier specified (%s: no such file)"},
+        OpenCase{
+            "Folder", Found::Folder, "ORA-12154",
+            "TNS:could not resolve the connect identifier specified (%s: a directory, not a database file)"},
+        OpenCase{"Text", Found::Text, "ORA-01122",
+                 "database file %s failed verification check (not a database file)"},
+        OpenCase{"EmptyFile", Found::EmptyFile, "ORA-01122",
+                 "database file %s failed verification check (no plant schema)"},
+        OpenCase{"OtherDatabase", Found::OtherDatabase, "ORA-01122",
+                 "database file %s failed verification check (no plant schema)"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SessionTest, SchemasAreInvisibleUntilTheRoleIsEnabled) {
     auto session = login();
