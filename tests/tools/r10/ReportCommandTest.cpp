@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "ProgramRun.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/ReportArchive.h"
 #include "platform/report/Viewer.h"
@@ -20,22 +21,8 @@
 
 namespace {
 
-struct ProgramRun {
-    int exitCode;
-    QString standardOutput;
-    QString standardError;
-};
-
-ProgramRun runProgram(const QString& program, const QStringList& arguments,
-                      const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit)
-        throw std::runtime_error(program.toStdString() + " did not end normally");
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
+using r10::test::ProgramRun;
+using r10::test::runProgram;
 
 // pdfinfo's "Pages:" line.
 int pdfPages(const QString& pdf) {
