@@ -41,6 +41,26 @@ std::string escapeTsv(const std::string& text) {
     return out;
 }
 
+// A value in a table: a line break as a blank, to keep one row per line, and a tab written \t as the
+// tab-separated form does, to keep the columns aligned.
+std::string tableCell(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += ' ';
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
 // Width on a terminal: one column per character (UTF-8 continuation bytes do not count).
 std::size_t displayWidth(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(
@@ -106,8 +126,7 @@ void printResult(std::ostream& out, const plantdb::ResultSet& result, OutputForm
     std::vector<std::size_t> widths(columns, 0);
     for (auto& line : cells) {
         for (std::size_t i = 0; i < columns; ++i) {
-            // A table shows a line break inside a value as a blank, to keep one row per line.
-            std::replace(line[i].begin(), line[i].end(), '\n', ' ');
+            line[i] = tableCell(line[i]);
             widths[i] = std::max(widths[i], displayWidth(line[i]));
         }
     }

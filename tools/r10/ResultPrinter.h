@@ -15,7 +15,8 @@ enum class OutputFormat { Tsv, Table };
 std::string displayText(const plantdb::Value& value);
 
 // tsv: a header line of column names, one line per row, tab, newline and backslash inside a value
-// written \t, \n, \\. table: the same cells aligned in columns, then the number of rows.
+// written \t, \n, \\. table: the same cells aligned in columns (a tab written \t, a line break as a
+// blank), then the number of rows.
 void printResult(std::ostream& out, const plantdb::ResultSet& result, OutputFormat format);
 
 }  // namespace r10::tools

@@ -1,22 +1,22 @@
 #include "Secrets.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 #include "CommandLine.h"
+#include "InputFile.h"
 
 namespace r10::tools {
 
 std::optional<std::string> readSecret(const std::optional<std::string>& file,
                                       const char* environmentVariable) {
     if (file) {
-        std::ifstream in(*file);
-        std::string line;
-        if (!in || !std::getline(in, line))
-            throw std::runtime_error("cannot read the password file " + *file);
+        const std::string text = readInputFile(*file, "password file");
+        std::string line = text.substr(0, text.find('\n'));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
+        if (line.empty())
+            throw std::runtime_error("cannot read the password file " + *file + ": its first line is empty");
         return line;
     }
     if (const char* value = std::getenv(environmentVariable); value != nullptr && *value != '\0') {

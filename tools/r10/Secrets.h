@@ -8,7 +8,7 @@
 namespace r10::tools {
 
 // The first line of file when a file is named, else the variable's value; nothing when neither
-// is given. Throws std::runtime_error when the file cannot be read.
+// is given. Throws std::runtime_error when the file cannot be read or its first line is empty.
 std::optional<std::string> readSecret(const std::optional<std::string>& file,
                                       const char* environmentVariable);
 

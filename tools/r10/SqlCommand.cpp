@@ -1,11 +1,11 @@
 // r10 sql: runs a script of statements in the plug-in's dialect on a database file.
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 
 #include "CommandLine.h"
+#include "InputFile.h"
 #include "ParameterOption.h"
 #include "ResultPrinter.h"
 #include "ScriptSplitter.h"
@@ -17,25 +17,31 @@ namespace r10::tools {
 namespace {
 
 std::string readScript(const std::string& source) {
+    if (source != "-")
+        return readInputFile(source, "script");
     std::ostringstream text;
-    if (source == "-") {
-        text << std::cin.rdbuf();
-        return text.str();
-    }
-    std::ifstream in(source, std::ios::binary);
-    if (!in)
-        throw UsageError("cannot read the script " + source);
-    text << in.rdbuf();
-    return text.str();
+    text << std::cin.rdbuf();
+    return std::string(withoutByteOrderMark(text.str()));
 }
 
 // The role statement with the password as a quoted identifier, so that no password can change
 // what the statement does.
 std::string setRoleStatement(const std::string& password) {
     if (password.find('"') != std::string::npos) {
-        throw UsageError("the role password cannot contain a double quote");
+        throw std::runtime_error("the role password cannot contain a double quote");
     }
     return "SET ROLE QUIRA_USER IDENTIFIED BY \"" + password + "\"";
+}
+
+// The statement's error on standard error as "script:line:column: ORA-nnnnn: message". An error with no
+// place in the statement (raised while it runs) is placed at the statement's first word.
+void reportError(const std::string& scriptName, const ScriptStatement& statement,
+                 const plantdb::DatabaseError& error) {
+    const ScriptPosition place = error.line() > 0
+                                     ? ScriptPosition{statement.firstLine + error.line() - 1, error.column()}
+                                     : statementStart(statement);
+    std::cerr << scriptName << ':' << place.line << ':' << place.column << ": "
+              << (error.code().empty() ? "" : error.code() + ": ") << error.message() << '\n';
 }
 
 // The parameters of the command line that the statement uses.
@@ -96,6 +102,8 @@ int runSql(Arguments arguments) {
     }
     if (!database)
         throw UsageError("--db is required");
+    if (rolePasswordFile && !role)
+        throw UsageError("--role-password-file needs --role");
     const std::string password = databasePassword(passwordFile);
     const std::optional<std::string> roleSecret =
         role ? std::optional<std::string>(rolePassword(rolePasswordFile)) : std::nullopt;
@@ -105,11 +113,14 @@ int runSql(Arguments arguments) {
     if (roleSecret)
         session.execute(setRoleStatement(*roleSecret));
 
+    const std::string scriptName = source == "-" ? "<stdin>" : source;
     bool first = true;
     for (const auto& statement : splitScript(script)) {
+        bool translated = false;
         try {
-            const auto result =
-                session.execute(statement.text, parametersFor(session, statement.text, parameters));
+            const plantdb::Parameters used = parametersFor(session, statement.text, parameters);
+            translated = true;
+            const auto result = session.execute(statement.text, used);
             if (result.columns.empty())
                 continue;
             if (!first)
@@ -118,13 +129,10 @@ int runSql(Arguments arguments) {
             printResult(std::cout, result, format);
         } catch (const plantdb::DatabaseError& error) {
             std::cout.flush();
-            std::cerr << (source == "-" ? "<stdin>" : source);
-            if (error.line() > 0) {
-                std::cerr << ':' << statement.firstLine + error.line() - 1 << ':' << error.column();
-            } else {
-                std::cerr << ':' << statement.firstLine;
-            }
-            std::cerr << ": " << (error.code().empty() ? "" : error.code() + ": ") << error.message() << '\n';
+            reportError(scriptName, statement, error);
+            // A statement that translates and still finds no table without the role names a plant schema's.
+            if (translated && error.code() == "ORA-00942" && !session.state().roleEnabled)
+                std::cerr << "r10: the plant schemas need the role QUIRA_USER: --role enables it\n";
             return 1;
         }
     }

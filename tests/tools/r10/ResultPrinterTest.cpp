@@ -47,7 +47,7 @@ TEST(PrintResultTest, TableAlignsByCharactersNotBytes) {
     EXPECT_EQ(out.str(),
               "CODIGO | Descrição\n"
               "-------+----------\n"
-              "1      | a\tb c\\d\n"
+              "1      | a\\tb c\\d\n"
               "20     | \n"
               "(2 rows)\n");
 }

@@ -1,0 +1,62 @@
+#include "InputFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <system_error>
+
+namespace r10::tools {
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// The system's words for an error number, as the rest of a message: "permission denied".
+std::string reason(int error) {
+    std::string text = std::generic_category().message(error);
+    if (!text.empty())
+        text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
+    return text;
+}
+
+}  // namespace
+
+std::string readInputFile(const std::string& path, const std::string& what) {
+    const auto refuse = [&](const std::string& reason) {
+        return std::runtime_error("cannot read the " + what + " " + path + ": " + reason);
+    };
+    std::error_code ignored;
+    const auto type = std::filesystem::status(path, ignored).type();
+    if (type == std::filesystem::file_type::not_found)
+        throw refuse("no such file");
+    if (type == std::filesystem::file_type::directory)
+        throw refuse("it is a directory");
+
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw refuse(reason(errno));
+    std::string text;
+    char buffer[65536];
+    std::size_t read = 0;
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+        text.append(buffer, read);
+    if (std::ferror(file.get()))
+        throw refuse(reason(errno));
+    text.erase(0, text.size() - withoutByteOrderMark(text).size());
+    if (text.empty())
+        throw refuse("the file is empty");
+    return text;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace r10::tools
