@@ -67,14 +67,18 @@ DateTime busiestSlaughterDay() {
     return slaughterDays()[kBusiestDayIndex];
 }
 
-void loadDemoData(sqlite3* db, const DemoOptions& options) {
-    if (db == nullptr) {
-        throw std::invalid_argument("demo data: no database connection");
-    }
+void checkDemoOptions(const DemoOptions& options) {
     checkReadings(options.readings);
     if (options.user.empty() || options.user.size() > kMaximumUserLength) {
         throw std::invalid_argument("demo data: the user name must have 1 to 30 characters");
     }
+}
+
+void loadDemoData(sqlite3* db, const DemoOptions& options) {
+    if (db == nullptr) {
+        throw std::invalid_argument("demo data: no database connection");
+    }
+    checkDemoOptions(options);
     checkEmpty(db);
 
     DemoRandom random(options.seed);

@@ -33,6 +33,10 @@ struct DemoOptions {
 // other text. Whether a number is a usable count is for loadDemoData to say.
 std::optional<int> readingsForSize(std::string_view size);
 
+// Throws std::invalid_argument for options that cannot make a database: too few readings or an odd number
+// of them, a user name that is empty or longer than 30 characters. loadDemoData checks them too.
+void checkDemoOptions(const DemoOptions& options);
+
 // The slaughter date with by far the most chamber openings, all of them on line kMainLine.
 DateTime busiestSlaughterDay();
 

@@ -1,8 +1,15 @@
 // r10 demo-db: writes a new database file with the plant schema, a login, the role's password
-// and deterministic demo data.
+// and deterministic demo data. The arguments are judged before anything is written; the file is made
+// under a name of its own beside the target and takes the target's name only when complete, so that a
+// failed run leaves nothing behind.
+#include <charconv>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <random>
+#include <stdexcept>
+#include <system_error>
 
 #include "CommandLine.h"
 #include "Secrets.h"
@@ -10,6 +17,60 @@
 #include "plantdb/demo/DemoData.h"
 
 namespace r10::tools {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::uint64_t parseSeed(const std::string& text) {
+    std::uint64_t seed = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
+        throw UsageError("--seed needs a whole number: " + text);
+    return seed;
+}
+
+// A file this run made, under a name of its own that goes when the run ends: by then install has given the
+// file the target's name, or the run failed and the file goes with it.
+class MadeFile {
+public:
+    explicit MadeFile(fs::path path) : path_(std::move(path)) {}
+    ~MadeFile() {
+        std::error_code ignored;
+        fs::remove(path_, ignored);
+    }
+    MadeFile(const MadeFile&) = delete;
+    MadeFile& operator=(const MadeFile&) = delete;
+
+    const fs::path& path() const { return path_; }
+
+    // Gives the file the target's name: over an existing file only when replace is set (never over a
+    // directory), and never over a file that appeared while the run was writing.
+    void install(const fs::path& target, bool replace) {
+        if (replace) {
+            fs::rename(path_, target);
+            return;
+        }
+        std::error_code error;
+        fs::create_hard_link(path_, target, error);
+        if (error == std::errc::file_exists)
+            throw std::runtime_error(target.string() + " appeared while the database was made; not replaced");
+        if (error)
+            throw fs::filesystem_error("cannot name the new database", path_, target, error);
+    }
+
+private:
+    fs::path path_;
+};
+
+// A name beside target for the file while it is made.
+fs::path partialName(const fs::path& target) {
+    std::random_device random;
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%08x%08x.partial", random(), random());
+    return fs::path(target.string() + suffix);
+}
+
+}  // namespace
 
 int runDemoDb(Arguments arguments) {
     std::optional<std::string> out, passwordFile, rolePasswordFile;
@@ -23,15 +84,7 @@ int runDemoDb(Arguments arguments) {
         if (word == "--out") {
             out = arguments.value(word);
         } else if (word == "--seed") {
-            const std::string seed = arguments.value(word);
-            try {
-                std::size_t used = 0;
-                options.seed = std::stoull(seed, &used);
-                if (used != seed.size())
-                    throw std::invalid_argument(seed);
-            } catch (const std::logic_error&) {
-                throw UsageError("--seed needs a whole number: " + seed);
-            }
+            options.seed = parseSeed(arguments.value(word));
         } else if (word == "--size") {
             size = arguments.value(word);
         } else if (word == "--user") {
@@ -52,19 +105,30 @@ int runDemoDb(Arguments arguments) {
     if (!readings)
         throw UsageError("--size must be small, large or a number of readings: " + size);
     options.readings = *readings;
+    try {
+        plantdb::demo::checkDemoOptions(options);
+    } catch (const std::invalid_argument& error) {
+        throw UsageError(error.what());
+    }
     const std::string password = databasePassword(passwordFile);
     const std::string roleSecret = rolePassword(rolePasswordFile);
+    std::error_code ignored;
+    const fs::file_status target = fs::status(*out, ignored);
+    if (fs::is_directory(target))
+        throw std::runtime_error(*out + " is a directory, not a database file");
+    if (fs::exists(target) && !force)
+        throw UsageError(*out + " exists; use --force to replace it");
 
-    if (std::filesystem::exists(*out)) {
-        if (!force)
-            throw UsageError(*out + " exists; use --force to replace it");
-        std::filesystem::remove(*out);
+    const fs::path partial = partialName(*out);
+    plantdb::Database::create(partial.string());
+    MadeFile made(partial);
+    {
+        plantdb::Database database(partial.string());
+        database.addUser(options.user, password);
+        database.setRolePassword("QUIRA_USER", roleSecret);
+        plantdb::demo::loadDemoData(database.handle(), options);
     }
-    plantdb::Database::create(*out);
-    plantdb::Database database(*out);
-    database.addUser(options.user, password);
-    database.setRolePassword("QUIRA_USER", roleSecret);
-    plantdb::demo::loadDemoData(database.handle(), options);
+    made.install(*out, force);
     std::cout << "r10: wrote " << *out << " (user " << options.user << ", " << options.readings
               << " readings wanted, seed " << options.seed << ")\n";
     return 0;
