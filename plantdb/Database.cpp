@@ -1,6 +1,7 @@
 #include "plantdb/Database.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
