@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -204,6 +205,67 @@ TEST_F(PlugInHost, RejectedLoginReachesTheHostWithoutThePasswordAndMayBeRetried)
     ASSERT_NE(error, std::nullopt);
     EXPECT_EQ(*error, "ORA-01017: invalid username/password; logon denied");
     EXPECT_EQ(login(files().login()), std::nullopt);
+}
+
+struct SecondLoginCase {
+    const char* label;
+    bool rightPassword;
+    bool existingDatabase;
+    const char* error;  // nullptr: the second login succeeds
+};
+
+void PrintTo(const SecondLoginCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class SecondLogin : public PlugInHost, public testing::WithParamInterface<SecondLoginCase> {};
+
+// A login while logged in replaces the session: it fails as a first login would, and then no session
+// is left for the company switch or the report.
+TEST_P(SecondLogin, ReplacesTheSessionOrLeavesNone) {
+    const SecondLoginCase& c = GetParam();
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    QByteArray second = files().login(c.rightPassword ? files().password : randomSecret());
+    if (!c.existingDatabase)
+        second.replace(QFile::encodeName(files().database), "/no/such/plant.db");
+
+    const auto error = login(second);
+    if (c.error == nullptr) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(errorOf([&] { exports().SetEmpresa(2.0); }), std::nullopt);
+    } else {
+        EXPECT_EQ(error, std::optional<std::string>(c.error));
+        EXPECT_NE(errorOf([&] { exports().SetEmpresa(2.0); }), std::nullopt);
+        EXPECT_NE(openReport(0), std::nullopt);
+        EXPECT_TRUE(visibleReportForms().empty());
+    }
+}
+
+const SecondLoginCase secondLoginCases[] = {
+    {"SameLoginAgain", true, true, nullptr},
+    {"WrongPassword", false, true, "ORA-01017: invalid username/password; logon denied"},
+    {"MissingDatabase", true, false,
+     "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Logins, SecondLogin, testing::ValuesIn(secondLoginCases),
+                         [](const testing::TestParamInfo<SecondLoginCase>& param) {
+                             return param.param.label;
+                         });
+
+// The second login names another database, whose clock is a day ahead: the report reads that clock.
+TEST_F(PlugInHost, SecondLoginWorksOnTheNewDatabase) {
+    const PlantFiles other;
+    plantdb::Database(other.database.toStdString())
+        .setRolePassword("QUIRA_USER", files().rolePassword.toStdString());
+    other.setClockOffsetSeconds(24 * 3600);
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    ASSERT_EQ(login(other.login()), std::nullopt);
+
+    ModalAnswerer answerer;
+    ASSERT_EQ(openReport(1), std::nullopt);
+    ASSERT_EQ(answerer.seen().size(), 1U);
+    EXPECT_EQ(answerer.seen().front().text, clockWarning);
 }
 
 TEST_F(PlugInHost, WrongRolePasswordReachesTheHostWithoutEitherPassword) {
