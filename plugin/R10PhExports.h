@@ -20,8 +20,9 @@
  * DBSyncXE, SetEmpresa and Ex_F_RMapaRegistroPHV6, not when the library is loaded: the lookup
  * dialogs are widgets, and widgets need a Qt application, which a host without Qt does not have
  * when the loader runs the library's constructors. That first call creates the application when
- * the process has none; a host that has its own keeps it running until after it has unloaded the
- * library.
+ * the process has none; a host that has its own keeps it running until after LibExit. A host that
+ * destroys its application first finds the plug-in's objects freed as the application went: no
+ * widget outlives the application, and the process ends cleanly.
  */
 #ifndef R10PH_EXPORTS_H
 #define R10PH_EXPORTS_H

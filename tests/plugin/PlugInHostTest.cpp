@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -387,6 +388,47 @@ TEST_F(PlugInHost, ModalCallBeforeTheLoginReachesTheHostBeforeAnythingShows) {
     EXPECT_NE(openReport(1), std::nullopt);
     EXPECT_TRUE(answerer.seen().empty());
 }
+
+struct CarelessEndCase {
+    const char* label;
+    const char* end;  // the careless host's argument
+};
+
+void PrintTo(const CarelessEndCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CarelessHost : public testing::TestWithParam<CarelessEndCase> {};
+
+// A host that destroys its application with a modeless report form open and never calls LibExit
+// still ends cleanly, however its end and the library's unloading meet.
+TEST_P(CarelessHost, EndsCleanlyWithoutLibExit) {
+    const PlantFiles files;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("R10PH_CONFIG"), files.configuration);
+    environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), files.rolePassword);
+    environment.insert(QStringLiteral("R10_LOGIN"), QString::fromLatin1(files.login()));
+    environment.remove(QStringLiteral("R10PH_CODEPAGE"));
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(R10_CARELESS_HOST), {QString::fromLatin1(GetParam().end)});
+    ASSERT_TRUE(host.waitForFinished(-1));
+    const std::string standardError = host.readAllStandardError().toStdString();
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << standardError;
+    EXPECT_EQ(host.exitCode(), 0) << standardError;
+}
+
+const CarelessEndCase carelessEndCases[] = {
+    {"LibraryLoadedToTheEnd", "stay-loaded"},
+    {"LibraryUnloadedBeforeTheApplication", "unload-before"},
+    {"LibraryUnloadedAfterTheApplication", "unload-after"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, CarelessHost, testing::ValuesIn(carelessEndCases),
+                         [](const testing::TestParamInfo<CarelessEndCase>& param) {
+                             return param.param.label;
+                         });
 
 // The host's application created when the tests run, not when they are only listed.
 class HostApplication : public testing::Environment {
