@@ -1,8 +1,8 @@
 // A careless host: its own QApplication, a login (the text from R10_LOGIN), a modeless report form
 // left open, and no LibExit: the application goes at the end of main, the library stays loaded
 // until the process ends or is unloaded before or after the application, as the argument says
-// (stay-loaded, unload-before, unload-after). Exits 0 when the plug-in let it end cleanly, 3 when
-// an export failed.
+// (stay-loaded, unload-before, unload-after). Exits 0 when the plug-in let it end cleanly, 2 when
+// the library cannot be held loaded, 3 when an export failed.
 #include <dlfcn.h>
 
 #include <cstdio>
