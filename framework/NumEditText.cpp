@@ -1,8 +1,10 @@
 #include "framework/NumEditText.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,6 +28,22 @@ void refuse(NumEditKeyResult& result) {
     result.key = QChar();
 }
 
+// The longest text charsOf writes: fixedText prints directly only values with at most `significantDigits`
+// integer digits (one more when rounding carries), then a point and at most 255 decimals; the scientific
+// text of significantDigitsOf, with a four-digit exponent, is far shorter.
+constexpr std::size_t longestText =
+    NumEditText::significantDigits + 1 + 1 + std::numeric_limits<std::uint8_t>::max();
+
+std::string charsOf(long double value, std::chars_format format, int precision) {
+    std::array<char, longestText> buffer;
+    const auto written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    if (written.ec != std::errc()) {
+        throw std::logic_error("the numeric field's text does not fit the room made for its longest text");
+    }
+    return std::string(buffer.data(), written.ptr);
+}
+
 // Digits and exponent of `magnitude` rounded to the significant digits a fixed text keeps.
 struct SignificantDigits {
     std::string digits;
@@ -33,10 +51,9 @@ struct SignificantDigits {
 };
 
 SignificantDigits significantDigitsOf(long double magnitude) {
-    char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                       std::chars_format::scientific, NumEditText::significantDigits - 1);
-    const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+    const std::string scientific =
+        charsOf(magnitude, std::chars_format::scientific, NumEditText::significantDigits - 1);
+    const std::string_view text(scientific);
     const std::size_t e = text.find('e');
     SignificantDigits result;
     result.digits.push_back(text[0]);
@@ -90,10 +107,8 @@ QString NumEditText::fixedText(long double value) const {
     if (rounded.exponent + 1 + decimals_ <= significantDigits) {
         // Rounding at the last decimal keeps no more than the significant digits: print the value directly,
         // rounded once.
-        char buffer[64];
-        const auto written = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                           std::chars_format::fixed, decimals_);
-        const std::string_view text(buffer, static_cast<std::size_t>(written.ptr - buffer));
+        const std::string fixed = charsOf(std::fabs(value), std::chars_format::fixed, decimals_);
+        const std::string_view text(fixed);
         const std::size_t point = text.find('.');
         integer = text.substr(0, point);
         if (point != std::string_view::npos) {

@@ -26,8 +26,9 @@ private:
 QByteArray connectionCodePage();
 
 // Decodes the host's zero-terminated text (a null pointer is empty text). Throws std::runtime_error
-// for a code page Qt does not know and for bytes that are not text in it; the message names the
-// byte's position and never shows the text, which holds the password.
+// for a code page Qt does not know and for bytes that are not text in it, a multi-byte sequence cut
+// short by the end of the text included; the message names the position of the first such byte (of
+// a sequence, its first byte) and never shows the text, which holds the password.
 QString decodeConnectionText(const char* text, const QByteArray& codePage);
 
 }  // namespace r10::plugin

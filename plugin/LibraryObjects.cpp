@@ -1,18 +1,12 @@
 #include "plugin/LibraryObjects.h"
 
+#include <QCoreApplication>
+
 #include "platform/ui/Application.h"
 #include "platform/ui/FormatSettings.h"
 
 namespace r10::plugin {
 namespace {
-
-// A function's static, first reached after the application exists: when the library is unloaded
-// without LibExit, it is destroyed before an application the plug-in created itself, so no widget
-// outlives the application.
-std::unique_ptr<LibraryObjects>& loaded() {
-    static std::unique_ptr<LibraryObjects> objects;
-    return objects;
-}
 
 std::unique_ptr<LibraryObjects> createLibraryObjects() {
     auto objects = std::make_unique<LibraryObjects>();
@@ -25,27 +19,58 @@ std::unique_ptr<LibraryObjects> createLibraryObjects() {
     return objects;
 }
 
+// The objects from the first export to whichever comes first of LibExit, the end of the host's
+// application and the unloading of the library: each releases them, so no widget outlives the
+// application and no routine of an unloaded library is left for Qt to call.
+class LoadedObjects {
+public:
+    LoadedObjects() = default;
+    LoadedObjects(const LoadedObjects&) = delete;
+    LoadedObjects& operator=(const LoadedObjects&) = delete;
+    // The library is unloaded (or the process ends) without LibExit.
+    ~LoadedObjects() { release(); }
+
+    LibraryObjects& get() {
+        if (objects_ == nullptr) {
+            objects_ = createLibraryObjects();
+            // A host may destroy its application without LibExit. Qt calls its post routines as that
+            // destruction begins, while widgets can still be freed; after it, freeing a widget crashes.
+            qAddPostRoutine(&releaseLibraryObjects);
+        }
+        return *objects_;
+    }
+
+    void release() {
+        if (objects_ == nullptr)
+            return;
+        qRemovePostRoutine(&releaseLibraryObjects);
+        // unique_ptr::reset clears the reference before it deletes the object, so no reference ever
+        // points at a freed object, also while a destructor runs.
+        objects_->modelessForms.clear();
+        objects_->F_PesquisaGlobal7.reset();
+        objects_->F_PesquisaGlobal7Report.reset();
+        objects_->Global_Library.reset();
+        objects_.reset();
+    }
+
+private:
+    std::unique_ptr<LibraryObjects> objects_;
+};
+
+LoadedObjects& loaded() {
+    static LoadedObjects objects;
+    return objects;
+}
+
 }  // namespace
 
 LibraryObjects& libraryObjects() {
     ui::ensureApplication();
-    auto& objects = loaded();
-    if (objects == nullptr)
-        objects = createLibraryObjects();
-    return *objects;
+    return loaded().get();
 }
 
 void releaseLibraryObjects() {
-    auto& objects = loaded();
-    if (objects == nullptr)
-        return;
-    // unique_ptr::reset clears the reference before it deletes the object, so no reference ever
-    // points at a freed object, also while a destructor runs.
-    objects->modelessForms.clear();
-    objects->F_PesquisaGlobal7.reset();
-    objects->F_PesquisaGlobal7Report.reset();
-    objects->Global_Library.reset();
-    objects.reset();
+    loaded().release();
 }
 
 }  // namespace r10::plugin

@@ -1,6 +1,7 @@
 // The plug-in's process-wide objects: the session container, the two lookup dialogs that every
 // form shares, and the report forms shown modeless. They live from the first export that needs
-// them to LibExit (see R10PhExports.h for why not from the load itself).
+// them to LibExit (see R10PhExports.h for why not from the load itself), or to the end of the
+// host's application or the unloading of the library when either comes before LibExit.
 #pragma once
 
 #include <memory>
@@ -27,7 +28,9 @@ struct LibraryObjects {
 LibraryObjects& libraryObjects();
 
 // LibExit: frees the modeless report forms, F_PesquisaGlobal7, F_PesquisaGlobal7Report and
-// Global_Library (which closes the connection), in that order. Does nothing when nothing was made.
+// Global_Library (which closes the connection), in that order. Does nothing when nothing was made
+// or all was freed already. The same happens without LibExit as the host's application is
+// destroyed (its widgets cannot outlive it) and when the library is unloaded.
 void releaseLibraryObjects();
 
 }  // namespace r10::plugin

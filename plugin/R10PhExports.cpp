@@ -9,6 +9,9 @@ using r10::plugin::libraryObjects;
 
 void R10PH_REGISTER_CALL DBSyncXE(uint32_t, uint32_t, const char* params) {
     auto& connection = libraryObjects().Global_Library->DBXConnection;
+    // Every call is a login of its own: the session of an earlier one ends first, so a login that
+    // fails, for whatever reason, leaves no session open.
+    connection.close();
     const r10::plugin::ConnectionText text(
         r10::plugin::decodeConnectionText(params, r10::plugin::connectionCodePage()));
     // All four, empty values included: a failed open leaves them for the host's next attempt.

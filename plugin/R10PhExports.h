@@ -1,8 +1,8 @@
 /* The four functions of libr10ph.so, the R10 pH record plug-in, as its hosts call them.
  *
- * Order of calls: load the library; DBSyncXE once with the login; SetEmpresa whenever the host's
- * company changes; Ex_F_RMapaRegistroPHV6 any number of times; LibExit; unload. Every call comes
- * from the thread that runs the host's user interface.
+ * Order of calls: load the library; DBSyncXE with the login (again to log in anew); SetEmpresa
+ * whenever the host's company changes; Ex_F_RMapaRegistroPHV6 any number of times; LibExit;
+ * unload. Every call comes from the thread that runs the host's user interface.
  *
  * Binary interface. On 32-bit x86 the host passes the arguments of DBSyncXE and
  * Ex_F_RMapaRegistroPHV6 in the registers EAX, EDX and ECX, in argument order, and nothing on the
@@ -20,8 +20,9 @@
  * DBSyncXE, SetEmpresa and Ex_F_RMapaRegistroPHV6, not when the library is loaded: the lookup
  * dialogs are widgets, and widgets need a Qt application, which a host without Qt does not have
  * when the loader runs the library's constructors. That first call creates the application when
- * the process has none; a host that has its own keeps it running until after it has unloaded the
- * library.
+ * the process has none; a host that has its own keeps it running until after LibExit. A host that
+ * destroys its application first finds the plug-in's objects freed as the application went: no
+ * widget outlives the application, and the process ends cleanly.
  */
 #ifndef R10PH_EXPORTS_H
 #define R10PH_EXPORTS_H
@@ -48,7 +49,9 @@ extern "C" {
 
 /* Hands over the login and opens the session. `params` is zero-terminated text in the
  * workstation's 8-bit code page, lines of NAME=VALUE: "SERVER NAME", "USER NAME", "PASSWORD" and
- * "DEFAULT COMPANY" (the company the session starts in). The plug-in does not keep the pointer. */
+ * "DEFAULT COMPANY" (the company the session starts in). The plug-in does not keep the pointer.
+ * A call while a session is open closes it first and logs in anew: when the new login fails, no
+ * session is left open. */
 R10PH_EXPORT void R10PH_REGISTER_CALL DBSyncXE(uint32_t reserved1, uint32_t reserved2, const char* params);
 
 /* Switches the session's company. */

@@ -78,6 +78,8 @@ std::optional<LaidSubReport> BandLayouter::layoutSubReport(SubReport& subReport)
         throw ReportError(
             QStringLiteral("subreport %1 has no detail band").arg(subReport.name()).toStdString());
     }
+    // Checked when the run starts too; a hook may have changed the columns since.
+    subReport.checkColumns();
     pipeline->first();
     if (pipeline->eof()) {
         return std::nullopt;

@@ -6,6 +6,7 @@
 #include "Pager.h"
 #include "Placer.h"
 #include "ReportError.h"
+#include "SubReport.h"
 
 namespace report {
 
@@ -74,6 +75,37 @@ constexpr double kFreshTopTolerance = 0.001;
 
 double heightOf(const Band* band) {
     return band == nullptr ? 0.0 : band->height;
+}
+
+constexpr BandKind allBandKinds[] = {BandKind::PageHeader, BandKind::Title,        BandKind::ColumnHeader,
+                                     BandKind::Detail,     BandKind::ColumnFooter, BandKind::Summary,
+                                     BandKind::PageFooter};
+
+// The subreports of `band` and of their own bands, at any depth, hidden ones included (a hook may show them).
+void checkSubReportsOf(const Band* band) {
+    if (band == nullptr) {
+        return;
+    }
+    for (const auto& component : band->components()) {
+        if (const auto* subReport = dynamic_cast<const SubReport*>(component.get())) {
+            subReport->checkColumns();
+            for (BandKind kind : allBandKinds) {
+                checkSubReportsOf(subReport->band(kind));
+            }
+        }
+    }
+}
+
+// What can be known of the template before the run fires a hook: a run that cannot place its rows stops
+// before it starts.
+void checkTemplate(const Report& report) {
+    for (BandKind kind : allBandKinds) {
+        checkSubReportsOf(report.band(kind));
+    }
+    for (const auto& group : report.groups()) {
+        checkSubReportsOf(group->header());
+        checkSubReportsOf(group->footer());
+    }
 }
 
 }  // namespace
@@ -309,6 +341,7 @@ Generation Generator::start(Report& report) {
         throw ReportError(
             QStringLiteral("report %1 has no master pipeline").arg(report.name()).toStdString());
     }
+    checkTemplate(report);
     return Generation(std::make_unique<Generation::Run>(report, metrics_, formatter_, clock_));
 }
 

@@ -37,7 +37,8 @@ public:
     Document generate(Report& report);
 
     // Starts a run of `report` that generates pages on request. Neither the report nor this generator is
-    // owned: both must outlive the run. Throws ReportError as generate() does.
+    // owned: both must outlive the run. Throws ReportError as generate() does; a template without a master
+    // pipeline or with a subreport without usable column positions before any hook fires.
     Generation start(Report& report);
 
 private:

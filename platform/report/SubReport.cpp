@@ -1,5 +1,7 @@
 #include "SubReport.h"
 
+#include <cmath>
+
 #include "ReportError.h"
 
 namespace report {
@@ -7,6 +9,20 @@ namespace report {
 void SubReport::layout(const LayoutContext&, BandPrimitives&) {
     throw ReportError(
         QStringLiteral("subreport %1 must be placed directly in a band").arg(name()).toStdString());
+}
+
+void SubReport::checkColumns() const {
+    if (columnLefts.empty()) {
+        throw ReportError(QStringLiteral("subreport %1 has no column positions").arg(name()).toStdString());
+    }
+    for (std::size_t column = 0; column < columnLefts.size(); ++column) {
+        if (!std::isfinite(columnLefts[column])) {
+            throw ReportError(QStringLiteral("subreport %1: the position of column %2 is not a finite number")
+                                  .arg(name())
+                                  .arg(column + 1)
+                                  .toStdString());
+        }
+    }
 }
 
 Band& SubReport::addBand(BandKind kind, QString name, double heightMm) {

@@ -32,6 +32,10 @@ public:
     Band& addBand(BandKind kind, QString name, double heightMm);
     Band* band(BandKind kind) const { return bands_.find(kind); }
 
+    // Throws ReportError naming the subreport when it has no column position or one that is not a finite
+    // number: every row is placed at one of them.
+    void checkColumns() const;
+
     Pipeline* pipeline = nullptr;  // not owned
     std::vector<double> columnLefts{0.0};
     FillOrder fillOrder = FillOrder::DownThenAcross;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 namespace r10::framework {
 
@@ -56,36 +57,49 @@ TEST(ReadTest, NumbersBeyondLongDoubleAreRefusedAndTinyOnesReadZero) {
 struct FixedCase {
     long double value;
     int decimals;
-    const char* fixed;
-    const char* grouped;
+    std::string fixed;
+    std::string grouped;
 };
+
+void PrintTo(const FixedCase& c, std::ostream* out) {
+    *out << static_cast<double>(c.value) << " with " << c.decimals << " decimals";
+}
+
+std::string zeros(std::size_t count) {
+    return std::string(count, '0');
+}
 
 class FixedTextTest : public testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedTextTest, WritesFixedAndGroupedTexts) {
     const FixedCase& c = GetParam();
     const NumEditText rules(static_cast<std::uint8_t>(c.decimals), brazil);
-    EXPECT_EQ(rules.fixedText(c.value), text(c.fixed));
-    EXPECT_EQ(rules.groupedText(c.value), text(c.grouped));
+    EXPECT_EQ(rules.fixedText(c.value), text(c.fixed.c_str()));
+    EXPECT_EQ(rules.groupedText(c.value), text(c.grouped.c_str()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Values, FixedTextTest,
-    testing::Values(FixedCase{3.0L, 2, "3,00", "3,00"}, FixedCase{3.0L, 0, "3", "3"},
-                    FixedCase{1000.0L, 2, "1000,00", "1.000,00"}, FixedCase{999.0L, 2, "999,00", "999,00"},
-                    FixedCase{-1234567.891L, 2, "-1234567,89", "-1.234.567,89"},
-                    FixedCase{-123456.0L, 0, "-123456", "-123.456"},
-                    FixedCase{100000.0L, 0, "100000", "100.000"},
-                    FixedCase{999.999L, 2, "1000,00", "1.000,00"}, FixedCase{2.6L, 0, "3", "3"},
-                    FixedCase{0.0L, 2, "0,00", "0,00"}, FixedCase{-0.001L, 2, "0,00", "0,00"},
-                    FixedCase{-0.0L, 0, "0", "0"}, FixedCase{0.1L, 1, "0,1", "0,1"},
-                    // Past 20 significant digits only zeros follow.
-                    FixedCase{123456789012345678901234.0L, 0, "123456789012345678900000",
-                              "123.456.789.012.345.678.900.000"},
-                    FixedCase{0.1L, 25, "0,1000000000000000000000000", "0,1000000000000000000000000"},
-                    FixedCase{1.0e25L, 2, "10000000000000000000000000,00",
-                              "10.000.000.000.000.000.000.000.000,00"},
-                    FixedCase{-1.5e-3L, 24, "-0,001500000000000000000000", "-0,001500000000000000000000"}));
+    testing::Values(
+        FixedCase{3.0L, 2, "3,00", "3,00"}, FixedCase{3.0L, 0, "3", "3"},
+        FixedCase{1000.0L, 2, "1000,00", "1.000,00"}, FixedCase{999.0L, 2, "999,00", "999,00"},
+        FixedCase{-1234567.891L, 2, "-1234567,89", "-1.234.567,89"},
+        FixedCase{-123456.0L, 0, "-123456", "-123.456"}, FixedCase{100000.0L, 0, "100000", "100.000"},
+        FixedCase{999.999L, 2, "1000,00", "1.000,00"}, FixedCase{2.6L, 0, "3", "3"},
+        FixedCase{0.0L, 2, "0,00", "0,00"}, FixedCase{-0.001L, 2, "0,00", "0,00"},
+        FixedCase{-0.0L, 0, "0", "0"}, FixedCase{0.1L, 1, "0,1", "0,1"},
+        // Past 20 significant digits only zeros follow.
+        FixedCase{123456789012345678901234.0L, 0, "123456789012345678900000",
+                  "123.456.789.012.345.678.900.000"},
+        FixedCase{0.1L, 25, "0,1000000000000000000000000", "0,1000000000000000000000000"},
+        FixedCase{1.0e25L, 2, "10000000000000000000000000,00", "10.000.000.000.000.000.000.000.000,00"},
+        FixedCase{-1.5e-3L, 24, "-0,001500000000000000000000", "-0,001500000000000000000000"},
+        // Texts longer than any buffer for twenty digits, up to the most decimals the field has.
+        FixedCase{1.0e-50L, 63, "0," + zeros(49) + "1" + zeros(13), "0," + zeros(49) + "1" + zeros(13)},
+        FixedCase{-1.0e-240L, 255, "-0," + zeros(239) + "1" + zeros(15),
+                  "-0," + zeros(239) + "1" + zeros(15)},
+        FixedCase{0.5L, 255, "0,5" + zeros(254), "0,5" + zeros(254)},
+        FixedCase{1.0e-300L, 255, "0," + zeros(255), "0," + zeros(255)}));
 
 TEST(FixedTextTest, UsesTheProcessSeparators) {
     EXPECT_EQ(NumEditText(2, english).groupedText(1234567.5L), text("1,234,567.50"));

@@ -2,6 +2,7 @@
 // and its decoding from the workstation's code page.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <stdexcept>
 
 #include "plugin/ConnectionText.h"
@@ -73,13 +74,57 @@ TEST(DecodeConnectionText, RefusesAnUnknownCodePage) {
     }
 }
 
-TEST(DecodeConnectionText, RefusesBytesThatAreNotTextAndKeepsTheTextOutOfTheMessage) {
+struct RefusalCase {
+    const char* label;
+    const char* codePage;
+    const char* text;
+    const char* message;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class DecodeConnectionTextRefusal : public testing::TestWithParam<RefusalCase> {};
+
+// The message names the first byte of the sequence that is not text, and never shows the text.
+TEST_P(DecodeConnectionTextRefusal, NamesTheFirstByteThatIsNotText) {
+    const RefusalCase& c = GetParam();
     try {
-        decodeConnectionText("PASSWORD=secr\xFF", "UTF-8");
-        FAIL() << "an invalid byte was accepted";
+        decodeConnectionText(c.text, c.codePage);
+        FAIL() << "bytes that are not text were accepted";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "the connection text is not UTF-8 text at byte 14");
+        EXPECT_STREQ(e.what(), c.message);
     }
+}
+
+const RefusalCase refusalCases[] = {
+    {"Utf8InvalidByte", "UTF-8", "PASSWORD=secr\xFF", "the connection text is not UTF-8 text at byte 14"},
+    {"Utf8TruncatedAtTheEnd", "UTF-8", "PASSWORD=abc\xC3",
+     "the connection text is not UTF-8 text at byte 13"},
+    {"Utf8TruncatedThreeByteSequence", "UTF-8", "A=\xE2\x82",
+     "the connection text is not UTF-8 text at byte 3"},
+    {"Utf8LeadByteBeforeALineBreak", "UTF-8", "A=\xC3\nB=1",
+     "the connection text is not UTF-8 text at byte 3"},
+    {"Utf8Overlong", "UTF-8", "A=\xC0\xAF", "the connection text is not UTF-8 text at byte 3"},
+    {"ShiftJisLeadByteAtTheEnd", "Shift_JIS", "PASSWORD=\x82",
+     "the connection text is not Shift_JIS text at byte 10"},
+    {"ShiftJisTrailByteOutOfRange", "Shift_JIS", "A=\x81\x7F",
+     "the connection text is not Shift_JIS text at byte 3"},
+    {"ShiftJisLeadByteBeforeABlank", "Shift_JIS", "A=\x81 B",
+     "the connection text is not Shift_JIS text at byte 3"},
+    {"ShiftJisUnassignedSingleByte", "Shift_JIS", "A=\xA0",
+     "the connection text is not Shift_JIS text at byte 3"},
+    {"ShiftJisUnassignedLeadByte", "Shift_JIS", "A=\xFD\x40",
+     "the connection text is not Shift_JIS text at byte 3"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Bytes, DecodeConnectionTextRefusal, testing::ValuesIn(refusalCases),
+                         [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.label; });
+
+TEST(DecodeConnectionText, ReadsShiftJis) {
+    // "A=あｱ": あ 82 A0 (two bytes), the half-width katakana ｱ B1 (one byte).
+    EXPECT_EQ(decodeConnectionText("A=\x82\xA0\xB1", "Shift_JIS"), QStringLiteral("A=あｱ"));
 }
 
 TEST(ConnectionCodePage, DefaultsToWindows1252AndFollowsTheEnvironment) {

@@ -7,6 +7,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -206,6 +208,67 @@ TEST_F(PlugInHost, RejectedLoginReachesTheHostWithoutThePasswordAndMayBeRetried)
     EXPECT_EQ(login(files().login()), std::nullopt);
 }
 
+struct SecondLoginCase {
+    const char* label;
+    bool rightPassword;
+    bool existingDatabase;
+    const char* error;  // nullptr: the second login succeeds
+};
+
+void PrintTo(const SecondLoginCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class SecondLogin : public PlugInHost, public testing::WithParamInterface<SecondLoginCase> {};
+
+// A login while logged in replaces the session: it fails as a first login would, and then no session
+// is left for the company switch or the report.
+TEST_P(SecondLogin, ReplacesTheSessionOrLeavesNone) {
+    const SecondLoginCase& c = GetParam();
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    QByteArray second = files().login(c.rightPassword ? files().password : randomSecret());
+    if (!c.existingDatabase)
+        second.replace(QFile::encodeName(files().database), "/no/such/plant.db");
+
+    const auto error = login(second);
+    if (c.error == nullptr) {
+        EXPECT_EQ(error, std::nullopt);
+        EXPECT_EQ(errorOf([&] { exports().SetEmpresa(2.0); }), std::nullopt);
+    } else {
+        EXPECT_EQ(error, std::optional<std::string>(c.error));
+        EXPECT_NE(errorOf([&] { exports().SetEmpresa(2.0); }), std::nullopt);
+        EXPECT_NE(openReport(0), std::nullopt);
+        EXPECT_TRUE(visibleReportForms().empty());
+    }
+}
+
+const SecondLoginCase secondLoginCases[] = {
+    {"SameLoginAgain", true, true, nullptr},
+    {"WrongPassword", false, true, "ORA-01017: invalid username/password; logon denied"},
+    {"MissingDatabase", true, false,
+     "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db)"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Logins, SecondLogin, testing::ValuesIn(secondLoginCases),
+                         [](const testing::TestParamInfo<SecondLoginCase>& param) {
+                             return param.param.label;
+                         });
+
+// The second login names another database, whose clock is a day ahead: the report reads that clock.
+TEST_F(PlugInHost, SecondLoginWorksOnTheNewDatabase) {
+    const PlantFiles other;
+    plantdb::Database(other.database.toStdString())
+        .setRolePassword("QUIRA_USER", files().rolePassword.toStdString());
+    other.setClockOffsetSeconds(24 * 3600);
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    ASSERT_EQ(login(other.login()), std::nullopt);
+
+    ModalAnswerer answerer;
+    ASSERT_EQ(openReport(1), std::nullopt);
+    ASSERT_EQ(answerer.seen().size(), 1U);
+    EXPECT_EQ(answerer.seen().front().text, clockWarning);
+}
+
 TEST_F(PlugInHost, WrongRolePasswordReachesTheHostWithoutEitherPassword) {
     const QString wrong = randomSecret();
     qputenv("R10_ROLE_PASSWORD", wrong.toUtf8());
@@ -325,6 +388,47 @@ TEST_F(PlugInHost, ModalCallBeforeTheLoginReachesTheHostBeforeAnythingShows) {
     EXPECT_NE(openReport(1), std::nullopt);
     EXPECT_TRUE(answerer.seen().empty());
 }
+
+struct CarelessEndCase {
+    const char* label;
+    const char* end;  // the careless host's argument
+};
+
+void PrintTo(const CarelessEndCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CarelessHost : public testing::TestWithParam<CarelessEndCase> {};
+
+// A host that destroys its application with a modeless report form open and never calls LibExit
+// still ends cleanly, however its end and the library's unloading meet.
+TEST_P(CarelessHost, EndsCleanlyWithoutLibExit) {
+    const PlantFiles files;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("R10PH_CONFIG"), files.configuration);
+    environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), files.rolePassword);
+    environment.insert(QStringLiteral("R10_LOGIN"), QString::fromLatin1(files.login()));
+    environment.remove(QStringLiteral("R10PH_CODEPAGE"));
+    QProcess host;
+    host.setProcessEnvironment(environment);
+    host.start(QStringLiteral(R10_CARELESS_HOST), {QString::fromLatin1(GetParam().end)});
+    ASSERT_TRUE(host.waitForFinished(-1));
+    const std::string standardError = host.readAllStandardError().toStdString();
+    EXPECT_EQ(host.exitStatus(), QProcess::NormalExit) << standardError;
+    EXPECT_EQ(host.exitCode(), 0) << standardError;
+}
+
+const CarelessEndCase carelessEndCases[] = {
+    {"LibraryLoadedToTheEnd", "stay-loaded"},
+    {"LibraryUnloadedBeforeTheApplication", "unload-before"},
+    {"LibraryUnloadedAfterTheApplication", "unload-after"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ends, CarelessHost, testing::ValuesIn(carelessEndCases),
+                         [](const testing::TestParamInfo<CarelessEndCase>& param) {
+                             return param.param.label;
+                         });
 
 // The host's application created when the tests run, not when they are only listed.
 class HostApplication : public testing::Environment {

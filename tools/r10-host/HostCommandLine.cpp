@@ -23,7 +23,9 @@ const QCommandLineOption modelessOption(
     QStringLiteral("modeless"),
     QStringLiteral("Show the report form modeless and run until the last window closes (default: modal)."));
 const QCommandLineOption batchOption(
-    QStringLiteral("batch"), QStringLiteral("Write errors to standard error instead of a message box."));
+    QStringLiteral("batch"),
+    QStringLiteral(
+        "Write errors to standard error instead of a message box; without a display, run off screen."));
 
 // The text ends at its first zero byte when the plug-in reads it: anything after would be dropped
 // without a word.

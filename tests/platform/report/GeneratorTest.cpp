@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "ReportTestSupport.h"
 #include "platform/report/DBCalc.h"
 #include "platform/report/DBText.h"
@@ -531,6 +536,114 @@ TEST(Generator, RefusesTemplatesItCannotPrint) {
     dataText(unknownField.addBand(BandKind::Detail, s("detail"), 5), "x", master, "NOPE");
     EXPECT_THROW(generate(unknownField), ReportError);
 }
+
+// Where the subreport whose columns are checked sits in the template.
+enum class SubReportPlace { Detail, GroupHeader, InsideASubreport };
+
+struct ColumnCase {
+    const char* name;
+    std::vector<double> columnLefts;
+    SubReport::FillOrder fillOrder;
+    SubReportPlace place;
+    bool clearedByTheReportHook;  // the template is sound when the run starts; its hook empties the list
+    const char* message;
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SubReportColumnsTest : public ::testing::TestWithParam<ColumnCase> {};
+
+// Every row, every column is placed at one of the positions: without one, or at one that is no number, the
+// template cannot be printed. The template is checked before the run fires anything.
+TEST_P(SubReportColumnsTest, RefusesASubreportWithoutUsableColumnPositions) {
+    const ColumnCase& c = GetParam();
+    MasterDetail data({{1, "A"}}, {{1, "r1"}, {1, "r2"}});
+    MemoryPipeline items(s("items"), list({"N"}), {{"i1"}, {"i2"}});
+    Report report(s("columns"));
+    smallPage(report);
+    report.masterPipeline = &data.master;
+    Band& detail = report.addBand(BandKind::Detail, s("detail"), 10);
+    Band* host = &detail;
+    if (c.place == SubReportPlace::GroupHeader) {
+        host = &report.addGroup(s("group"), s("GRP")).addHeader(s("gh"), 10);
+    } else if (c.place == SubReportPlace::InsideASubreport) {
+        host = &subReport(detail, data.detail).addBand(BandKind::Detail, s("outerRow"), 10);
+    }
+    SubReport& sub = host->add<SubReport>(s("items"));
+    sub.pipeline = &items;
+    sub.geometry = QRectF(0, 0, 100, 0);
+    sub.columnLefts = c.columnLefts;
+    sub.fillOrder = c.fillOrder;
+    dataText(sub.addBand(BandKind::Detail, s("row"), 10), "n", items, "N");
+    bool runStarted = false;
+    report.beforePrint = [&] {
+        runStarted = true;
+        if (c.clearedByTheReportHook) {
+            sub.columnLefts.clear();
+        }
+    };
+
+    try {
+        generate(report);
+        FAIL() << "the template was printed";
+    } catch (const ReportError& e) {
+        EXPECT_STREQ(e.what(), c.message);
+    }
+    EXPECT_EQ(runStarted, c.clearedByTheReportHook);
+}
+
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+constexpr double infinity = std::numeric_limits<double>::infinity();
+constexpr auto down = SubReport::FillOrder::DownThenAcross;
+constexpr auto across = SubReport::FillOrder::AcrossThenDown;
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, SubReportColumnsTest,
+    ::testing::Values(ColumnCase{"NoColumnsDownThenAcross",
+                                 {},
+                                 down,
+                                 SubReportPlace::Detail,
+                                 false,
+                                 "subreport items has no column positions"},
+                      ColumnCase{"NoColumnsAcrossThenDown",
+                                 {},
+                                 across,
+                                 SubReportPlace::Detail,
+                                 false,
+                                 "subreport items has no column positions"},
+                      ColumnCase{"NoColumnsInAGroupHeader",
+                                 {},
+                                 down,
+                                 SubReportPlace::GroupHeader,
+                                 false,
+                                 "subreport items has no column positions"},
+                      ColumnCase{"NoColumnsInsideASubreport",
+                                 {},
+                                 across,
+                                 SubReportPlace::InsideASubreport,
+                                 false,
+                                 "subreport items has no column positions"},
+                      ColumnCase{"ColumnsEmptiedByAHook",
+                                 {0.0, 50.0},
+                                 down,
+                                 SubReportPlace::Detail,
+                                 true,
+                                 "subreport items has no column positions"},
+                      ColumnCase{"PositionNotANumber",
+                                 {0.0, notANumber},
+                                 across,
+                                 SubReportPlace::Detail,
+                                 false,
+                                 "subreport items: the position of column 2 is not a finite number"},
+                      ColumnCase{"PositionInfinite",
+                                 {infinity},
+                                 down,
+                                 SubReportPlace::InsideASubreport,
+                                 false,
+                                 "subreport items: the position of column 1 is not a finite number"}),
+    [](const ::testing::TestParamInfo<ColumnCase>& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace report
