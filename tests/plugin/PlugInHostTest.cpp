@@ -246,7 +246,7 @@ const SecondLoginCase secondLoginCases[] = {
     {"SameLoginAgain", true, true, nullptr},
     {"WrongPassword", false, true, "ORA-01017: invalid username/password; logon denied"},
     {"MissingDatabase", true, false,
-     "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db)"},
+     "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db: no such file)"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Logins, SecondLogin, testing::ValuesIn(secondLoginCases),
