@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -25,14 +24,6 @@ namespace {
 
 [[noreturn]] void invalidNumber() {
     throw DatabaseError("ORA-01722", "invalid number");
-}
-
-// Today on the workstation's calendar: the defaults of TO_DATE and the century of RR.
-std::chrono::year_month_day today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
 }
 
 // A number as SQLite holds it: INTEGER values stay exact.
@@ -54,6 +45,12 @@ public:
     }
     const SessionState& session() const { return *static_cast<SessionState*>(sqlite3_user_data(context_)); }
     char decimalCharacter() const { return session().nls.decimalCharacter; }
+    // The database's current date (SYSDATE, server clock offset included): the defaults of TO_DATE
+    // and the century of RR, as Oracle takes them from the database and not from the workstation.
+    std::chrono::year_month_day today() const {
+        const DateTime::Parts now = DateTime{session().statementTime}.parts();
+        return std::chrono::year{now.year} / now.month / now.day;
+    }
 
     // The argument as text; std::nullopt for NULL and '' alike. Numbers read as || prints them.
     std::optional<std::string> text(int i) const {
@@ -271,7 +268,7 @@ void oraToDate(const Call& call) {
         call.returnNull();
         return;
     }
-    call.returnDouble(parseDate(*text, *model, today()).days);
+    call.returnDouble(parseDate(*text, *model, call.today()).days);
 }
 
 // Where a DATE meets another value: text reads with the session's format, numbers are dates already.

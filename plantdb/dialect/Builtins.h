@@ -15,8 +15,9 @@
 //   ora_to_char(x [, fmt])     TO_CHAR of a number (format models with 9 0 D G FM, rounding,
 //                              '#' overflow) or of text (the text)
 //   ora_date_to_char(d [, fmt]) TO_CHAR of a date; without fmt the session's NLS_DATE_FORMAT
-//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; Oracle's
-//                              errors (ORA-01843, ORA-01830, ...; see DateFormat.h)
+//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; a year or month
+//                              the text lacks, and the century of RR, from the statement time
+//                              (SYSDATE); Oracle's errors (ORA-01843, ORA-01830, ...; see DateFormat.h)
 //   ora_as_date(x)             implicit conversion where a DATE meets another value: text
 //                              converts with NLS_DATE_FORMAT, a number (a date) passes unchanged
 //   ora_upper(s), ora_lower(s) case conversion of every letter, accented letters included

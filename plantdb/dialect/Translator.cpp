@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/Binder.h"
 #include "plantdb/dialect/ConcatenationRewrite.h"
 #include "plantdb/dialect/DateConversionRewrite.h"
@@ -32,6 +33,21 @@ void rewrite(ast::Statement& statement) {
     rewriteDateComparisons(statement);
     mapFunctions(statement);
     rewriteNullOrdering(statement);
+}
+
+// TO_DATE and the conversion of date text take the year and month a text lacks, and the century of
+// RR, from the database's current date: such a statement needs the statement time as SYSDATE does.
+bool readsCurrentDate(ast::Statement& statement) {
+    class Finder : public AstVisitor {
+    public:
+        bool found = false;
+        void expression(ast::ExprPtr& expr) override {
+            found = found || expr->sqliteFunction == "ora_to_date" || expr->sqliteFunction == "ora_as_date";
+        }
+    };
+    Finder finder;
+    walk(statement, finder);
+    return finder.found;
 }
 
 void print(const ast::Statement& statement, Translation& translation) {
@@ -77,6 +93,7 @@ Translation translate(std::string_view oracleText, const catalog::Catalog& catal
     translation.firstProtectedObject = bound.firstProtectedObject;
     translation.usesSysdate = bound.usesSysdate;
     rewrite(statement);
+    translation.usesSysdate = translation.usesSysdate || readsCurrentDate(statement);
     print(statement, translation);
     return translation;
 }
