@@ -20,8 +20,7 @@
 namespace plantdb::dialect {
 namespace {
 
-// The order matters where one rewrite reads what another writes: the outer joins move the
-// written conditions before DECODE copies its first argument; the date rules read the types
+// The order matters where one rewrite reads what another writes: the date rules read the types
 // the binder gave; NVL is simplified while it still names Oracle's function, and the function
 // mapping names what is left of Oracle's functions.
 void rewrite(ast::Statement& statement) {

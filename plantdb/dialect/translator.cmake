@@ -1,6 +1,5 @@
 # Binder, rewrites and SQLite printer of the Oracle dialect: translate(text, catalog).
 add_library(plantdb_translator STATIC
-    ${CMAKE_CURRENT_SOURCE_DIR}/AstClone.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/AstWalk.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Binder.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ConcatenationRewrite.cpp

@@ -138,6 +138,13 @@ INSTANTIATE_TEST_SUITE_P(
             "DECODE(3, 1, 'um') Z FROM DUAL",
             {},
             {{text("nulo"), text("dois"), null}}},
+        RowsCase{"SELECT SIGLA, DECODE(PRIORIDADE, NULL, 'sem', 'com') A, DECODE(PRIORIDADE, PRIORIDADE, "
+                 "'igual') B "
+                 "FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+                 {},
+                 {{text("CN"), text("com"), text("igual")},
+                  {text("EU"), text("com"), text("igual")},
+                  {text("MI"), text("sem"), text("igual")}}},
         RowsCase{"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
                  {},
                  {{text("vazio"), text("ab")}}},
@@ -221,6 +228,21 @@ INSTANTIATE_TEST_SUITE_P(
             "SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
             {},
             {{text("Lote 10 de 15/12/2026")}}}));
+
+// Each DECODE nested in the first argument of another is evaluated once: a translation that
+// repeated the first argument per search value would double with each of these 60 levels.
+TEST_F(SemanticRows, DecodeNestedInItsFirstArgumentStaysLinear) {
+    std::string statement = "DECODE(1, 1, 1, 2, 2)";
+    for (int level = 0; level < 60; ++level)
+        statement = "DECODE(" + statement + ", 1, 1, 2, 2)";
+    EXPECT_EQ(rows("SELECT " + statement + " X FROM DUAL"), (Rows{{integer(1)}}));
+}
+
+// A search value or a result that is not reached is never evaluated.
+TEST_F(SemanticRows, DecodeEvaluatesOnlyWhatItReaches) {
+    EXPECT_EQ(rows("SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL"),
+              (Rows{{text("um"), text("outro")}}));
+}
 
 TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {
     session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}});

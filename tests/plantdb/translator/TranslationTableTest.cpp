@@ -121,14 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DISTINCT D.SIGLA FROM QUIRA_PEC.DESTINO_ABATE D ORDER BY d.sigla DESC",
             R"sql(SELECT DISTINCT "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" ORDER BY "D"."SIGLA" DESC NULLS FIRST)sql"}));
 
-// DECODE matches NULL with NULL and takes the first match.
+// DECODE evaluates its first argument once and takes the first match; NULL matches NULL, through
+// the empty blob in place of NULL where both sides of a comparison may be NULL.
 INSTANTIATE_TEST_SUITE_P(
     Decode, TranslationTable,
     ::testing::Values(
         Row{"SELECT DECODE(RESULTADO_CLASSIFICACAO, 'EX', 1, NULL, 2, 3) D FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT CASE WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS ('EX') THEN 1 WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS (NULL) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT CASE ifnull("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO", zeroblob(0)) WHEN 'EX' THEN 1 WHEN zeroblob(0) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL",
-            R"sql(SELECT CASE WHEN (?1 + 1) IS (1) THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"}));
+            R"sql(SELECT CASE ?1 + 1 WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
+        Row{"SELECT DECODE(ID_REGISTRO_ABATE, PESO, 'P', NULL, 'N') D FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" WHEN "REGISTRO_ABATE"."PESO" THEN 'P' WHEN NULL THEN 'N' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT DECODE(DECODE(PESO, 1, 1, 2), 1, 'um', PESO, 'peso') D FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE ifnull(CASE "REGISTRO_ABATE"."PESO" WHEN 1 THEN 1 ELSE 2 END, zeroblob(0)) WHEN 1 THEN 'um' WHEN ifnull("REGISTRO_ABATE"."PESO", zeroblob(0)) THEN 'peso' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}));
 
 // Where a DATE meets another type, the other side converts with the session's date format.
 INSTANTIATE_TEST_SUITE_P(
