@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "plantdb/dialect/ArithmeticRewrite.h"
 #include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/Binder.h"
 #include "plantdb/dialect/ConcatenationRewrite.h"
@@ -11,6 +12,7 @@
 #include "plantdb/dialect/EmptyStringRewrite.h"
 #include "plantdb/dialect/FunctionMapping.h"
 #include "plantdb/dialect/NullOrderingRewrite.h"
+#include "plantdb/dialect/NumberConversionRewrite.h"
 #include "plantdb/dialect/NvlRewrite.h"
 #include "plantdb/dialect/OuterJoinRewrite.h"
 #include "plantdb/dialect/ParameterNumbering.h"
@@ -20,16 +22,19 @@
 namespace plantdb::dialect {
 namespace {
 
-// The order matters where one rewrite reads what another writes: the date rules read the types
-// the binder gave; NVL is simplified while it still names Oracle's function, and the function
-// mapping names what is left of Oracle's functions.
+// The order matters where one rewrite reads what another writes: the number and date rules read
+// the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
+// simplified while it still names Oracle's function, and the function mapping names what is left of
+// Oracle's functions.
 void rewrite(ast::Statement& statement) {
     rewriteOuterJoins(statement);
     rewriteNvl(statement);
+    rewriteNumberConversions(statement);
     rewriteDecode(statement);
     rewriteConcatenation(statement);
     rewriteDivision(statement);
     rewriteDateComparisons(statement);
+    rewriteArithmetic(statement);
     mapFunctions(statement);
     rewriteNullOrdering(statement);
 }

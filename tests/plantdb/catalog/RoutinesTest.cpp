@@ -241,6 +241,11 @@ TEST_F(RoutinesTest, ADataChangeShowsInTheNextCall) {
     EXPECT_EQ(select(call), text("CHN, UE"));
 }
 
+// Text given for a NUMBER parameter converts as Oracle converts it.
+TEST_F(RoutinesTest, TextForANumberParameterConverts) {
+    EXPECT_EQ(select("quira_pec_pkg_destino_abate_concatena_destino(' 101 ', 'A')"), text("CHN"));
+}
+
 // The kept statement is reset between rows, so every row of one statement gets its own answer.
 TEST_F(RoutinesTest, EveryRowOfOneStatementGetsItsOwnAnswer) {
     EXPECT_EQ(scalar(db(),
@@ -269,8 +274,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino(100, NULL)",
                     "ORA-06502: PL/SQL: numeric or value error: argument 2 (LADO) must be 'A', 'B' or 'AB'\n"
                     "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
+        RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino('cem', 'A')",
+                    "ORA-06502: PL/SQL: numeric or value error: character to number conversion error\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
         RefusedCall{
-            "quira_pec_pkg_destino_abate_concatena_destino('100', 'A')",
+            "quira_pec_pkg_destino_abate_concatena_destino(x'31', 'A')",
             "ORA-06502: PL/SQL: numeric or value error: argument 1 (ID_REGISTRO_ABATE) must be a number\n"
             "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
         RefusedCall{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 2, 0, 'A')",
@@ -280,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORA-06502: PL/SQL: numeric or value error: argument 2 (PONTO) must be text\n"
                     "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\""},
         RefusedCall{"quira_horas('26:30')",
-                    "ORA-06502: PL/SQL: numeric or value error: argument 1 (DIAS) must be a number\n"
+                    "ORA-06502: PL/SQL: numeric or value error: character to number conversion error\n"
                     "ORA-06512: at \"QUIRA.HORAS\""},
         RefusedCall{"quira_horas(1e300)", "ORA-01426: numeric overflow\nORA-06512: at \"QUIRA.HORAS\""}));
 

@@ -51,6 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"SELECT ROWNUM FROM DUAL", "ORA-03001", 1, 8},
         ErrorRow{"SELECT 1 FROM DUAL CONNECT_BY WHERE LEVEL = 1", "ORA-03001", 1, 37}));
 
+// A number literal beyond Oracle's NUMBER (magnitudes below 10^126) overflows.
+INSTANTIATE_TEST_SUITE_P(Values, TranslationError,
+                         ::testing::Values(ErrorRow{"SELECT 1E400 X FROM DUAL", "ORA-01426", 1, 8},
+                                           ErrorRow{"SELECT 1\n  FROM DUAL WHERE 2 < -1E126", "ORA-01426", 2,
+                                                    24}));
+
 INSTANTIATE_TEST_SUITE_P(
     Functions, TranslationError,
     ::testing::Values(ErrorRow{"SELECT FOO(1) X FROM DUAL", "ORA-00904", 1, 8},
