@@ -7,11 +7,6 @@
 namespace plantdb::dialect {
 namespace {
 
-bool isDecode(const ast::Expr& expr) {
-    return expr.kind == ast::ExprKind::Function && expr.sqliteFunction.empty() && !expr.routine &&
-           expr.name.size() == 1 && expr.name[0].normalized() == "DECODE";
-}
-
 void refuseBinary(const ast::Expr& operand) {
     if (operand.type && operand.type->kind == ColumnKind::Binary)
         throw DatabaseError("ORA-00932", "inconsistent datatypes: expected - got BLOB", operand.pos.line,
@@ -73,6 +68,11 @@ public:
 };
 
 }  // namespace
+
+bool isDecode(const ast::Expr& expr) {
+    return expr.kind == ast::ExprKind::Function && expr.sqliteFunction.empty() && !expr.routine &&
+           expr.name.size() == 1 && expr.name[0].normalized() == "DECODE";
+}
 
 void rewriteDecode(ast::Statement& statement) {
     Decode visitor;

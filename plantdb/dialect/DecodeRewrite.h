@@ -14,6 +14,9 @@
 
 namespace plantdb::dialect {
 
+// A call of Oracle's DECODE, not yet rewritten.
+bool isDecode(const ast::Expr& expr);
+
 void rewriteDecode(ast::Statement& statement);
 
 }  // namespace plantdb::dialect

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "plantdb/dialect/AstWalk.h"
+#include "plantdb/dialect/DecodeRewrite.h"
 #include "plantdb/dialect/ExpressionTypes.h"
 #include "plantdb/dialect/SqliteCall.h"
 
@@ -70,11 +71,6 @@ void convertTo(ast::ExprPtr& expr, const ColumnType& target) {
         case ColumnKind::Binary:
             break;
     }
-}
-
-bool isDecode(const ast::Expr& expr) {
-    return expr.kind == ast::ExprKind::Function && expr.sqliteFunction.empty() && !expr.routine &&
-           expr.name.size() == 1 && expr.name[0].normalized() == "DECODE";
 }
 
 // The type DECODE compares in: that of its first search value. A NULL literal is text to Oracle.
