@@ -213,16 +213,25 @@ TEST_F(RoutinesTest, CompanyIsNullUntilSetEmpresaSetsIt) {
 
 TEST_F(RoutinesTest, SetEmpresaRefusesAnythingButANumber) {
     runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {std::int64_t{5}});
-    for (const Value& argument : {null, text("7")}) {
+    const std::vector<std::pair<Value, std::string>> refused = {
+        {null, "PL/SQL: numeric or value error"},
+        {text("sete"), "PL/SQL: numeric or value error: character to number conversion error"},
+        {Value{plantdb::Blob{0x37}}, "PL/SQL: numeric or value error"}};
+    for (const auto& [argument, message] : refused) {
         try {
             runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {argument});
             ADD_FAILURE() << "no error";
         } catch (const DatabaseError& error) {
             EXPECT_EQ(error.code(), "ORA-06502");
-            EXPECT_EQ(error.message(), "PL/SQL: numeric or value error");
+            EXPECT_EQ(error.message(), message);
         }
     }
     EXPECT_EQ(state_.company, 5.0);
+}
+
+TEST_F(RoutinesTest, SetEmpresaConvertsTextAsANumber) {
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {text(" 7 ")});
+    EXPECT_EQ(state_.company, 7.0);
 }
 
 TEST_F(RoutinesTest, SetNlsParametersReadsDatesAsDayMonthYearAndCommaDecimals) {
