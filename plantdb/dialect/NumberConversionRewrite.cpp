@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/DecodeRewrite.h"
 #include "plantdb/dialect/ExpressionTypes.h"
@@ -130,6 +131,12 @@ public:
         };
         if (!any(isNumber) || any(isDate))
             return;
+        if (listLike && isText(*args[0]) &&
+            std::any_of(args.begin() + 1, args.end(), [](const ast::ExprPtr& arg) { return isText(*arg); })) {
+            throw DatabaseError("ORA-03001",
+                                "unimplemented feature: text compared with both text and numbers",
+                                expr->pos.line, expr->pos.column);
+        }
         for (auto& arg : args)
             textToNumber(arg);
     }

@@ -16,9 +16,9 @@
 //
 // Oracle decides IN and BETWEEN pair by pair (x = a OR x = b; x >= a AND x <= b). Converting every
 // text operand once a number is among them gives the same answer except where a text x meets both
-// text and numbers ('10' IN ('010', 5) is false in Oracle, true here); no statement of the plug-in
-// mixes them so. Comparisons with a DATE are the date rule's (DateConversionRewrite). Operands
-// whose type is not known (NULL) stay as they are.
+// text and numbers ('10' IN ('010', 5) is false in Oracle): such a list is refused (ORA-03001) rather
+// than answered differently. Comparisons with a DATE are the date rule's (DateConversionRewrite).
+// Operands whose type is not known (NULL) stay as they are.
 #pragma once
 
 #include "plantdb/dialect/Ast.h"
