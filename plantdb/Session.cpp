@@ -9,6 +9,7 @@
 #include "plantdb/PasswordHash.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Builtins.h"
+#include "plantdb/dialect/DateFormat.h"
 #include "plantdb/dialect/Token.h"
 
 namespace plantdb {
@@ -37,6 +38,13 @@ std::optional<PasswordHash> storedHash(sqlite3* db, const char* table, const std
     return PasswordHash{blob(0), blob(1), sqlite3_column_int(statement.get(), 2)};
 }
 
+// A double that Oracle's NUMBER can hold; ORA-01426 beyond.
+double checkedNumber(double value) {
+    if (!(std::fabs(value) < kNumberLimit))
+        throw DatabaseError("ORA-01426", "numeric overflow");
+    return value;
+}
+
 void bind(sqlite3* db, sqlite3_stmt* statement, int index, const Value& value) {
     int rc = SQLITE_OK;
     std::visit(
@@ -47,14 +55,14 @@ void bind(sqlite3* db, sqlite3_stmt* statement, int index, const Value& value) {
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 rc = sqlite3_bind_int64(statement, index, v);
             } else if constexpr (std::is_same_v<T, double>) {
-                rc = sqlite3_bind_double(statement, index, v);
+                rc = sqlite3_bind_double(statement, index, checkedNumber(v));
             } else if constexpr (std::is_same_v<T, std::string>) {
                 // Oracle keeps no empty strings: '' bound is NULL.
                 rc = v.empty() ? sqlite3_bind_null(statement, index)
                                : sqlite3_bind_text(statement, index, v.data(), static_cast<int>(v.size()),
                                                    SQLITE_TRANSIENT);
             } else if constexpr (std::is_same_v<T, DateTime>) {
-                rc = sqlite3_bind_double(statement, index, v.days);
+                rc = sqlite3_bind_double(statement, index, dialect::checkedDate(v.days).days);
             } else {
                 rc = v.empty() ? sqlite3_bind_null(statement, index)
                                : sqlite3_bind_blob(statement, index, v.data(), static_cast<int>(v.size()),
@@ -114,7 +122,8 @@ Value readColumn(sqlite3_stmt* statement, int index, const ColumnType& type, cha
         case SQLITE_FLOAT: {
             const double v = sqlite3_column_double(statement, index);
             if (type.kind == ColumnKind::DateTime)
-                return DateTime{v};
+                return dialect::checkedDate(v);
+            checkedNumber(v);
             if (type.kind == ColumnKind::Text)
                 return dialect::numberToText(v, decimalCharacter);
             if (type.kind == ColumnKind::Integer && std::nearbyint(v) == v && std::fabs(v) < 9.0e15) {

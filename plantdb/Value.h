@@ -31,6 +31,9 @@ struct DateTime {
     auto operator<=>(const DateTime&) const = default;
 };
 
+// Oracle's NUMBER holds magnitudes below 10^126; a result beyond is a numeric overflow (ORA-01426).
+inline constexpr double kNumberLimit = 1e126;
+
 using Blob = std::vector<std::uint8_t>;
 
 struct Null {

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/NumberFormat.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -251,12 +252,21 @@ void setNlsParameters(SessionState& session, std::span<const Value>) {
     session.nls.groupCharacter = '.';
 }
 
+// The company code is a NUMBER: text converts as Oracle converts it.
 void setEmpresa(SessionState& session, std::span<const Value> arguments) {
-    const auto number = [](const Value& value) -> std::optional<double> {
+    const auto number = [&](const Value& value) -> std::optional<double> {
         if (const auto* whole = std::get_if<std::int64_t>(&value))
             return static_cast<double>(*whole);
         if (const auto* real = std::get_if<double>(&value))
             return *real;
+        if (const auto* text = std::get_if<std::string>(&value)) {
+            const auto converted = dialect::Decimal::fromText(*text, session.nls.decimalCharacter);
+            if (!converted) {
+                throw DatabaseError("ORA-06502",
+                                    "PL/SQL: numeric or value error: character to number conversion error");
+            }
+            return converted->toDouble();
+        }
         return std::nullopt;
     };
     const auto company = arguments.size() == 1 ? number(arguments.front()) : std::nullopt;

@@ -45,6 +45,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/dialect/NumberFormat.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -202,24 +203,33 @@ std::string sideCode(Side side) {
     return side == Side::a ? "A" : "B";
 }
 
-// The arguments of one call. NULL reads as "no value"; a value of the wrong kind is refused,
-// never converted into something that would run with another meaning.
+// The arguments of one call. NULL reads as "no value"; text given for a NUMBER parameter converts
+// as Oracle converts it (with the session's decimal character); any other value of the wrong kind
+// is refused, never converted into something that would run with another meaning.
 class Arguments {
 public:
-    Arguments(int count, sqlite3_value** values) : count_(count), values_(values) {}
+    Arguments(int count, sqlite3_value** values, char decimalCharacter)
+        : count_(count), values_(values), decimalCharacter_(decimalCharacter) {}
 
     int count() const { return count_; }
 
     std::optional<double> number(int index, std::string_view name) const {
-        switch (sqlite3_value_type(values_[index])) {
-            case SQLITE_NULL:
-                return std::nullopt;
-            case SQLITE_INTEGER:
-            case SQLITE_FLOAT:
-                return sqlite3_value_double(values_[index]);
-            default:
-                refuse(index, name, "a number");
+        if (sqlite3_value_type(values_[index]) != SQLITE_TEXT)
+            return numeric(index, name, "a number");
+        const std::string value = *text(index, name);
+        if (value.empty())
+            return std::nullopt;
+        const auto converted = dialect::Decimal::fromText(value, decimalCharacter_);
+        if (!converted) {
+            throw DatabaseError("ORA-06502",
+                                "PL/SQL: numeric or value error: character to number conversion error");
         }
+        return converted->toDouble();
+    }
+
+    // A DATE parameter: the day count.
+    std::optional<double> date(int index, std::string_view name) const {
+        return numeric(index, name, "a date");
     }
 
     std::optional<std::string> text(int index, std::string_view name) const {
@@ -253,6 +263,18 @@ public:
     }
 
 private:
+    std::optional<double> numeric(int index, std::string_view name, std::string_view expected) const {
+        switch (sqlite3_value_type(values_[index])) {
+            case SQLITE_NULL:
+                return std::nullopt;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT:
+                return sqlite3_value_double(values_[index]);
+            default:
+                refuse(index, name, expected);
+        }
+    }
+
     [[noreturn]] static void refuse(int index, std::string_view name, std::string_view expected) {
         throw DatabaseError("ORA-06502", "PL/SQL: numeric or value error: argument " +
                                              std::to_string(index + 1) + " (" + std::string(name) +
@@ -261,6 +283,7 @@ private:
 
     int count_;
     sqlite3_value** values_;
+    char decimalCharacter_;
 };
 
 // The kind of a result follows the routine's declared type: NUMBER(1) is an integer, NUMBER
@@ -292,8 +315,8 @@ Result permissaoEmpresa(RoutineContext& context, const Arguments& arguments) {
 }
 
 Result diferencaDataHora(RoutineContext&, const Arguments& arguments) {
-    const auto later = arguments.number(0, "DATA1");
-    const auto earlier = arguments.number(1, "DATA2");
+    const auto later = arguments.date(0, "DATA1");
+    const auto earlier = arguments.date(1, "DATA2");
     if (!later || !earlier)
         return Null{};
     return *later - *earlier;
@@ -436,7 +459,9 @@ void reportError(sqlite3_context* call, const std::string& error, const std::str
 void callRoutine(sqlite3_context* call, int count, sqlite3_value** values) {
     const auto& registration = *static_cast<const Registration*>(sqlite3_user_data(call));
     try {
-        setResult(call, registration.implementation(*registration.context, Arguments(count, values)));
+        setResult(call, registration.implementation(
+                            *registration.context,
+                            Arguments(count, values, registration.context->session().nls.decimalCharacter)));
     } catch (const std::bad_alloc&) {
         sqlite3_result_error_nomem(call);
     } catch (const DatabaseError& error) {

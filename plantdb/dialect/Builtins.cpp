@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <optional>
 
@@ -27,12 +26,17 @@ namespace {
     throw DatabaseError("ORA-01722", "invalid number");
 }
 
-// Today on the workstation's calendar: the defaults of TO_DATE and the century of RR.
-std::chrono::year_month_day today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::chrono::year{local.tm_year + 1900} / (local.tm_mon + 1) / local.tm_mday;
+// A decimal that is a whole number within 64 bits, as SQLite's INTEGER holds it.
+std::optional<long long> wholeNumber(const Decimal& value) {
+    constexpr int maxDigits = std::numeric_limits<long long>::digits10;
+    if (value.exponent < static_cast<int>(value.digits.size()) || value.exponent > maxDigits)
+        return std::nullopt;
+    long long whole = 0;
+    for (int i = 0; i < value.exponent; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        whole = whole * 10 + (index < value.digits.size() ? value.digits[index] - '0' : 0);
+    }
+    return value.negative ? -whole : whole;
 }
 
 // A number as SQLite holds it: INTEGER values stay exact.
@@ -54,6 +58,12 @@ public:
     }
     const SessionState& session() const { return *static_cast<SessionState*>(sqlite3_user_data(context_)); }
     char decimalCharacter() const { return session().nls.decimalCharacter; }
+    // The database's current date (SYSDATE, server clock offset included): the defaults of TO_DATE
+    // and the century of RR, as Oracle takes them from the database and not from the workstation.
+    std::chrono::year_month_day today() const {
+        const DateTime::Parts now = DateTime{session().statementTime}.parts();
+        return std::chrono::year{now.year} / now.month / now.day;
+    }
 
     // The argument as text; std::nullopt for NULL and '' alike. Numbers read as || prints them.
     std::optional<std::string> text(int i) const {
@@ -100,7 +110,7 @@ public:
         if (!d) {
             return std::nullopt;
         }
-        return Number{std::nullopt, d->toDouble()};
+        return Number{wholeNumber(*d), d->toDouble()};
     }
 
     // The argument as a day count; text converts with the session's date format.
@@ -138,8 +148,16 @@ public:
     }
 
     void returnDouble(double value) const { sqlite3_result_double(context_, value); }
+    // A computed NUMBER: beyond Oracle's range, infinite, or the NaN of two infinities, it is ORA-01426.
+    void returnNumber(double value) const {
+        if (!(std::fabs(value) < kNumberLimit)) {
+            throw DatabaseError("ORA-01426", "numeric overflow");
+        }
+        returnDouble(value);
+    }
     void returnInteger(long long value) const { sqlite3_result_int64(context_, value); }
     void returnArgument(int i) const { sqlite3_result_value(context_, values_[i]); }
+    sqlite3_value* value(int i) const { return values_[i]; }
 
 private:
     static std::string rawText(sqlite3_value* v) {
@@ -185,6 +203,70 @@ void oraConcat(const Call& call) {
     call.returnText(result);
 }
 
+double asDouble(const Number& n) {
+    return n.integer ? static_cast<double>(*n.integer) : n.real;
+}
+
+enum class Operation { Add, Subtract, Multiply };
+
+// The exact result of two integers, or std::nullopt where it leaves 64 bits.
+template <Operation Op>
+std::optional<long long> integerResult(long long a, long long b) {
+    long long result = 0;
+    bool overflow = false;
+    if constexpr (Op == Operation::Add) {
+        overflow = __builtin_add_overflow(a, b, &result);
+    } else if constexpr (Op == Operation::Subtract) {
+        overflow = __builtin_sub_overflow(a, b, &result);
+    } else {
+        overflow = __builtin_mul_overflow(a, b, &result);
+    }
+    return overflow ? std::nullopt : std::optional(result);
+}
+
+template <Operation Op>
+double realResult(double a, double b) {
+    if constexpr (Op == Operation::Add) {
+        return a + b;
+    } else if constexpr (Op == Operation::Subtract) {
+        return a - b;
+    } else {
+        return a * b;
+    }
+}
+
+// a + b, a - b, a * b: integers exactly while they fit in 64 bits, as SQLite computes them, and
+// ORA-01426 where the result leaves NUMBER's range (SQLite would give infinity, or NULL for the
+// difference of two infinities).
+template <Operation Op>
+void oraArithmetic(const Call& call) {
+    const std::optional<Number> a = call.number(0);
+    const std::optional<Number> b = call.number(1);
+    if (!a || !b) {
+        call.returnNull();
+        return;
+    }
+    if (a->integer && b->integer) {
+        if (const auto whole = integerResult<Op>(*a->integer, *b->integer)) {
+            call.returnInteger(*whole);
+            return;
+        }
+    }
+    call.returnNumber(realResult<Op>(asDouble(*a), asDouble(*b)));
+}
+
+// DATE + n, n + DATE, DATE - n: a date within Oracle's calendar, ORA-01841 outside it.
+template <Operation Op>
+void oraDateArithmetic(const Call& call) {
+    const std::optional<Number> a = call.number(0);
+    const std::optional<Number> b = call.number(1);
+    if (!a || !b) {
+        call.returnNull();
+        return;
+    }
+    call.returnDouble(checkedDate(realResult<Op>(asDouble(*a), asDouble(*b))).days);
+}
+
 void oraDiv(const Call& call) {
     const std::optional<Number> a = call.number(0);
     const std::optional<Number> b = call.number(1);
@@ -203,10 +285,7 @@ void oraDiv(const Call& call) {
         call.returnInteger(*a->integer / *b->integer);
         return;
     }
-    const auto asDouble = [](const Number& n) {
-        return n.integer ? static_cast<double>(*n.integer) : n.real;
-    };
-    call.returnDouble(asDouble(*a) / asDouble(*b));
+    call.returnNumber(asDouble(*a) / asDouble(*b));
 }
 
 // SUBSTR counts from 1; position 0 means 1, a negative position counts back from the end, and a
@@ -271,12 +350,13 @@ void oraToDate(const Call& call) {
         call.returnNull();
         return;
     }
-    call.returnDouble(parseDate(*text, *model, today()).days);
+    call.returnDouble(parseDate(*text, *model, call.today()).days);
 }
 
 // Where a DATE meets another value: text reads with the session's format, numbers are dates already.
 void oraAsDate(const Call& call) {
     if (call.isNumber(0)) {
+        checkedDate(sqlite3_value_double(call.value(0)));
         call.returnArgument(0);
         return;
     }
@@ -285,6 +365,22 @@ void oraAsDate(const Call& call) {
         call.returnDouble(*value);
     } else {
         call.returnNull();
+    }
+}
+
+// Where text meets a number: the text read as a number (ORA-01722 when it is none); numbers pass.
+void oraAsNumber(const Call& call) {
+    if (call.isNumber(0)) {
+        call.returnArgument(0);
+        return;
+    }
+    const std::optional<Decimal> value = call.decimal(0);
+    if (!value) {
+        call.returnNull();
+    } else if (const auto whole = wholeNumber(*value)) {
+        call.returnInteger(*whole);
+    } else {
+        call.returnDouble(value->toDouble());
     }
 }
 
@@ -372,6 +468,11 @@ struct Builtin {
 // One row per accepted argument count, so that a call with another count fails when prepared.
 constexpr std::array kBuiltins{
     Builtin{"ora_concat", -1, entry<oraConcat>},
+    Builtin{"ora_add", 2, entry<oraArithmetic<Operation::Add>>},
+    Builtin{"ora_sub", 2, entry<oraArithmetic<Operation::Subtract>>},
+    Builtin{"ora_mul", 2, entry<oraArithmetic<Operation::Multiply>>},
+    Builtin{"ora_date_add", 2, entry<oraDateArithmetic<Operation::Add>>},
+    Builtin{"ora_date_sub", 2, entry<oraDateArithmetic<Operation::Subtract>>},
     Builtin{"ora_div", 2, entry<oraDiv>},
     Builtin{"ora_substr", 2, entry<oraSubstr>},
     Builtin{"ora_substr", 3, entry<oraSubstr>},
@@ -382,6 +483,7 @@ constexpr std::array kBuiltins{
     Builtin{"ora_to_date", 1, entry<oraToDate>},
     Builtin{"ora_to_date", 2, entry<oraToDate>},
     Builtin{"ora_as_date", 1, entry<oraAsDate>},
+    Builtin{"ora_as_number", 1, entry<oraAsNumber>},
     Builtin{"ora_upper", 1, entry<oraUpper>},
     Builtin{"ora_lower", 1, entry<oraLower>},
     Builtin{"ora_trim", 1, entry<oraTrim<true, true>>},

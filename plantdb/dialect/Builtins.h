@@ -8,17 +8,28 @@
 //   ora_concat(a, b, ...)      a || b || ...: NULL counts as empty; NULL when the result is empty;
 //                              numbers as Oracle prints them (125, 7.5, .5, -.5) with the session's
 //                              decimal character
+//   ora_add(a, b), ora_sub(a, b), ora_mul(a, b)   a + b, a - b, a * b: integers exact while they
+//                              fit in 64 bits; text converts (ORA-01722); a result beyond NUMBER's
+//                              range raises ORA-01426; NULL when an operand is NULL
+//   ora_date_add(a, b), ora_date_sub(a, b)   the same where the result is a DATE: a day count
+//                              outside Oracle's calendar raises ORA-01841
 //   ora_div(a, b)              a / b without truncation (7/2 = 3.5, 4/2 = 2); b = 0 raises
-//                              ORA-01476; NULL when an operand is NULL
+//                              ORA-01476, a quotient beyond NUMBER's range ORA-01426; NULL when an
+//                              operand is NULL
 //   ora_substr(s, p [, n])     SUBSTR: p = 0 counts as 1, p < 0 counts from the end; n < 1 gives
 //                              NULL; characters, not bytes; numbers converted as by ora_concat
 //   ora_to_char(x [, fmt])     TO_CHAR of a number (format models with 9 0 D G FM, rounding,
 //                              '#' overflow) or of text (the text)
 //   ora_date_to_char(d [, fmt]) TO_CHAR of a date; without fmt the session's NLS_DATE_FORMAT
-//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; Oracle's
-//                              errors (ORA-01843, ORA-01830, ...; see DateFormat.h)
+//   ora_to_date(s [, fmt])     TO_DATE; without fmt the session's NLS_DATE_FORMAT; a year or month
+//                              the text lacks, and the century of RR, from the statement time
+//                              (SYSDATE); Oracle's errors (ORA-01843, ORA-01830, ...; see DateFormat.h)
 //   ora_as_date(x)             implicit conversion where a DATE meets another value: text
 //                              converts with NLS_DATE_FORMAT, a number (a date) passes unchanged
+//                              when it lies in Oracle's calendar (ORA-01841 otherwise)
+//   ora_as_number(x)           implicit conversion where text meets a number: text reads as a number
+//                              with the session's decimal character (ORA-01722 when it is none),
+//                              whole numbers as INTEGER; numbers pass unchanged
 //   ora_upper(s), ora_lower(s) case conversion of every letter, accented letters included
 //   ora_trim(s), ora_ltrim(s), ora_rtrim(s)   blanks removed
 //   ora_replace(s, from [, to])  REPLACE: from NULL gives s; to NULL removes

@@ -431,12 +431,18 @@ DateTime parseDate(std::string_view text, std::string_view model, std::chrono::y
     return DateReader(text, today).read(elements);
 }
 
-std::string formatDate(DateTime value, std::string_view model) {
-    // Oracle's dates end with the year 9999; years before 1 do not occur in the plant's data.
-    if (!(value >= DateTime::fromParts(1, 1, 1) && value <= DateTime::fromParts(9999, 12, 31, 23, 59, 59))) {
+DateTime checkedDate(double days) {
+    static const DateTime first = DateTime::fromParts(1, 1, 1);
+    static const DateTime last = DateTime::fromParts(9999, 12, 31, 23, 59, 59);
+    const DateTime value{days};
+    if (!(value >= first && value <= last)) {
         fail("ORA-01841", "(full) year must be between -4713 and +9999, and not be 0");
     }
-    const DateTime::Parts parts = value.parts();
+    return value;
+}
+
+std::string formatDate(DateTime value, std::string_view model) {
+    const DateTime::Parts parts = checkedDate(value.days).parts();
     std::string text;
     for (const Element& element : parseModel(model)) {
         text += formatElement(element, parts);

@@ -27,4 +27,8 @@ DateTime parseDate(std::string_view text, std::string_view model, std::chrono::y
 
 std::string formatDate(DateTime value, std::string_view model);
 
+// Oracle's dates end with the year 9999; years before 1 do not occur in the plant's data, and are
+// refused alike. A day count outside (or not a number at all) raises ORA-01841.
+DateTime checkedDate(double days);
+
 }  // namespace plantdb::dialect

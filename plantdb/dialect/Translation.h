@@ -47,7 +47,8 @@ struct Translation {
     // The first schema object (table or routine) the statement uses that needs the role; none
     // when the statement touches only DUAL, SYSDATE, USER and built-in functions.
     std::optional<ObjectUse> firstProtectedObject;
-    // The statement reads SYSDATE (the session fixes the statement time before running it).
+    // The statement reads SYSDATE, or today's date as TO_DATE and date text conversions do (the session
+    // fixes the statement time before running it).
     bool usesSysdate = false;
 };
 

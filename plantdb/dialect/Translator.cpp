@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "plantdb/dialect/ArithmeticRewrite.h"
+#include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/Binder.h"
 #include "plantdb/dialect/ConcatenationRewrite.h"
 #include "plantdb/dialect/DateConversionRewrite.h"
@@ -10,6 +12,7 @@
 #include "plantdb/dialect/EmptyStringRewrite.h"
 #include "plantdb/dialect/FunctionMapping.h"
 #include "plantdb/dialect/NullOrderingRewrite.h"
+#include "plantdb/dialect/NumberConversionRewrite.h"
 #include "plantdb/dialect/NvlRewrite.h"
 #include "plantdb/dialect/OuterJoinRewrite.h"
 #include "plantdb/dialect/ParameterNumbering.h"
@@ -19,19 +22,36 @@
 namespace plantdb::dialect {
 namespace {
 
-// The order matters where one rewrite reads what another writes: the outer joins move the
-// written conditions before DECODE copies its first argument; the date rules read the types
-// the binder gave; NVL is simplified while it still names Oracle's function, and the function
-// mapping names what is left of Oracle's functions.
+// The order matters where one rewrite reads what another writes: the number and date rules read
+// the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
+// simplified while it still names Oracle's function, and the function mapping names what is left of
+// Oracle's functions.
 void rewrite(ast::Statement& statement) {
     rewriteOuterJoins(statement);
     rewriteNvl(statement);
+    rewriteNumberConversions(statement);
     rewriteDecode(statement);
     rewriteConcatenation(statement);
     rewriteDivision(statement);
     rewriteDateComparisons(statement);
+    rewriteArithmetic(statement);
     mapFunctions(statement);
     rewriteNullOrdering(statement);
+}
+
+// TO_DATE and the conversion of date text take the year and month a text lacks, and the century of
+// RR, from the database's current date: such a statement needs the statement time as SYSDATE does.
+bool readsCurrentDate(ast::Statement& statement) {
+    class Finder : public AstVisitor {
+    public:
+        bool found = false;
+        void expression(ast::ExprPtr& expr) override {
+            found = found || expr->sqliteFunction == "ora_to_date" || expr->sqliteFunction == "ora_as_date";
+        }
+    };
+    Finder finder;
+    walk(statement, finder);
+    return finder.found;
 }
 
 void print(const ast::Statement& statement, Translation& translation) {
@@ -77,6 +97,7 @@ Translation translate(std::string_view oracleText, const catalog::Catalog& catal
     translation.firstProtectedObject = bound.firstProtectedObject;
     translation.usesSysdate = bound.usesSysdate;
     rewrite(statement);
+    translation.usesSysdate = translation.usesSysdate || readsCurrentDate(statement);
     print(statement, translation);
     return translation;
 }

@@ -1,6 +1,6 @@
 # Binder, rewrites and SQLite printer of the Oracle dialect: translate(text, catalog).
 add_library(plantdb_translator STATIC
-    ${CMAKE_CURRENT_SOURCE_DIR}/AstClone.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/ArithmeticRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/AstWalk.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Binder.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/ConcatenationRewrite.cpp
@@ -12,6 +12,7 @@ add_library(plantdb_translator STATIC
     ${CMAKE_CURRENT_SOURCE_DIR}/FunctionMapping.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/GroupingRules.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/NullOrderingRewrite.cpp
+    ${CMAKE_CURRENT_SOURCE_DIR}/NumberConversionRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/Nullability.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/NvlRewrite.cpp
     ${CMAKE_CURRENT_SOURCE_DIR}/OracleFunctions.cpp

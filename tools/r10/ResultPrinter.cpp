@@ -1,18 +1,12 @@
 #include "ResultPrinter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
+
+#include "plantdb/dialect/Builtins.h"
 
 namespace r10::tools {
 namespace {
-
-std::string formatDouble(double value) {
-    char buffer[400];
-    // Shortest text that reads back as the same double, in fixed notation.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-    return std::string(buffer, result.ptr);
-}
 
 std::string two(int n) {
     char buffer[8];
@@ -78,7 +72,8 @@ std::string displayText(const plantdb::Value& value) {
             } else if constexpr (std::is_same_v<T, std::int64_t>) {
                 return std::to_string(v);
             } else if constexpr (std::is_same_v<T, double>) {
-                return formatDouble(v);
+                // As Oracle shows a NUMBER: the double's 15 reliable digits, so 0.1 + 0.2 is .3.
+                return plantdb::dialect::numberToText(v, '.');
             } else if constexpr (std::is_same_v<T, std::string>) {
                 return v;
             } else if constexpr (std::is_same_v<T, plantdb::DateTime>) {

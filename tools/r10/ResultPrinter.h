@@ -10,8 +10,9 @@ namespace r10::tools {
 
 enum class OutputFormat { Tsv, Table };
 
-// A value as the command line shows it: NULL empty; numbers with '.' and no exponent; dates
-// dd/mm/yyyy hh:nn:ss; binary as 0x and hexadecimal digits.
+// A value as the command line shows it: NULL empty; numbers as Oracle prints them, with '.' and at
+// most 15 significant digits (.5, 44.54); dates dd/mm/yyyy hh:nn:ss; binary as 0x and hexadecimal
+// digits.
 std::string displayText(const plantdb::Value& value);
 
 // tsv: a header line of column names, one line per row, tab, newline and backslash inside a value

@@ -124,6 +124,44 @@ INSTANTIATE_TEST_SUITE_P(
                     SqlCase{"SELECT ora_div('x', 2)", text("error: ORA-01722: invalid number")}));
 
 INSTANTIATE_TEST_SUITE_P(
+    AsNumber, BuiltinsRowTest,
+    testing::Values(SqlCase{"SELECT ora_as_number('101')", integer(101)},
+                    SqlCase{"SELECT ora_as_number(' -1.5E2 ')", integer(-150)},
+                    SqlCase{"SELECT ora_as_number('.25')", 0.25},
+                    SqlCase{"SELECT ora_as_number(7)", integer(7)}, SqlCase{"SELECT ora_as_number(2.5)", 2.5},
+                    SqlCase{"SELECT ora_as_number(NULL)", kNull}, SqlCase{"SELECT ora_as_number('')", kNull},
+                    SqlCase{"SELECT ora_as_number('123456789012345678901')", 123456789012345678901.0},
+                    SqlCase{"SELECT ora_as_number('1,5')", text("error: ORA-01722: invalid number")},
+                    SqlCase{"SELECT ora_as_number('x')", text("error: ORA-01722: invalid number")},
+                    SqlCase{"SELECT ora_as_number(x'41')",
+                            text("error: ORA-00932: inconsistent datatypes: expected NUMBER got BLOB")}));
+
+// Oracle's NUMBER holds magnitudes below 10^126 and its DATE the years 1 to 9999 here: a result
+// beyond raises, where SQLite would give infinity, NULL, or a date no calendar shows.
+INSTANTIATE_TEST_SUITE_P(
+    Arithmetic, BuiltinsRowTest,
+    testing::Values(
+        SqlCase{"SELECT ora_add(2, 3)", integer(5)}, SqlCase{"SELECT ora_sub('7', 2)", integer(5)},
+        SqlCase{"SELECT ora_mul(2.5, 2)", 5.0}, SqlCase{"SELECT ora_add(NULL, 2)", kNull},
+        SqlCase{"SELECT ora_add(9223372036854775807, 1)", 9223372036854775808.0},
+        SqlCase{"SELECT ora_mul(-9223372036854775807, 2)", -18446744073709551614.0},
+        SqlCase{"SELECT ora_mul(1e300, 1e300)", text("error: ORA-01426: numeric overflow")},
+        SqlCase{"SELECT ora_add(9e125, 9e125)", text("error: ORA-01426: numeric overflow")},
+        SqlCase{"SELECT ora_sub(ora_mul(1e200, 1e200), 1)", text("error: ORA-01426: numeric overflow")},
+        SqlCase{"SELECT ora_div(1e100, 1e-100)", text("error: ORA-01426: numeric overflow")},
+        SqlCase{"SELECT ora_add('x', 1)", text("error: ORA-01722: invalid number")},
+        SqlCase{"SELECT ora_date_add(46371, 1)", 46372.0},
+        SqlCase{"SELECT ora_date_sub(46371.5, 0.5)", 46371.0},
+        SqlCase{"SELECT ora_date_add(46371, 1e300)",
+                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")},
+        SqlCase{"SELECT ora_date_add(2958465, 1)",
+                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")},
+        SqlCase{"SELECT ora_date_sub(1, 700000)",
+                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")},
+        SqlCase{"SELECT ora_as_date(-1e300)",
+                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")}));
+
+INSTANTIATE_TEST_SUITE_P(
     Substr, BuiltinsRowTest,
     testing::Values(
         SqlCase{"SELECT ora_substr('Câmara', 2, 3)", text("âma")},

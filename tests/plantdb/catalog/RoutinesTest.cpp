@@ -213,16 +213,25 @@ TEST_F(RoutinesTest, CompanyIsNullUntilSetEmpresaSetsIt) {
 
 TEST_F(RoutinesTest, SetEmpresaRefusesAnythingButANumber) {
     runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {std::int64_t{5}});
-    for (const Value& argument : {null, text("7")}) {
+    const std::vector<std::pair<Value, std::string>> refused = {
+        {null, "PL/SQL: numeric or value error"},
+        {text("sete"), "PL/SQL: numeric or value error: character to number conversion error"},
+        {Value{plantdb::Blob{0x37}}, "PL/SQL: numeric or value error"}};
+    for (const auto& [argument, message] : refused) {
         try {
             runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {argument});
             ADD_FAILURE() << "no error";
         } catch (const DatabaseError& error) {
             EXPECT_EQ(error.code(), "ORA-06502");
-            EXPECT_EQ(error.message(), "PL/SQL: numeric or value error");
+            EXPECT_EQ(error.message(), message);
         }
     }
     EXPECT_EQ(state_.company, 5.0);
+}
+
+TEST_F(RoutinesTest, SetEmpresaConvertsTextAsANumber) {
+    runProcedure("QUIRA.PKG_QUIRA.SET_EMPRESA", {text(" 7 ")});
+    EXPECT_EQ(state_.company, 7.0);
 }
 
 TEST_F(RoutinesTest, SetNlsParametersReadsDatesAsDayMonthYearAndCommaDecimals) {
@@ -239,6 +248,11 @@ TEST_F(RoutinesTest, ADataChangeShowsInTheNextCall) {
     EXPECT_EQ(select(call), text("UE, CHN"));
     exec(db(), R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 9 WHERE ID_DESTINO_ABATE = 10)");
     EXPECT_EQ(select(call), text("CHN, UE"));
+}
+
+// Text given for a NUMBER parameter converts as Oracle converts it.
+TEST_F(RoutinesTest, TextForANumberParameterConverts) {
+    EXPECT_EQ(select("quira_pec_pkg_destino_abate_concatena_destino(' 101 ', 'A')"), text("CHN"));
 }
 
 // The kept statement is reset between rows, so every row of one statement gets its own answer.
@@ -269,8 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino(100, NULL)",
                     "ORA-06502: PL/SQL: numeric or value error: argument 2 (LADO) must be 'A', 'B' or 'AB'\n"
                     "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
+        RefusedCall{"quira_pec_pkg_destino_abate_concatena_destino('cem', 'A')",
+                    "ORA-06502: PL/SQL: numeric or value error: character to number conversion error\n"
+                    "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
         RefusedCall{
-            "quira_pec_pkg_destino_abate_concatena_destino('100', 'A')",
+            "quira_pec_pkg_destino_abate_concatena_destino(x'31', 'A')",
             "ORA-06502: PL/SQL: numeric or value error: argument 1 (ID_REGISTRO_ABATE) must be a number\n"
             "ORA-06512: at \"QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO\""},
         RefusedCall{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 2, 0, 'A')",
@@ -280,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ORA-06502: PL/SQL: numeric or value error: argument 2 (PONTO) must be text\n"
                     "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\""},
         RefusedCall{"quira_horas('26:30')",
-                    "ORA-06502: PL/SQL: numeric or value error: argument 1 (DIAS) must be a number\n"
+                    "ORA-06502: PL/SQL: numeric or value error: character to number conversion error\n"
                     "ORA-06512: at \"QUIRA.HORAS\""},
         RefusedCall{"quira_horas(1e300)", "ORA-01426: numeric overflow\nORA-06512: at \"QUIRA.HORAS\""}));
 

@@ -283,6 +283,22 @@ TEST_F(SessionTest, SysdateIsTheMachineClockPlusTheServerOffset) {
     EXPECT_NEAR((server - machine) * 24.0, 3.0, 1.0 / 60.0);
 }
 
+// A date typed without year or month takes them from the database's current date, offset included,
+// as does the century of a two-digit year: 400 days ahead is another year and another month.
+TEST_F(SessionTest, DateTextWithoutYearOrMonthTakesThemFromSysdate) {
+    Database(path_).setClockOffsetSeconds(400LL * 24 * 3600);
+    auto session = login();
+    const auto result = session.execute(
+        "SELECT TO_CHAR(SYSDATE, 'YYYY-MM') S, TO_CHAR(TO_DATE('15', 'DD'), 'YYYY-MM-DD') D, "
+        "TO_CHAR(TO_DATE('15/12', 'DD/MM'), 'YYYY') Y FROM DUAL");
+    ASSERT_EQ(result.rows.size(), 1u);
+    const std::string sysdateMonth = std::get<std::string>(result.rows[0][0]);
+    EXPECT_EQ(result.rows[0][1], Value(sysdateMonth + "-15"));
+    EXPECT_EQ(result.rows[0][2], Value(sysdateMonth.substr(0, 4)));
+    EXPECT_EQ(session.execute("SELECT TO_CHAR(TO_DATE('15', 'DD'), 'YYYY-MM-DD') D FROM DUAL").rows[0][0],
+              Value(sysdateMonth + "-15"));
+}
+
 TEST_F(SessionTest, ParametersBindByNameWithoutRegardToCase) {
     auto session = login();
     const std::string statement = "SELECT NVL(:valor, 'vazio') V, :Valor || :VALOR W FROM DUAL";

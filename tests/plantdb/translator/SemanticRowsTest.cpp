@@ -8,6 +8,7 @@
 #include <random>
 
 #include "plantdb/Database.h"
+#include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
 
 namespace plantdb {
@@ -138,6 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
             "DECODE(3, 1, 'um') Z FROM DUAL",
             {},
             {{text("nulo"), text("dois"), null}}},
+        RowsCase{"SELECT SIGLA, DECODE(PRIORIDADE, NULL, 'sem', 'com') A, DECODE(PRIORIDADE, PRIORIDADE, "
+                 "'igual') B "
+                 "FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+                 {},
+                 {{text("CN"), text("com"), text("igual")},
+                  {text("EU"), text("com"), text("igual")},
+                  {text("MI"), text("sem"), text("igual")}}},
         RowsCase{"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
                  {},
                  {{text("vazio"), text("ab")}}},
@@ -148,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
             "SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE DESCRICAO LIKE 'c%' OR DESCRICAO LIKE 'Uni_o%'",
             {},
             {{text("EU")}}}));
+
+// Where text meets a number, the text converts to a number; DECODE converts to the type of its
+// first search value.
+INSTANTIATE_TEST_SUITE_P(
+    Conversions, SemanticRowsTable,
+    ::testing::Values(
+        RowsCase{
+            "SELECT DECODE('1', 1, 'match', 'no') A, DECODE(1, '1', 'texto') B, DECODE('x', 'y', 1, 2, 2) C, "
+            "CASE WHEN '0' = 0 THEN 'zero' ELSE 'outro' END D FROM DUAL",
+            {},
+            {{text("match"), text("texto"), null, text("zero")}}},
+        RowsCase{"SELECT COUNT(*) N FROM DUAL WHERE '8' > 9", {}, {{integer(0)}}},
+        RowsCase{
+            "SELECT COUNT(*) N FROM DUAL WHERE '10' IN (9, 10) AND ' 10 ' BETWEEN 9 AND 11 AND '1E1' = 10",
+            {},
+            {{integer(1)}}},
+        RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE :P = ID_DESTINO_ABATE + 0",
+                 {{"P", std::string("100")}},
+                 {{text("EU")}}},
+        RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE + 0 IN (SELECT '200' FROM "
+                 "DUAL) OR '300' IN (SELECT ID_DESTINO_ABATE + 0 FROM DUAL) ORDER BY 1",
+                 {},
+                 {{text("CN")}, {text("MI")}}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, SemanticRowsTable,
@@ -221,6 +252,52 @@ INSTANTIATE_TEST_SUITE_P(
             "SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
             {},
             {{text("Lote 10 de 15/12/2026")}}}));
+
+// Each DECODE nested in the first argument of another is evaluated once: a translation that
+// repeated the first argument per search value would double with each of these 60 levels.
+TEST_F(SemanticRows, DecodeNestedInItsFirstArgumentStaysLinear) {
+    std::string statement = "DECODE(1, 1, 1, 2, 2)";
+    for (int level = 0; level < 60; ++level)
+        statement = "DECODE(" + statement + ", 1, 1, 2, 2)";
+    EXPECT_EQ(rows("SELECT " + statement + " X FROM DUAL"), (Rows{{integer(1)}}));
+}
+
+// A search value or a result that is not reached is never evaluated.
+TEST_F(SemanticRows, DecodeEvaluatesOnlyWhatItReaches) {
+    EXPECT_EQ(rows("SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL"),
+              (Rows{{text("um"), text("outro")}}));
+}
+
+// Oracle's errors while a statement runs: text that is no number where a number is compared; a
+// number beyond NUMBER's range; a date outside the calendar; DECODE on a binary value.
+TEST_F(SemanticRows, RaiseOraclesRunTimeErrors) {
+    struct Failing {
+        const char* statement;
+        Parameters parameters;
+        const char* code;
+    };
+    const std::vector<Failing> statements = {
+        {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
+        {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
+         {{"P", std::string("cem")}},
+         "ORA-01722"},
+        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426"},
+        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426"},
+        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841"},
+        {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"}};
+    for (const auto& [statement, parameters, code] : statements) {
+        try {
+            rows(statement, parameters);
+            ADD_FAILURE() << statement;
+        } catch (const DatabaseError& e) {
+            EXPECT_EQ(e.code(), code) << statement;
+        }
+    }
+}
 
 TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {
     session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}});

@@ -51,6 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"SELECT ROWNUM FROM DUAL", "ORA-03001", 1, 8},
         ErrorRow{"SELECT 1 FROM DUAL CONNECT_BY WHERE LEVEL = 1", "ORA-03001", 1, 37}));
 
+// A number literal beyond Oracle's NUMBER (magnitudes below 10^126) overflows. Text compared
+// with both text and numbers in one list would need Oracle's pair-by-pair conversion.
+INSTANTIATE_TEST_SUITE_P(
+    Values, TranslationError,
+    ::testing::Values(ErrorRow{"SELECT 1E400 X FROM DUAL", "ORA-01426", 1, 8},
+                      ErrorRow{"SELECT 1\n  FROM DUAL WHERE 2 < -1E126", "ORA-01426", 2, 24},
+                      ErrorRow{"SELECT 1 FROM DUAL WHERE DUMMY IN ('X', 1)", "ORA-03001", 1, 32},
+                      ErrorRow{"SELECT 1 FROM DUAL WHERE :A BETWEEN 'a' AND 2", "ORA-03001", 1, 29}));
+
 INSTANTIATE_TEST_SUITE_P(
     Functions, TranslationError,
     ::testing::Values(ErrorRow{"SELECT FOO(1) X FROM DUAL", "ORA-00904", 1, 8},

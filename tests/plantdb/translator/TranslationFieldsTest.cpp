@@ -50,6 +50,13 @@ TEST(TranslationFields, SysdateIsNoted) {
     EXPECT_FALSE(translated("SELECT USER FROM DUAL").usesSysdate);
 }
 
+// A date text without year or month takes them from SYSDATE.
+TEST(TranslationFields, DateTextConversionNeedsTheStatementTime) {
+    EXPECT_TRUE(translated("SELECT TO_DATE('15', 'DD') D FROM DUAL").usesSysdate);
+    EXPECT_TRUE(translated("SELECT 1 FROM QUIRA_PEC.LOTE_ABATE L WHERE L.DATA = :D").usesSysdate);
+    EXPECT_FALSE(translated("SELECT TO_CHAR(DATA) D FROM QUIRA_PEC.LOTE_ABATE").usesSysdate);
+}
+
 struct ProtectedRow {
     const char* oracle;
     std::optional<ObjectUse> first;

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT ROWID, C.ROWID R FROM QUIRA_MAT.CAMARA C",
             R"sql(SELECT CAST("C".rowid AS TEXT) AS "ROWID", CAST("C".rowid AS TEXT) AS "R" FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c",
-            R"sql(SELECT COUNT(*) AS "COUNT(*)", MAX("C"."CODIGO_CAMARA") + 1 AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+            R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_add(MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
 
 // ORDER BY: an output column first, else a FROM name; positions; Oracle's NULL placement.
 INSTANTIATE_TEST_SUITE_P(
@@ -76,9 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT '( '||SEQUENCIA||' )'||(DATA||'') L FROM QUIRA_PEC.LOTE_ABATE",
             R"sql(SELECT ora_concat('( ', "LOTE_ABATE"."SEQUENCIA", ' )', ora_date_to_char("LOTE_ABATE"."DATA"), NULL) AS "L" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
         Row{"SELECT PESO / 2 / (PESO - 1) P FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT ora_div(ora_div("REGISTRO_ABATE"."PESO", 2), ("REGISTRO_ABATE"."PESO" - 1)) AS "P" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT ora_div(ora_div("REGISTRO_ABATE"."PESO", 2), (ora_sub("REGISTRO_ABATE"."PESO", 1))) AS "P" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT 1 - (2 - 3), -(-PESO), (1 + 2) * 3 FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT 1 - (2 - 3) AS "1-(2-3)", -(-"REGISTRO_ABATE"."PESO") AS "-(-PESO)", (1 + 2) * 3 AS "(1+2)*3" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT ora_sub(1, ora_sub(2, 3)) AS "1-(2-3)", -(-"REGISTRO_ABATE"."PESO") AS "-(-PESO)", ora_mul(ora_add(1, 2), 3) AS "(1+2)*3" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT 1 FROM DUAL WHERE NOT (DUMMY = 'X' OR DUMMY IS NULL) AND DUMMY NOT LIKE 'a\\%' ESCAPE "
             "'\\' "
             "AND DUMMY NOT IN ('A', 'B') AND 2 NOT BETWEEN 1 AND 3",
@@ -117,18 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"SELECT (ATIVO + 1) * 2 A, COUNT(*) N FROM QUIRA_PEC.DESTINO_ABATE GROUP BY ATIVO + 1 ORDER BY "
             "(ATIVO + 1)",
-            R"sql(SELECT ("DESTINO_ABATE"."ATIVO" + 1) * 2 AS "A", COUNT(*) AS "N" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" GROUP BY "DESTINO_ABATE"."ATIVO" + 1 ORDER BY ("DESTINO_ABATE"."ATIVO" + 1) NULLS LAST)sql"},
+            R"sql(SELECT ora_mul(ora_add("DESTINO_ABATE"."ATIVO", 1), 2) AS "A", COUNT(*) AS "N" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" GROUP BY ora_add("DESTINO_ABATE"."ATIVO", 1) ORDER BY (ora_add("DESTINO_ABATE"."ATIVO", 1)) NULLS LAST)sql"},
         Row{"SELECT DISTINCT D.SIGLA FROM QUIRA_PEC.DESTINO_ABATE D ORDER BY d.sigla DESC",
             R"sql(SELECT DISTINCT "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" ORDER BY "D"."SIGLA" DESC NULLS FIRST)sql"}));
 
-// DECODE matches NULL with NULL and takes the first match.
+// DECODE evaluates its first argument once and takes the first match; NULL matches NULL, through
+// the empty blob in place of NULL where both sides of a comparison may be NULL.
 INSTANTIATE_TEST_SUITE_P(
     Decode, TranslationTable,
     ::testing::Values(
         Row{"SELECT DECODE(RESULTADO_CLASSIFICACAO, 'EX', 1, NULL, 2, 3) D FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT CASE WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS ('EX') THEN 1 WHEN ("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO") IS (NULL) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT CASE ifnull("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO", zeroblob(0)) WHEN 'EX' THEN 1 WHEN zeroblob(0) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL",
-            R"sql(SELECT CASE WHEN (?1 + 1) IS (1) THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"}));
+            R"sql(SELECT CASE ora_add(?1, 1) WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
+        Row{"SELECT DECODE(ID_REGISTRO_ABATE, PESO, 'P', NULL, 'N') D FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" WHEN "REGISTRO_ABATE"."PESO" THEN 'P' WHEN NULL THEN 'N' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT DECODE(DECODE(PESO, 1, 1, 2), 1, 'um', PESO, 'peso') D FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT CASE ifnull(CASE "REGISTRO_ABATE"."PESO" WHEN 1 THEN 1 ELSE 2 END, zeroblob(0)) WHEN 1 THEN 'um' WHEN ifnull("REGISTRO_ABATE"."PESO", zeroblob(0)) THEN 'peso' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}));
+
+// Where text meets a number, the text side converts to a number; DECODE converts its expression
+// and search values to the type of the first search value.
+INSTANTIATE_TEST_SUITE_P(NumberConversions, TranslationTable,
+                         ::
+                             testing::
+                                 Values(Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE :P = C.CODIGO_CAMARA "
+                                            "+ 0 AND C.DESCRICAO = 5 AND '8' > 9 "
+                                            "AND C.DESCRICAO = '5'",
+                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE ora_as_number(?1) = ora_add("C"."CODIGO_CAMARA", 0) AND ora_as_number("C"."DESCRICAO") = 5 AND ora_as_number('8') > 9 AND "C"."DESCRICAO" = '5')sql"},
+                                        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE C.ID_CAMARA IN (:A, "
+                                            "'2', 3) AND :B BETWEEN 1 AND "
+                                            "C.CODIGO_CAMARA AND :B BETWEEN 'a' AND C.DESCRICAO AND "
+                                            "C.ID_CAMARA IN (SELECT CARACTER FROM "
+                                            "QUIRA.CLAUSULA_IN) AND :B IN (SELECT NUMERO FROM "
+                                            "QUIRA.CLAUSULA_IN)",
+                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE "C"."ID_CAMARA" IN (ora_as_number(?1), ora_as_number('2'), 3) AND ora_as_number(?2) BETWEEN 1 AND "C"."CODIGO_CAMARA" AND ?2 BETWEEN 'a' AND "C"."DESCRICAO" AND "C"."ID_CAMARA" IN (SELECT ora_as_number("CLAUSULA_IN"."CARACTER") AS "CARACTER" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AND ora_as_number(?2) IN (SELECT "CLAUSULA_IN"."NUMERO" AS "NUMERO" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN"))sql"},
+                                        Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, "
+                                            "'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
+                                            "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', "
+                                            "1) F, DECODE(:P, NULL, 0, 1, 1) G "
+                                            "FROM QUIRA_MAT.CAMARA C",
+                                            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?1, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
 
 // Where a DATE meets another type, the other side converts with the session's date format.
 INSTANTIATE_TEST_SUITE_P(
@@ -140,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data IN (:A, SYSDATE) AND l.data "
             "BETWEEN :A AND SYSDATE + 1 "
             "AND l.data IS NOT NULL AND l.data <> NULL",
-            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_sysdate() + 1 AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_add(ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?1, ora_as_date(?2)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
@@ -166,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WHERE R.ID_LOTE_ABATE = L.ID_LOTE_ABATE (+)) X WHERE EXISTS (SELECT 1 FROM "
             "QUIRA_MAT.CAMARA C, DUAL "
             "WHERE C.ID_CAMARA (+) = X.ID_REGISTRO_ABATE + DUAL.DUMMY)",
-            R"sql(SELECT "X"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM (SELECT "R"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("R"."ID_LOTE_ABATE" = "L"."ID_LOTE_ABATE")) AS "X" WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" LEFT JOIN "QUIRA_MAT.CAMARA" AS "C" ON ("C"."ID_CAMARA" = "X"."ID_REGISTRO_ABATE" + "DUAL"."DUMMY")))sql"},
+            R"sql(SELECT "X"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM (SELECT "R"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("R"."ID_LOTE_ABATE" = "L"."ID_LOTE_ABATE")) AS "X" WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" LEFT JOIN "QUIRA_MAT.CAMARA" AS "C" ON ("C"."ID_CAMARA" = ora_add("X"."ID_REGISTRO_ABATE", "DUAL"."DUMMY"))))sql"},
         Row{"SELECT L.SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) UNION ALL SELECT 1 FROM "
             "QUIRA_PEC.LOTE_ABATE L, "
@@ -228,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
     Dml, TranslationTable,
     ::testing::Values(
         Row{"DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave",
-            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ?1)sql"},
+            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ora_as_number(?1))sql"},
         Row{"DELETE FROM QUIRA_MAT.CAMARA C", R"sql(DELETE FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN VALUES (1, 2.5, NULL, '')",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "NUMERO", "DATA", "CARACTER") VALUES (1, 2.5, NULL, NULL))sql"},
