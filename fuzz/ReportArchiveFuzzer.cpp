@@ -1,41 +1,45 @@
 // A report archive file (.raf) through the reader that "r10 view" and the preview use. A ReportError is
 // the answer to a damaged file.
-#include <QDir>
-#include <QFile>
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <QString>
-#include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
-#include <iostream>
 
 #include "platform/report/ReportArchive.h"
 #include "platform/report/ReportError.h"
 
 namespace {
 
-// The archive is read from a file, as the reader only reads files; one per process.
-const QString& archivePath() {
-    static const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/r10-fuzz-XXXXXX"));
-    static const QString path = folder.filePath(QStringLiteral("input.raf"));
-    return path;
-}
-
-void writeArchive(const std::uint8_t* data, std::size_t size) {
-    QFile file(archivePath());
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size)) != qint64(size)) {
-        std::cerr << "cannot write " << archivePath().toStdString() << '\n';
+// The reader only reads files: the input goes into a file in memory (a disk file rewritten for every input
+// would make the disk, not the reader, set the pace), read through its /proc path.
+int archiveFile() {
+    static const int file = memfd_create("input.raf", 0);
+    if (file < 0) {
+        std::perror("memfd_create");
         std::exit(2);
     }
+    return file;
+}
+
+QString writeArchive(const std::uint8_t* data, std::size_t size) {
+    const int file = archiveFile();
+    if (ftruncate(file, 0) != 0 || pwrite(file, data, size, 0) != static_cast<ssize_t>(size)) {
+        std::perror("input.raf");
+        std::exit(2);
+    }
+    return QStringLiteral("/proc/self/fd/%1").arg(file);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    writeArchive(data, size);
+    const QString path = writeArchive(data, size);
     try {
-        report::ReportArchive::read(archivePath());
+        report::ReportArchive::read(path);
     } catch (const report::ReportError&) {
     }
     return 0;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,21 @@ struct PlantSession {
     std::unique_ptr<plantdb::Session> session = fixture.openSession(1);
 };
 
+// Made on the first input; removed at exit, and before the abort of a fault so that its files do not outlive
+// the process.
+std::optional<PlantSession> plant;
+
 plantdb::Session& plantSession() {
-    static PlantSession plant;
-    return *plant.session;
+    if (!plant) {
+        plant.emplace();
+    }
+    return *plant->session;
+}
+
+[[noreturn]] void internalError(const plantdb::DatabaseError& error) {
+    std::cerr << "internal error for a statement: " << error.what() << '\n';
+    plant.reset();
+    std::abort();
 }
 
 // The values bound to a statement's parameters, taken in turn: a company, a slaughter day's text, null.
@@ -59,8 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         run(session, std::string_view(reinterpret_cast<const char*>(data), size));
     } catch (const plantdb::DatabaseError& error) {
         if (error.code() == "ORA-00600") {
-            std::cerr << "internal error for a statement: " << error.what() << '\n';
-            std::abort();
+            internalError(error);
         }
     }
     session.rollback();
