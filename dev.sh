@@ -67,23 +67,20 @@ cmd_test() {
 # goes on from the corpus so far until the target's time is used. Logs are in build-fuzz/logs/.
 FUZZ_TARGETS=(session_statement translator connection_text script_splitter numedit_text report_archive)
 
-fuzz_options() { # target
-    case $1 in
-        session_statement | translator) echo "-dict=$PWD/fuzz/dialect.dict" ;;
-    esac
-}
-
 fuzz_target() { # target seconds
     local target=$1 seconds=$2
     local corpus=build-fuzz/corpus/$target faults=build-fuzz/faults/$target log=build-fuzz/logs/$target.log
     mkdir -p "$corpus" "$faults" build-fuzz/logs
     : >"$log"
+    # A single input slower than 10 s is a fault as much as a crash is.
+    local options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$faults/")
+    case $target in
+        session_statement | translator) options+=(-dict=fuzz/dialect.dict) ;;
+    esac
     local start=$SECONDS executions=0 remaining status run_executions
     while remaining=$((seconds - (SECONDS - start))) && [ "$remaining" -gt 0 ]; do
         status=0
-        # A single input slower than 10 s is a fault as much as a crash is.
-        ./build-fuzz/fuzz/fuzz_"$target" -max_total_time="$remaining" -timeout=10 -print_final_stats=1 \
-            -artifact_prefix="$faults/" $(fuzz_options "$target") "$corpus" "fuzz/corpus/$target" \
+        ./build-fuzz/fuzz/fuzz_"$target" -max_total_time="$remaining" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
             >build-fuzz/logs/run.log 2>&1 || status=$?
         cat build-fuzz/logs/run.log >>"$log"
         run_executions=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/run.log)
@@ -96,7 +93,7 @@ fuzz_target() { # target seconds
     done
     local pcs coverage
     pcs=$(sed -n 's/.*Loaded 1 PC tables (\([0-9]*\) PCs).*/\1/p' "$log" | tail -n 1)
-    coverage=$(grep -o ' cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*')
+    coverage=$(grep -ao ' cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*')
     printf '%-18s %12s executions   coverage %6s of %6s PCs   %3s new fault input(s)\n' "$target" \
         "$executions" "${coverage:-0}" "${pcs:-?}" "$(find "$faults" -type f -newer build-fuzz/fuzz-start | wc -l)"
 }
