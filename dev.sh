@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Developer entry point: setup | build | test | demo.  See README.md.
+# Developer entry point: setup | build | test | demo | fuzz [SECONDS].  See README.md.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,13 +11,17 @@ PACKAGES=(
     gcc-multilib qemu-user
 )
 
+# Only for ./dev.sh fuzz: clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for the
+# stacks of the faults it finds.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-cmd_setup() {
+install_missing() { # package...
     local missing=()
-    for p in "${PACKAGES[@]}"; do
+    for p in "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     if [ "${#missing[@]}" -gt 0 ]; then
@@ -25,6 +29,10 @@ cmd_setup() {
         as_root apt-get update -qq
         as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
     fi
+}
+
+cmd_setup() {
+    install_missing "${PACKAGES[@]}"
 }
 
 configure_and_build() { # dir build-type extra-args...
@@ -51,6 +59,65 @@ cmd_test() {
         LSAN_OPTIONS=suppressions="$PWD/.ci/lsan.supp":print_suppressions=0 \
         UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         run_tests build-asan
+}
+
+# The fuzz targets of fuzz/, each fuzzed for the given seconds in a clang build with ASan, UBSan and
+# libFuzzer. A target's corpus grows in build-fuzz/corpus/<target>/ (its seeds in fuzz/corpus/<target>/ stay
+# as they are); a fault stops libFuzzer, which keeps the input in build-fuzz/faults/<target>/, and the run
+# goes on from the corpus so far until the target's time is used. Logs are in build-fuzz/logs/.
+FUZZ_TARGETS=(session_statement translator connection_text script_splitter numedit_text report_archive)
+
+fuzz_target() { # target seconds
+    local target=$1 seconds=$2
+    local corpus=build-fuzz/corpus/$target faults=build-fuzz/faults/$target log=build-fuzz/logs/$target.log
+    mkdir -p "$corpus" "$faults" build-fuzz/logs
+    : >"$log"
+    # A single input slower than 10 s is a fault as much as a crash is.
+    local options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$faults/")
+    case $target in
+        session_statement | translator) options+=(-dict=fuzz/dialect.dict) ;;
+    esac
+    local start=$SECONDS executions=0 remaining status run_executions
+    while remaining=$((seconds - (SECONDS - start))) && [ "$remaining" -gt 0 ]; do
+        status=0
+        ./build-fuzz/fuzz/fuzz_"$target" -max_total_time="$remaining" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+            >build-fuzz/logs/run.log 2>&1 || status=$?
+        cat build-fuzz/logs/run.log >>"$log"
+        run_executions=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/run.log)
+        if [ -z "$run_executions" ]; then
+            echo "dev.sh: fuzz_$target ended without its figures; see $log" >&2
+            exit 1
+        fi
+        executions=$((executions + run_executions))
+        [ "$status" -eq 0 ] && break
+    done
+    local pcs coverage
+    pcs=$(sed -n 's/.*Loaded 1 PC tables (\([0-9]*\) PCs).*/\1/p' "$log" | tail -n 1)
+    coverage=$(grep -ao ' cov: [0-9]*' "$log" | tail -n 1 | grep -o '[0-9]*')
+    printf '%-18s %12s executions   coverage %6s of %6s PCs   %3s new fault input(s)\n' "$target" \
+        "$executions" "${coverage:-0}" "${pcs:-?}" "$(find "$faults" -type f -newer build-fuzz/fuzz-start | wc -l)"
+}
+
+cmd_fuzz() { # [seconds per target]
+    local seconds=${1:-60}
+    if ! [[ $seconds =~ ^[1-9][0-9]*$ ]]; then
+        echo "usage: ./dev.sh fuzz [SECONDS]   (seconds per target, 60 when not given)" >&2
+        exit 2
+    fi
+    cmd_setup
+    install_missing "${FUZZ_PACKAGES[@]}"
+    CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DR10_FUZZ=ON >/dev/null
+    cmake --build build-fuzz -j "$(nproc)" --target "${FUZZ_TARGETS[@]/#/fuzz_}"
+    echo "dev.sh: fuzzing ${#FUZZ_TARGETS[@]} targets for $seconds s each"
+    touch build-fuzz/fuzz-start
+    local target
+    for target in "${FUZZ_TARGETS[@]}"; do
+        fuzz_target "$target" "$seconds"
+    done
+    if [ -n "$(find build-fuzz/faults -type f -newer build-fuzz/fuzz-start)" ]; then
+        echo "dev.sh: faults found: the inputs are in build-fuzz/faults/<target>/, the reports in build-fuzz/logs/<target>.log" >&2
+        exit 1
+    fi
 }
 
 # The product alone (the plug-in, r10-host and r10), without the tests and benchmarks.
@@ -139,5 +206,6 @@ case "${1:-}" in
     build) cmd_setup; cmd_build ;;
     test) cmd_test ;;
     demo) cmd_demo ;;
-    *) echo "usage: ./dev.sh setup|build|test|demo" >&2; exit 2 ;;
+    fuzz) cmd_fuzz "${@:2}" ;;
+    *) echo "usage: ./dev.sh setup|build|test|demo|fuzz [SECONDS]" >&2; exit 2 ;;
 esac

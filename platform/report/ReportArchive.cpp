@@ -17,6 +17,8 @@ constexpr quint16 kVersion = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 // Larger than any page picture; a count beyond it means a damaged file, not a huge allocation.
 constexpr qint64 kMaxImagePixels = qint64(1) << 28;
+// An indexed picture's colour table.
+constexpr quint32 kMaxColours = 256;
 
 enum Kind : quint8 { kText = 0, kBox = 1, kRule = 2, kPicture = 3 };
 
@@ -59,17 +61,38 @@ void writeImage(QDataStream& out, const QImage& image) {
     }
 }
 
+// Bytes of one stored scanline, as QImage aligns its lines to 32 bits.
+qint64 bytesPerLine(QImage::Format format, qint32 width) {
+    return (qint64(width) * QImage::toPixelFormat(format).bitsPerPixel() + 31) / 32 * 4;
+}
+
+// The counts of a damaged file are checked against what they can be and what the file still holds before
+// anything of their size is allocated.
 QImage readImage(QDataStream& in, const QString& path) {
-    quint32 format = 0;
+    quint32 formatNumber = 0;
     qint32 width = 0, height = 0;
-    QList<QRgb> colours;
-    in >> format >> width >> height >> colours;
-    if (in.status() != QDataStream::Ok || format == QImage::Format_Invalid ||
-        format >= QImage::NImageFormats || width <= 0 || height <= 0 ||
+    quint32 colourCount = 0;
+    in >> formatNumber >> width >> height >> colourCount;
+    if (in.status() != QDataStream::Ok || formatNumber == QImage::Format_Invalid ||
+        formatNumber >= QImage::NImageFormats || width <= 0 || height <= 0 ||
         qint64(width) * height > kMaxImagePixels) {
         damaged(path, QStringLiteral("a picture has an invalid size or format"));
     }
-    QImage image(width, height, static_cast<QImage::Format>(format));
+    if (colourCount > kMaxColours) {
+        damaged(path, QStringLiteral("a picture's colour table has %1 colours").arg(colourCount));
+    }
+    QList<QRgb> colours(colourCount);
+    for (QRgb& colour : colours) {
+        in >> colour;
+    }
+    const auto format = static_cast<QImage::Format>(formatNumber);
+    const qint64 storedLineBytes = qint64(sizeof(quint32)) + bytesPerLine(format, width);
+    if (in.device()->bytesAvailable() / storedLineBytes < height) {
+        damaged(
+            path,
+            QStringLiteral("a picture of %1 by %2 pixels does not fit in the file").arg(width).arg(height));
+    }
+    QImage image(width, height, format);
     image.setColorTable(colours);
     for (int line = 0; line < height; ++line) {
         QByteArray bytes;

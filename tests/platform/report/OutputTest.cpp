@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QDataStream>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -114,6 +115,44 @@ TEST_F(OutputTest, ArchiveRefusesFilesThatAreNotWholeArchives) {
         EXPECT_THROW(ReportArchive::read(path("damaged.raf")), ReportError) << name;
     }
     EXPECT_THROW(ReportArchive::read(path("missing.raf")), ReportError);
+}
+
+// An archive whose one picture has the given header, followed by nothing.
+QByteArray archiveWithPictureHeader(QImage::Format format, qint32 width, qint32 height, quint32 colourCount) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x52414631) << quint16(1) << QStringLiteral("R10") << quint32(1) << quint32(format)
+        << width << height << colourCount;
+    return bytes;
+}
+
+// A damaged size is refused before memory of that size is taken.
+TEST_F(OutputTest, ArchiveRefusesPictureSizesTheFileCannotHold) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"colour table of 2^30 colours", archiveWithPictureHeader(QImage::Format_Indexed8, 1, 1, 1u << 30),
+         "colour table"},
+        {"16384 by 16384 pixels in a few bytes",
+         archiveWithPictureHeader(QImage::Format_RGB32, 16384, 16384, 0), "does not fit in the file"},
+    };
+    for (const Case& c : cases) {
+        QFile file(path("damaged.raf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        try {
+            ReportArchive::read(path("damaged.raf"));
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
 }
 
 TEST(FileOutput, ProposesTheDefaultNamesInTheDocumentsFolder) {

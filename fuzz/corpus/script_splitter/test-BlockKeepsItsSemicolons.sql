@@ -1,0 +1,6 @@
+BEGIN QUIRA.SET_NLS_PARAMETERS; END;
+begin
+  x;
+  y(1);
+end;
+SELECT 1 FROM DUAL;

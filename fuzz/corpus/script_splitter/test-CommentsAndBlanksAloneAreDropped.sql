@@ -1,0 +1,5 @@
+-- heading
+
+/* note */
+;
+  

@@ -1,0 +1,2 @@
+-- a
+SELECT 1 FROM DUAL;

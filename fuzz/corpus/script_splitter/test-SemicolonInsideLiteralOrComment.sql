@@ -1,0 +1,5 @@
+SELECT 'a;
+b;' FROM DUAL -- c;
+;
+SELECT 1 /* x;
+*/ FROM DUAL;

@@ -1,0 +1,1 @@
+SELECT quira.pkg_quira.set_empresa(1) X FROM DUAL

@@ -1,0 +1,1 @@
+SELECT NVL(1 = 1, 2) X FROM DUAL

@@ -1,0 +1,1 @@
+UPDATE dual SET DUMMY = 'Y'

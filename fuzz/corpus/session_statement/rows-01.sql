@@ -1,0 +1,1 @@
+SELECT 'a' || NULL || 1.5 || '' || 7 X FROM DUAL

@@ -1,0 +1,1 @@
+SELECT quira_mat.camara.codigo_camara, camara.descricao FROM QUIRA_MAT.CAMARA

@@ -1,0 +1,1 @@
+SELECT '' E, 'it''s' Q FROM DUAL

@@ -1,0 +1,1 @@
+SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a

@@ -1,0 +1,1 @@
+SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL
