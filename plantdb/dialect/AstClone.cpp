@@ -53,6 +53,7 @@ ast::ExprPtr clone(const ast::Expr& expr) {
     auto copy = std::make_unique<ast::Expr>();
     copy->kind = expr.kind;
     copy->pos = expr.pos;
+    copy->height = expr.height;
     copy->text = expr.text;
     copy->name = expr.name;
     copy->args = cloneAll(expr.args);
@@ -83,6 +84,7 @@ ast::ExprPtr clone(const ast::Expr& expr) {
 ast::QueryPtr clone(const ast::Query& query) {
     auto copy = std::make_unique<ast::Query>();
     copy->pos = query.pos;
+    copy->height = query.height;
     if (query.block)
         copy->block = cloneBlock(*query.block);
     copy->setOperator = query.setOperator;
