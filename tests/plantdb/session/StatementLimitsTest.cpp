@@ -107,8 +107,8 @@ LimitCase refused(std::string name, std::string statement, const char* code, int
     return {std::move(name), std::move(statement), std::move(parameters), code, column};
 }
 
-// One database and one session for every row: logging in is deliberately slow.
-class StatementLimits : public ::testing::TestWithParam<LimitCase> {
+// One database and one session for every test: logging in is deliberately slow.
+class LimitsSession : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         folder_ = std::filesystem::temp_directory_path() /
@@ -128,8 +128,10 @@ protected:
     static std::unique_ptr<Session> session_;
 };
 
-std::filesystem::path StatementLimits::folder_;
-std::unique_ptr<Session> StatementLimits::session_;
+std::filesystem::path LimitsSession::folder_;
+std::unique_ptr<Session> LimitsSession::session_;
+
+class StatementLimits : public LimitsSession, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(StatementLimits, RunsAtTheBoundAndIsRefusedBeyondIt) {
     const LimitCase& row = GetParam();
@@ -201,6 +203,108 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(refused("NulInStringLiteral", "SELECT 'a\0b' X FROM DUAL"s, "ORA-00911", 10),
                       refused("NulInQuotedName", "SELECT 1 \"a\0b\" FROM DUAL"s, "ORA-00911", 12)),
     rowName);
+
+// Statements nesting every construct the printer writes, one branch at a time deep: whatever
+// the translator accepts, SQLite parses.
+class NestingGenerator {
+public:
+    explicit NestingGenerator(unsigned seed) : random_(seed) {}
+
+    std::string statement() {
+        return "SELECT " + value(pick(10, 60)) + " X FROM DUAL WHERE " + condition(pick(1, 8));
+    }
+
+private:
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+    // Half the parts go on deep, the others stop at once, so the text stays small.
+    std::string part(int depth) { return value(pick(0, 1) == 0 ? depth - 1 : std::min(1, depth - 1)); }
+    std::string test(int depth) { return condition(pick(0, 1) == 0 ? depth - 1 : std::min(1, depth - 1)); }
+
+    std::string value(int depth) {
+        if (depth <= 0) {
+            const char* leaves[] = {"1", "'a'", "DUMMY", "NULL", "2.5"};
+            return leaves[pick(0, 4)];
+        }
+        switch (pick(0, 15)) {
+            case 0:
+                return "(" + part(depth) + ")";
+            case 1:
+                return "- " + part(depth);
+            case 2:
+                return part(depth) + " + " + part(depth);
+            case 3:
+                return part(depth) + " || " + part(depth);
+            case 4:
+                return "NVL(" + part(depth) + ", " + part(depth) + ")";
+            case 5:
+                return "DECODE(" + part(depth) + ", 1, " + part(depth) + ", " + part(depth) + ")";
+            case 6:
+                return "CASE WHEN " + test(depth) + " THEN " + part(depth) + " ELSE " + part(depth) + " END";
+            case 7:
+                return "(SELECT " + part(depth) + " FROM DUAL WHERE " + test(depth) + ")";
+            case 8:
+                return "SUBSTR(" + part(depth) + ", 1, " + part(depth) + ")";
+            case 9:
+                return "UPPER(" + part(depth) + ")";
+            case 10:
+                return part(depth) + " * (" + part(depth) + " - " + part(depth) + ")";
+            case 11:
+                return "(SELECT MAX(" + part(depth) + ") FROM (SELECT " + part(depth) + " DUMMY FROM DUAL))";
+            case 12:
+                return "TO_CHAR(" + part(depth) + ")";
+            case 13:
+                return "CASE " + part(depth) + " WHEN " + part(depth) + " THEN " + part(depth) + " END";
+            case 14:
+                return "LENGTH(" + part(depth) + ")";
+            default:
+                return "- (" + part(depth) + ")";
+        }
+    }
+
+    std::string condition(int depth) {
+        if (depth <= 0)
+            return "1 = 1";
+        switch (pick(0, 6)) {
+            case 0:
+                return "NOT " + test(depth);
+            case 1:
+                return "(" + test(depth) + " OR " + test(depth) + ")";
+            case 2:
+                return test(depth) + " AND " + test(depth);
+            case 3:
+                return part(depth) + " IN (" + part(depth) + ", " + part(depth) + ")";
+            case 4:
+                return "EXISTS (SELECT 1 FROM DUAL WHERE " + test(depth) + ")";
+            case 5:
+                return part(depth) + " BETWEEN " + part(depth) + " AND " + part(depth);
+            default:
+                return part(depth) + " LIKE " + part(depth);
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+TEST_F(LimitsSession, DeepStatementsRunOrAreRefusedBeforeSqlite) {
+    NestingGenerator generator(20261215);
+    int ran = 0;
+    int refused = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string statement = generator.statement();
+        try {
+            session_->execute(statement);
+            ++ran;
+        } catch (const DatabaseError& error) {
+            ASSERT_NE(error.code(), "ORA-00600") << error.what() << "\n" << statement;
+            if (error.code() == "ORA-03001")
+                ++refused;
+        }
+    }
+    // Both sides of the bound are reached.
+    EXPECT_GT(ran, 0);
+    EXPECT_GT(refused, 0);
+}
 
 // The bounds the translator keeps are within those of the SQLite library the session runs on.
 TEST(SqliteLimits, AreNoLowerThanTheTranslatorsBounds) {
