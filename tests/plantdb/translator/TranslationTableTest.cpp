@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT TO_CHAR(SEQUENCIA, '00') A, TO_CHAR(DATA) B, TO_CHAR(DATA, 'DD/MM/YYYY') C, "
             "TO_DATE('15/12/2026', "
             "'DD/MM/YYYY') D, TO_CHAR(:X) E FROM QUIRA_PEC.LOTE_ABATE",
-            R"sql(SELECT ora_to_char("LOTE_ABATE"."SEQUENCIA", '00') AS "A", ora_date_to_char("LOTE_ABATE"."DATA") AS "B", ora_date_to_char("LOTE_ABATE"."DATA", 'DD/MM/YYYY') AS "C", ora_to_date('15/12/2026', 'DD/MM/YYYY') AS "D", ora_to_char(?1) AS "E" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
+            R"sql(SELECT ora_to_char("LOTE_ABATE"."SEQUENCIA", '00') AS "A", ora_date_to_char("LOTE_ABATE"."DATA") AS "B", ora_date_to_char("LOTE_ABATE"."DATA", 'DD/MM/YYYY') AS "C", ora_to_date('15/12/2026', 'DD/MM/YYYY') AS "D", ora_to_char(?) AS "E" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
         Row{"SELECT SYSDATE \"Data\", USER, TRIM(USER) U FROM DUAL",
             R"sql(SELECT ora_sysdate() AS "Data", ora_user() AS "USER", ora_trim(ora_user()) AS "U" FROM "DUAL" AS "DUAL")sql"},
         Row{"SELECT quira.pkg_quira.get_empresa E, QUIRA.PKG_QUIRA.GET_EMPRESA() F, "
@@ -164,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026' AND :D < "
             "l.data AND l.data = l.data",
-            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" = ora_as_date('15/12/2026') AND ora_as_date(?1) < "L"."DATA" AND "L"."DATA" = "L"."DATA")sql"},
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" = ora_as_date('15/12/2026') AND ora_as_date(?) < "L"."DATA" AND "L"."DATA" = "L"."DATA")sql"},
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data IN (:A, SYSDATE) AND l.data "
             "BETWEEN :A AND SYSDATE + 1 "
             "AND l.data IS NOT NULL AND l.data <> NULL",
             R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_add(ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
-            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?1, ora_as_date(?2)))sql"},
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?, ora_as_date(?)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
             R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}));
 
@@ -247,9 +247,14 @@ INSTANTIATE_TEST_SUITE_P(
 // Parameters: one number per name without regard to case, in order of first use in the text.
 INSTANTIATE_TEST_SUITE_P(
     Parameters, TranslationTable,
-    ::testing::Values(Row{
-        "SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a",
-        R"sql(SELECT ?1 AS "X" FROM "DUAL" AS "DUAL" WHERE "DUAL"."DUMMY" = ?2 AND ?1 = ?2)sql"}));
+    ::testing::Values(
+        Row{"SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a",
+            R"sql(SELECT ? AS "X" FROM "DUAL" AS "DUAL" WHERE "DUAL"."DUMMY" = ? AND ?1 = ?2)sql"},
+        // SQLite reads a hoisted view first: every parameter is numbered.
+        Row{"SELECT :A X, V.G FROM (SELECT QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) "
+            "G "
+            "FROM QUIRA_PEC.REGISTRO_ABATE WHERE ID_REGISTRO_ABATE = :B) V",
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ?2) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
 
 // INSERT, UPDATE and DELETE, with or without FROM; the staging table is session-private.
 INSTANTIATE_TEST_SUITE_P(
