@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DECODE(RESULTADO_CLASSIFICACAO, 'EX', 1, NULL, 2, 3) D FROM QUIRA_PEC.REGISTRO_ABATE",
             R"sql(SELECT CASE ifnull("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO", zeroblob(0)) WHEN 'EX' THEN 1 WHEN zeroblob(0) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL",
-            R"sql(SELECT CASE ora_add(?1, 1) WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
+            R"sql(SELECT CASE ora_add(?, 1) WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
         Row{"SELECT DECODE(ID_REGISTRO_ABATE, PESO, 'P', NULL, 'N') D FROM QUIRA_PEC.REGISTRO_ABATE",
             R"sql(SELECT CASE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" WHEN "REGISTRO_ABATE"."PESO" THEN 'P' WHEN NULL THEN 'N' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(DECODE(PESO, 1, 1, 2), 1, 'um', PESO, 'peso') D FROM QUIRA_PEC.REGISTRO_ABATE",
@@ -137,26 +137,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where text meets a number, the text side converts to a number; DECODE converts its expression
 // and search values to the type of the first search value.
-INSTANTIATE_TEST_SUITE_P(NumberConversions, TranslationTable,
-                         ::
-                             testing::
-                                 Values(Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE :P = C.CODIGO_CAMARA "
-                                            "+ 0 AND C.DESCRICAO = 5 AND '8' > 9 "
-                                            "AND C.DESCRICAO = '5'",
-                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE ora_as_number(?1) = ora_add("C"."CODIGO_CAMARA", 0) AND ora_as_number("C"."DESCRICAO") = 5 AND ora_as_number('8') > 9 AND "C"."DESCRICAO" = '5')sql"},
-                                        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE C.ID_CAMARA IN (:A, "
-                                            "'2', 3) AND :B BETWEEN 1 AND "
-                                            "C.CODIGO_CAMARA AND :B BETWEEN 'a' AND C.DESCRICAO AND "
-                                            "C.ID_CAMARA IN (SELECT CARACTER FROM "
-                                            "QUIRA.CLAUSULA_IN) AND :B IN (SELECT NUMERO FROM "
-                                            "QUIRA.CLAUSULA_IN)",
-                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE "C"."ID_CAMARA" IN (ora_as_number(?1), ora_as_number('2'), 3) AND ora_as_number(?2) BETWEEN 1 AND "C"."CODIGO_CAMARA" AND ?2 BETWEEN 'a' AND "C"."DESCRICAO" AND "C"."ID_CAMARA" IN (SELECT ora_as_number("CLAUSULA_IN"."CARACTER") AS "CARACTER" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AND ora_as_number(?2) IN (SELECT "CLAUSULA_IN"."NUMERO" AS "NUMERO" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN"))sql"},
-                                        Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, "
-                                            "'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
-                                            "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', "
-                                            "1) F, DECODE(:P, NULL, 0, 1, 1) G "
-                                            "FROM QUIRA_MAT.CAMARA C",
-                                            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?1, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    NumberConversions, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE :P = C.CODIGO_CAMARA + 0 AND C.DESCRICAO = 5 AND '8' > 9 "
+            "AND C.DESCRICAO = '5'",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE ora_as_number(?) = ora_add("C"."CODIGO_CAMARA", 0) AND ora_as_number("C"."DESCRICAO") = 5 AND ora_as_number('8') > 9 AND "C"."DESCRICAO" = '5')sql"},
+        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE C.ID_CAMARA IN (:A, '2', 3) AND :B BETWEEN 1 AND "
+            "C.CODIGO_CAMARA AND :B BETWEEN 'a' AND C.DESCRICAO AND C.ID_CAMARA IN (SELECT CARACTER FROM "
+            "QUIRA.CLAUSULA_IN) AND :B IN (SELECT NUMERO FROM QUIRA.CLAUSULA_IN)",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE "C"."ID_CAMARA" IN (ora_as_number(?), ora_as_number('2'), 3) AND ora_as_number(?) BETWEEN 1 AND "C"."CODIGO_CAMARA" AND ?2 BETWEEN 'a' AND "C"."DESCRICAO" AND "C"."ID_CAMARA" IN (SELECT ora_as_number("CLAUSULA_IN"."CARACTER") AS "CARACTER" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AND ora_as_number(?2) IN (SELECT "CLAUSULA_IN"."NUMERO" AS "NUMERO" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN"))sql"},
+        Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, 'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
+            "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', 1) F, DECODE(:P, NULL, 0, 1, 1) G "
+            "FROM QUIRA_MAT.CAMARA C",
+            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+// clang-format on
 
 // Where a DATE meets another type, the other side converts with the session's date format.
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data IN (:A, SYSDATE) AND l.data "
             "BETWEEN :A AND SYSDATE + 1 "
             "AND l.data IS NOT NULL AND l.data <> NULL",
-            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_add(ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_add(ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?, ora_as_date(?)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
@@ -254,14 +250,14 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT :A X, V.G FROM (SELECT QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) "
             "G "
             "FROM QUIRA_PEC.REGISTRO_ABATE WHERE ID_REGISTRO_ABATE = :B) V",
-            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ?2) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ora_as_number(?2)) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
 
 // INSERT, UPDATE and DELETE, with or without FROM; the staging table is session-private.
 INSTANTIATE_TEST_SUITE_P(
     Dml, TranslationTable,
     ::testing::Values(
         Row{"DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave",
-            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ora_as_number(?1))sql"},
+            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ora_as_number(?))sql"},
         Row{"DELETE FROM QUIRA_MAT.CAMARA C", R"sql(DELETE FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN VALUES (1, 2.5, NULL, '')",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "NUMERO", "DATA", "CARACTER") VALUES (1, 2.5, NULL, NULL))sql"},
