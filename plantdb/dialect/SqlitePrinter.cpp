@@ -90,7 +90,12 @@ constexpr int inQuery = 3;         // from the value to the SELECT of IN (SELECT
 constexpr int exists = 3;          // from [NOT] EXISTS to its SELECT
 constexpr int scalarQuery = 1;     // from ( to the SELECT of a scalar sub-query
 constexpr int window = 15;         // from the call to a PARTITION BY or ORDER BY item of OVER (...)
-constexpr int caseBranch = 7;      // any part of CASE ... END
+constexpr int caseOperand = 1;     // from CASE to its operand
+constexpr int firstWhen = 3;       // ... to the condition of the first WHEN
+constexpr int firstThen = 5;       // ... to the result of the first WHEN
+constexpr int laterWhen = 4;       // ... to the condition of a later WHEN
+constexpr int laterThen = 6;       // ... to the result of a later WHEN
+constexpr int caseElse = 4;        // ... to the result of ELSE
 }  // namespace entries
 
 [[noreturn]] void tooDeep(const std::string& what, ast::Position pos) {
@@ -555,19 +560,26 @@ private:
 
     void caseExpr(const Expr& e) {
         out += "CASE";
-        const Within branch(*this, entries::caseBranch);
         if (e.caseOperand) {
             out += " ";
+            const Within operand(*this, entries::caseOperand);
             expr(*e.caseOperand);
         }
+        bool first = true;
         for (const auto& [condition, result] : e.whens) {
             out += " WHEN ";
-            expr(*condition);
+            {
+                const Within when(*this, first ? entries::firstWhen : entries::laterWhen);
+                expr(*condition);
+            }
             out += " THEN ";
+            const Within then(*this, first ? entries::firstThen : entries::laterThen);
             expr(*result);
+            first = false;
         }
         if (e.caseElse) {
             out += " ELSE ";
+            const Within otherwise(*this, entries::caseElse);
             expr(*e.caseElse);
         }
         out += " END";

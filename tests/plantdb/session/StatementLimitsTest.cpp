@@ -71,6 +71,9 @@ std::string cases(int levels) {
 std::string decodes(int levels) {
     return "SELECT " + repeated("DECODE(1, 1, ", levels) + "1" + repeated(", 2)", levels) + " X FROM DUAL";
 }
+std::string decodesInFirstArgument(int levels) {
+    return "SELECT " + repeated("DECODE(", levels) + "1" + repeated(", 1, 1, 2)", levels) + " X FROM DUAL";
+}
 std::string fromList(int items) {
     return "SELECT 1 X FROM DUAL" + repeated(", DUAL", items - 1);
 }
@@ -171,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(SetOperators, StatementLimits,
                                                    30960)),
                          rowName);
 
-// Nesting SQLite's parser takes; beyond it the first part that goes too deep is named.
+// Nesting SQLite's parser takes; beyond it the first part that goes too deep is named. A DECODE
+// is a CASE: nested in a result it costs SQLite's parser more than nested in its first argument.
 INSTANTIATE_TEST_SUITE_P(
     Nesting, StatementLimits,
     ::testing::Values(
@@ -181,9 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
         runs("InlineViews13", inlineViews(13)), refused("InlineViews16", inlineViews(16), "ORA-03001", 218),
         runs("Exists11", existsChain(11)), refused("Exists12", existsChain(12), "ORA-03001", 406),
         runs("ScalarQueries18", scalarQueries(18)),
-        refused("ScalarQueries19", scalarQueries(19), "ORA-03001", 160), runs("Cases13", cases(13)),
-        refused("Cases14", cases(14), "ORA-03001", 266), runs("Decodes12", decodes(12)),
-        refused("Decodes13", decodes(13), "ORA-03001", 174)),
+        refused("ScalarQueries19", scalarQueries(19), "ORA-03001", 160), runs("Cases18", cases(18)),
+        refused("Cases19", cases(19), "ORA-03001", 362), runs("Decodes18", decodes(18)),
+        refused("Decodes19", decodes(19), "ORA-03001", 255),
+        runs("DecodesInFirstArgument89", decodesInFirstArgument(89)),
+        refused("DecodesInFirstArgument120", decodesInFirstArgument(120), "ORA-03001", 666)),
     rowName);
 
 INSTANTIATE_TEST_SUITE_P(Lists, StatementLimits,
