@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <string_view>
+#include <unordered_map>
 
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
@@ -87,18 +89,16 @@ void bindParameters(sqlite3* db, sqlite3_stmt* statement, const std::vector<std:
 // Matches the caller's parameters to the statement's, without regard to case.
 std::vector<const Value*> matchParameters(const std::vector<std::string>& names,
                                           const Parameters& parameters) {
+    std::unordered_map<std::string_view, std::size_t> number;
+    number.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i)
+        number.emplace(names[i], i);
     std::vector<const Value*> values(names.size(), nullptr);
     for (const auto& parameter : parameters) {
-        const std::string key = parameterKey(parameter.name);
-        bool used = false;
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            if (names[i] == key) {
-                values[i] = &parameter.value;
-                used = true;
-            }
-        }
-        if (!used)
+        const auto found = number.find(parameterKey(parameter.name));
+        if (found == number.end())
             throw DatabaseError("ORA-01036", "illegal variable name/number (" + parameter.name + ")");
+        values[found->second] = &parameter.value;
     }
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (values[i] == nullptr)
@@ -168,7 +168,9 @@ double localNow(long long offsetSeconds) {
 }  // namespace
 
 Session::Session(const std::string& databasePath, const std::string& user, const std::string& password)
-    : state_(std::make_unique<SessionState>()), translations_(catalog::Catalog::plant()) {
+    : state_(std::make_unique<SessionState>()),
+      translations_(catalog::Catalog::plant()),
+      statements_(kPreparedCapacity) {
     db_ = Database::open(databasePath);
     const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
@@ -223,13 +225,10 @@ void Session::rollback() {
 }
 
 sqlite3_stmt* Session::prepared(const std::string& sqliteText) {
-    auto found = statements_.find(sqliteText);
-    if (found == statements_.end()) {
-        found =
-            statements_.emplace(sqliteText, sqlite::prepare(db_.get(), sqliteText, SQLITE_PREPARE_PERSISTENT))
-                .first;
-    }
-    return found->second.get();
+    if (auto* found = statements_.find(sqliteText))
+        return found->get();
+    return statements_.insert(sqliteText, sqlite::prepare(db_.get(), sqliteText, SQLITE_PREPARE_PERSISTENT))
+        .get();
 }
 
 void Session::fixStatementTime() {

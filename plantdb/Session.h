@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "plantdb/LruCache.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/TranslationCache.h"
@@ -17,6 +17,9 @@ namespace plantdb {
 
 class Session {
 public:
+    // Prepared statements kept per session, by SQLite text; the least recently used go first.
+    static constexpr std::size_t kPreparedCapacity = 256;
+
     // Logs in; a wrong user or password is ORA-01017; a file that is no plant database is refused as
     // Database::open says.
     Session(const std::string& databasePath, const std::string& user, const std::string& password);
@@ -49,7 +52,7 @@ private:
     std::unique_ptr<SessionState> state_;  // registered with the connection's functions: stable address
     sqlite::ConnectionPtr db_;
     TranslationCache translations_;
-    std::unordered_map<std::string, sqlite::StatementPtr> statements_;
+    LruCache<sqlite::StatementPtr> statements_;
 };
 
 }  // namespace plantdb

@@ -1,12 +1,13 @@
 // Translations of statement texts, kept by text: the plug-in sends the same few texts over and
-// over, so each is translated once per session.
+// over, so each is translated once per session. The cache keeps the texts used most recently,
+// so a session that sends ever new texts holds a bounded amount of memory.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "plantdb/LruCache.h"
 #include "plantdb/catalog/Catalog.h"
 #include "plantdb/dialect/Translation.h"
 
@@ -14,20 +15,22 @@ namespace plantdb {
 
 class TranslationCache {
 public:
-    explicit TranslationCache(const catalog::Catalog& catalog) : catalog_(catalog) {}
+    // Far more texts than the plug-in's reports use.
+    static constexpr std::size_t kDefaultCapacity = 256;
+
+    explicit TranslationCache(const catalog::Catalog& catalog, std::size_t capacity = kDefaultCapacity)
+        : catalog_(catalog), entries_(capacity) {}
 
     // The translation of text; translated on first use. SET ROLE texts carry a password and are
     // translated every time, never kept. Throws DatabaseError for invalid texts (not kept either).
     std::shared_ptr<const dialect::Translation> translate(std::string_view text);
 
+    // The number of translations kept.
+    std::size_t size() const { return entries_.size(); }
+
 private:
-    struct TextHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
-    };
     const catalog::Catalog& catalog_;
-    std::unordered_map<std::string, std::shared_ptr<const dialect::Translation>, TextHash, std::equal_to<>>
-        entries_;
+    LruCache<std::shared_ptr<const dialect::Translation>> entries_;
 };
 
 }  // namespace plantdb

@@ -6,6 +6,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/ExpressionTypes.h"
+#include "plantdb/dialect/Limits.h"
 #include "plantdb/dialect/SqliteCall.h"
 
 namespace plantdb::dialect {
@@ -21,16 +22,9 @@ void checkLiteral(const ast::Expr& literal) {
     }
 }
 
-const char* arithmeticFunction(const ast::Expr& expr) {
-    const bool date = isDate(expr);
-    if (expr.text == "+")
-        return date ? "ora_date_add" : "ora_add";
-    if (expr.text == "-")
-        return date ? "ora_date_sub" : "ora_sub";
-    if (expr.text == "*")
-        return "ora_mul";
-    return nullptr;
-}
+constexpr const char* kSum = "ora_sum";
+constexpr const char* kDateSum = "ora_date_sum";
+constexpr const char* kProduct = "ora_mul";
 
 // Parentheses around an operand only grouped it; as a function argument it needs none.
 ast::ExprPtr withoutParentheses(ast::ExprPtr operand) {
@@ -39,6 +33,24 @@ ast::ExprPtr withoutParentheses(ast::ExprPtr operand) {
         operand = std::move(inner);
     }
     return operand;
+}
+
+ast::ExprPtr signsLiteral(char sign, ast::Position pos) {
+    auto signs = std::make_unique<ast::Expr>();
+    signs->kind = ast::ExprKind::StringLiteral;
+    signs->pos = pos;
+    signs->text.push_back(sign);
+    signs->notNull = true;
+    return signs;
+}
+
+// A chain of one precedence is left-deep (a - b + c is (a - b) + c), and its operands are
+// rewritten before the operator: the call its left operand became takes the next operand too,
+// while SQLite takes one more argument, so that a long chain nests a few calls, not one per
+// operator (SQLite's parser could not take those).
+bool takesAnotherOperand(const ast::Expr& left, const char* function) {
+    return left.kind == ast::ExprKind::Function && left.sqliteFunction == function &&
+           left.args.size() < kMaxFunctionArguments;
 }
 
 class Arithmetic : public AstVisitor {
@@ -50,13 +62,35 @@ public:
         }
         if (expr->kind != ast::ExprKind::Binary)
             return;
-        const char* function = arithmeticFunction(*expr);
-        if (!function)
+        if (expr->text == "+" || expr->text == "-") {
+            // A DATE sum only takes in a left operand that is one too (and a NUMBER sum a NUMBER
+            // sum), so every step of one call gives the same type: d - e + 1 is one ora_sum,
+            // d + 1 - e an ora_sum of an ora_date_sum.
+            chain(expr, isDate(*expr) ? kDateSum : kSum, expr->text[0]);
+        } else if (expr->text == "*") {
+            chain(expr, kProduct, 0);
+        }
+    }
+
+private:
+    // sign: the operator of a sum, written into the sum's first argument; 0 for a product.
+    static void chain(ast::ExprPtr& expr, const char* function, char sign) {
+        ast::ExprPtr left = withoutParentheses(std::move(expr->args[0]));
+        ast::ExprPtr right = withoutParentheses(std::move(expr->args[1]));
+        if (takesAnotherOperand(*left, function)) {
+            if (sign)
+                left->args.front()->text.push_back(sign);
+            left->args.push_back(std::move(right));
+            left->type = expr->type;
+            expr = std::move(left);
             return;
-        std::vector<ast::ExprPtr> operands;
-        for (auto& operand : expr->args)
-            operands.push_back(withoutParentheses(std::move(operand)));
-        expr = sqliteCall(function, std::move(operands), expr->pos, expr->type);
+        }
+        std::vector<ast::ExprPtr> args;
+        if (sign)
+            args.push_back(signsLiteral(sign, expr->pos));
+        args.push_back(std::move(left));
+        args.push_back(std::move(right));
+        expr = sqliteCall(function, std::move(args), expr->pos, expr->type);
     }
 };
 

@@ -82,6 +82,9 @@ struct WindowSpec {
 struct Expr {
     ExprKind kind = ExprKind::NullLiteral;
     Position pos;
+    // Levels of the tree this node roots as the parser built it (1 for a leaf), sub-queries
+    // included; the parser keeps it within kMaxDepth (Limits.h).
+    int height = 1;
     std::string text;
     std::vector<Identifier> name;
     std::vector<ExprPtr> args;
@@ -148,6 +151,7 @@ struct QueryBlock {
 // query expression it closes.
 struct Query {
     Position pos;
+    int height = 1;                     // as Expr::height
     std::unique_ptr<QueryBlock> block;  // when not compound
     std::string setOperator;            // "UNION ALL", "UNION", "INTERSECT", "MINUS" when compound
     QueryPtr left;

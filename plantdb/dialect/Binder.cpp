@@ -4,11 +4,14 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/ExpressionTypes.h"
 #include "plantdb/dialect/GroupingRules.h"
+#include "plantdb/dialect/Limits.h"
 #include "plantdb/dialect/Nullability.h"
 #include "plantdb/dialect/OracleFunctions.h"
 
@@ -53,11 +56,13 @@ std::string quotedName(const std::vector<std::string>& parts) {
 }
 
 // SQLite compares identifiers without regard to ASCII case, quoted or not.
-bool sameSqliteName(const std::string& a, const std::string& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
+std::string sqliteNameKey(const std::string& name) {
+    std::string key = name;
+    for (char& c : key) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return key;
 }
 
 bool isCondition(const Expr& expr) {
@@ -104,6 +109,36 @@ struct ScopeItem {
 struct Scope {
     const Scope* parent = nullptr;
     std::vector<ScopeItem> items;
+
+    void add(ScopeItem item) {
+        takenAliases_.insert(sqliteNameKey(item.sqlAlias));
+        items.push_back(std::move(item));
+    }
+
+    // The written alias, made unique among the items a reference could reach, so that every
+    // qualified column of the SQLite text names the item the Oracle text meant: the alias itself,
+    // else alias$2, alias$3, ... The blocks around are complete while this one is bound, so the
+    // first free suffix only grows and the search goes on from where it stopped last time.
+    std::string uniqueAlias(const std::string& base) {
+        if (!taken(sqliteNameKey(base)))
+            return base;
+        int& suffix = nextSuffix_.try_emplace(sqliteNameKey(base), 2).first->second;
+        while (taken(sqliteNameKey(base + "$" + std::to_string(suffix))))
+            ++suffix;
+        return base + "$" + std::to_string(suffix);
+    }
+
+private:
+    bool taken(const std::string& key) const {
+        for (const Scope* s = this; s; s = s->parent) {
+            if (s->takenAliases_.contains(key))
+                return true;
+        }
+        return false;
+    }
+
+    std::unordered_set<std::string> takenAliases_;     // the items' SQLite aliases, as sqliteNameKey
+    std::unordered_map<std::string, int> nextSuffix_;  // written alias (as key) -> first suffix to try
 };
 
 struct Context {
@@ -164,6 +199,17 @@ private:
             bindCompoundOrderItem(item, query.columns);
     }
 
+    // The tables SQLite may join at once for the query: it merges inline views into the query
+    // around them, and each branch of a compound into a query of its own.
+    static int joinedTables(const ast::Query& query) {
+        if (!query.block)
+            return std::max(joinedTables(*query.left), joinedTables(*query.right));
+        int tables = 0;
+        for (const auto& item : query.block->from)
+            tables += item.subquery ? joinedTables(*item.subquery) : 1;
+        return tables;
+    }
+
     // Names and types come from the first branch; text is as long as the longest branch's, so
     // that no row is longer than its column says.
     static std::vector<Column> compoundColumns(std::vector<Column> left, const std::vector<Column>& right) {
@@ -179,9 +225,19 @@ private:
     }
 
     void bindQueryBlock(ast::QueryBlock& block, const Scope* outer, ast::Query& query) {
-        Scope scope{outer, {}};
-        for (auto& item : block.from)
+        Scope scope;
+        scope.parent = outer;
+        int tables = 0;
+        for (auto& item : block.from) {
+            tables += item.subquery ? joinedTables(*item.subquery) : 1;
+            if (tables > kMaxJoinedTables) {
+                fail("ORA-03001",
+                     "unimplemented feature: more than " + std::to_string(kMaxJoinedTables) +
+                         " tables in one query",
+                     item.pos);
+            }
             addFromItem(scope, item);
+        }
         const Context where{&scope, false, false, true};
         if (block.where)
             bindCondition(*block.where, where);
@@ -211,17 +267,17 @@ private:
             }
             entry.alias = item.alias ? std::optional(item.alias->normalized()) : std::nullopt;
             const std::string base = entry.alias ? *entry.alias : "$v" + std::to_string(++viewCount_);
-            entry.sqlAlias = uniqueAlias(base, scope);
+            entry.sqlAlias = scope.uniqueAlias(base);
         } else {
             entry = tableItem(item.table, item.alias, scope);
             item.tableDef = entry.table;
         }
         item.sqlAlias = entry.sqlAlias;
-        scope.items.push_back(std::move(entry));
+        scope.add(std::move(entry));
     }
 
     ScopeItem tableItem(const std::vector<Identifier>& name, const std::optional<Identifier>& alias,
-                        const Scope& scope) {
+                        Scope& scope) {
         const auto parts = normalized(name);
         // An unqualified name reaches only DUAL: every other table lives in a schema.
         const catalog::TableDef* table = nullptr;
@@ -237,31 +293,13 @@ private:
         ScopeItem entry;
         entry.table = table;
         entry.alias = alias ? std::optional(alias->normalized()) : std::nullopt;
-        entry.sqlAlias = uniqueAlias(entry.alias ? *entry.alias : table->name, scope);
+        entry.sqlAlias = scope.uniqueAlias(entry.alias ? *entry.alias : table->name);
         for (const auto& column : table->columns) {
             entry.columns.push_back({column.name, column.type});
             if (!column.nullable)
                 entry.notNullColumns.insert(column.name);
         }
         return entry;
-    }
-
-    // The written alias, made unique among the items a reference could reach, so that every
-    // qualified column of the SQLite text names the item the Oracle text meant.
-    static std::string uniqueAlias(const std::string& base, const Scope& scope) {
-        auto taken = [&](const std::string& candidate) {
-            for (const Scope* s = &scope; s; s = s->parent) {
-                for (const auto& item : s->items) {
-                    if (sameSqliteName(item.sqlAlias, candidate))
-                        return true;
-                }
-            }
-            return false;
-        };
-        std::string candidate = base;
-        for (int n = 2; taken(candidate); ++n)
-            candidate = base + "$" + std::to_string(n);
-        return candidate;
     }
 
     std::vector<Column> bindSelectList(ast::QueryBlock& block, const Scope& scope) {
@@ -626,7 +664,8 @@ private:
     // ----- DML and blocks -----
 
     ScopeItem targetItem(ast::TableTarget& target) {
-        ScopeItem item = tableItem(target.table, target.alias, Scope{});
+        Scope alone;
+        ScopeItem item = tableItem(target.table, target.alias, alone);
         // DUAL's single row is what SYSDATE and USER queries select from: nobody may change it.
         if (item.table->schema.empty())
             fail("ORA-01031", "insufficient privileges", target.table.front().pos);
@@ -682,7 +721,7 @@ private:
 
     void bindUpdate(ast::Update& update) {
         Scope scope;
-        scope.items.push_back(targetItem(update.target));
+        scope.add(targetItem(update.target));
         const Context context{&scope, false, false, false};
         std::vector<const Identifier*> columns;
         for (auto& [column, value] : update.assignments) {
@@ -696,7 +735,7 @@ private:
 
     void bindDelete(ast::Delete& remove) {
         Scope scope;
-        scope.items.push_back(targetItem(remove.target));
+        scope.add(targetItem(remove.target));
         if (remove.where)
             bindCondition(*remove.where, Context{&scope, false, false, false});
     }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
+#include <vector>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/DateFormat.h"
@@ -210,61 +212,129 @@ double asDouble(const Number& n) {
 enum class Operation { Add, Subtract, Multiply };
 
 // The exact result of two integers, or std::nullopt where it leaves 64 bits.
-template <Operation Op>
-std::optional<long long> integerResult(long long a, long long b) {
+std::optional<long long> integerResult(Operation op, long long a, long long b) {
     long long result = 0;
     bool overflow = false;
-    if constexpr (Op == Operation::Add) {
-        overflow = __builtin_add_overflow(a, b, &result);
-    } else if constexpr (Op == Operation::Subtract) {
-        overflow = __builtin_sub_overflow(a, b, &result);
-    } else {
-        overflow = __builtin_mul_overflow(a, b, &result);
+    switch (op) {
+        case Operation::Add:
+            overflow = __builtin_add_overflow(a, b, &result);
+            break;
+        case Operation::Subtract:
+            overflow = __builtin_sub_overflow(a, b, &result);
+            break;
+        case Operation::Multiply:
+            overflow = __builtin_mul_overflow(a, b, &result);
+            break;
     }
     return overflow ? std::nullopt : std::optional(result);
 }
 
-template <Operation Op>
-double realResult(double a, double b) {
-    if constexpr (Op == Operation::Add) {
-        return a + b;
-    } else if constexpr (Op == Operation::Subtract) {
-        return a - b;
-    } else {
-        return a * b;
+double realResult(Operation op, double a, double b) {
+    switch (op) {
+        case Operation::Add:
+            return a + b;
+        case Operation::Subtract:
+            return a - b;
+        case Operation::Multiply:
+            return a * b;
     }
+    return 0;
 }
 
-// a + b, a - b, a * b: integers exactly while they fit in 64 bits, as SQLite computes them, and
-// ORA-01426 where the result leaves NUMBER's range (SQLite would give infinity, or NULL for the
-// difference of two infinities).
-template <Operation Op>
-void oraArithmetic(const Call& call) {
-    const std::optional<Number> a = call.number(0);
-    const std::optional<Number> b = call.number(1);
-    if (!a || !b) {
-        call.returnNull();
-        return;
-    }
-    if (a->integer && b->integer) {
-        if (const auto whole = integerResult<Op>(*a->integer, *b->integer)) {
-            call.returnInteger(*whole);
-            return;
+// a op b: integers exactly while they fit in 64 bits, as SQLite computes them, and ORA-01426
+// where the result leaves NUMBER's range (SQLite would give infinity, or NULL for the difference
+// of two infinities).
+Number numberResult(Operation op, const Number& a, const Number& b) {
+    if (a.integer && b.integer) {
+        if (const auto whole = integerResult(op, *a.integer, *b.integer)) {
+            return Number{whole, 0};
         }
     }
-    call.returnNumber(realResult<Op>(asDouble(*a), asDouble(*b)));
+    const double real = realResult(op, asDouble(a), asDouble(b));
+    if (!(std::fabs(real) < kNumberLimit)) {
+        throw DatabaseError("ORA-01426", "numeric overflow");
+    }
+    return Number{std::nullopt, real};
 }
 
-// DATE + n, n + DATE, DATE - n: a date within Oracle's calendar, ORA-01841 outside it.
-template <Operation Op>
-void oraDateArithmetic(const Call& call) {
-    const std::optional<Number> a = call.number(0);
-    const std::optional<Number> b = call.number(1);
-    if (!a || !b) {
+// a op b where the result is a DATE: a day count within Oracle's calendar (ORA-01841 outside it).
+Number dateResult(Operation op, const Number& a, const Number& b) {
+    return Number{std::nullopt, checkedDate(realResult(op, asDouble(a), asDouble(b))).days};
+}
+
+// The operands of a chain from argument first on, every one converted before any NULL makes
+// the result NULL (so text that is no number raises ORA-01722 even then); std::nullopt when one
+// is NULL.
+std::optional<std::vector<Number>> chainOperands(const Call& call, int first) {
+    std::vector<Number> operands;
+    bool null = false;
+    for (int i = first; i < call.count(); ++i) {
+        const std::optional<Number> operand = call.number(i);
+        null = null || !operand;
+        operands.push_back(operand.value_or(Number{}));
+    }
+    if (null) {
+        return std::nullopt;
+    }
+    return operands;
+}
+
+void returnChainResult(const Call& call, const Number& result) {
+    if (result.integer) {
+        call.returnInteger(*result.integer);
+    } else {
+        call.returnDouble(result.real);
+    }
+}
+
+// The operators of ora_sum and ora_date_sum, written by the translator: one '+' or '-' per
+// operand after the first.
+std::vector<Operation> chainSigns(const Call& call) {
+    const std::optional<std::string> signs = call.count() > 0 ? call.text(0) : std::nullopt;
+    if (!signs || call.count() < 3 || signs->size() != static_cast<std::size_t>(call.count() - 2) ||
+        signs->find_first_not_of("+-") != std::string::npos) {
+        throw std::invalid_argument("a sum needs one sign, + or -, per operand after the first");
+    }
+    std::vector<Operation> operations;
+    for (const char sign : *signs) {
+        operations.push_back(sign == '+' ? Operation::Add : Operation::Subtract);
+    }
+    return operations;
+}
+
+// a +- b +- c ..., left to right, each partial result checked as a NUMBER or, where Date, as a
+// DATE (DATE + n, n + DATE, DATE - n and every later step of such a chain).
+template <bool Date>
+void oraSum(const Call& call) {
+    const std::vector<Operation> operations = chainSigns(call);
+    const auto operands = chainOperands(call, 1);
+    if (!operands) {
         call.returnNull();
         return;
     }
-    call.returnDouble(checkedDate(realResult<Op>(asDouble(*a), asDouble(*b))).days);
+    Number result = operands->front();
+    for (std::size_t i = 0; i < operations.size(); ++i) {
+        result = Date ? dateResult(operations[i], result, (*operands)[i + 1])
+                      : numberResult(operations[i], result, (*operands)[i + 1]);
+    }
+    returnChainResult(call, result);
+}
+
+// a * b * c ..., left to right, each partial product checked as a NUMBER.
+void oraMul(const Call& call) {
+    if (call.count() < 2) {
+        throw std::invalid_argument("a product needs two operands or more");
+    }
+    const auto operands = chainOperands(call, 0);
+    if (!operands) {
+        call.returnNull();
+        return;
+    }
+    Number result = operands->front();
+    for (std::size_t i = 1; i < operands->size(); ++i) {
+        result = numberResult(Operation::Multiply, result, (*operands)[i]);
+    }
+    returnChainResult(call, result);
 }
 
 void oraDiv(const Call& call) {
@@ -468,11 +538,9 @@ struct Builtin {
 // One row per accepted argument count, so that a call with another count fails when prepared.
 constexpr std::array kBuiltins{
     Builtin{"ora_concat", -1, entry<oraConcat>},
-    Builtin{"ora_add", 2, entry<oraArithmetic<Operation::Add>>},
-    Builtin{"ora_sub", 2, entry<oraArithmetic<Operation::Subtract>>},
-    Builtin{"ora_mul", 2, entry<oraArithmetic<Operation::Multiply>>},
-    Builtin{"ora_date_add", 2, entry<oraDateArithmetic<Operation::Add>>},
-    Builtin{"ora_date_sub", 2, entry<oraDateArithmetic<Operation::Subtract>>},
+    Builtin{"ora_sum", -1, entry<oraSum<false>>},
+    Builtin{"ora_date_sum", -1, entry<oraSum<true>>},
+    Builtin{"ora_mul", -1, entry<oraMul>},
     Builtin{"ora_div", 2, entry<oraDiv>},
     Builtin{"ora_substr", 2, entry<oraSubstr>},
     Builtin{"ora_substr", 3, entry<oraSubstr>},

@@ -8,11 +8,14 @@
 //   ora_concat(a, b, ...)      a || b || ...: NULL counts as empty; NULL when the result is empty;
 //                              numbers as Oracle prints them (125, 7.5, .5, -.5) with the session's
 //                              decimal character
-//   ora_add(a, b), ora_sub(a, b), ora_mul(a, b)   a + b, a - b, a * b: integers exact while they
-//                              fit in 64 bits; text converts (ORA-01722); a result beyond NUMBER's
-//                              range raises ORA-01426; NULL when an operand is NULL
-//   ora_date_add(a, b), ora_date_sub(a, b)   the same where the result is a DATE: a day count
-//                              outside Oracle's calendar raises ORA-01841
+//   ora_sum(signs, a, b, ...)  a + b - c ...: signs holds one '+' or '-' per operand after the
+//                              first ('+-' for a + b - c); left to right, integers exact while they
+//                              fit in 64 bits; text converts (ORA-01722); a partial result beyond
+//                              NUMBER's range raises ORA-01426; NULL when an operand is NULL
+//   ora_date_sum(signs, a, b, ...)  the same where every partial result is a DATE (DATE + n,
+//                              n + DATE, DATE - n, ...): a day count outside Oracle's calendar
+//                              raises ORA-01841
+//   ora_mul(a, b, ...)         a * b * ...: as ora_sum
 //   ora_div(a, b)              a / b without truncation (7/2 = 3.5, 4/2 = 2); b = 0 raises
 //                              ORA-01476, a quotient beyond NUMBER's range ORA-01426; NULL when an
 //                              operand is NULL

@@ -2,6 +2,7 @@
 
 #include "plantdb/dialect/AstWalk.h"
 #include "plantdb/dialect/ExpressionTypes.h"
+#include "plantdb/dialect/Limits.h"
 #include "plantdb/dialect/SqliteCall.h"
 
 namespace plantdb::dialect {
@@ -42,11 +43,32 @@ private:
     }
 };
 
+// A long chain is more operands than a SQLite call takes: its leading operands are joined by a
+// call of their own, which takes their place, until the rest fits.
+class ArgumentLimit : public AstVisitor {
+public:
+    void expression(ast::ExprPtr& expr) override {
+        if (expr->kind != ast::ExprKind::Function || expr->sqliteFunction != concatFunction)
+            return;
+        auto& operands = expr->args;
+        while (operands.size() > kMaxFunctionArguments) {
+            const auto first = operands.begin();
+            const auto last = first + static_cast<std::ptrdiff_t>(kMaxFunctionArguments);
+            std::vector<ast::ExprPtr> leading(std::make_move_iterator(first), std::make_move_iterator(last));
+            const ast::Position pos = leading.front()->pos;
+            operands.erase(first + 1, last);
+            operands.front() = sqliteCall(concatFunction, std::move(leading), pos, ColumnType::varchar2(0));
+        }
+    }
+};
+
 }  // namespace
 
 void rewriteConcatenation(ast::Statement& statement) {
-    Concatenation visitor;
-    walk(statement, visitor);
+    Concatenation concatenation;
+    walk(statement, concatenation);
+    ArgumentLimit limit;
+    walk(statement, limit);
 }
 
 }  // namespace plantdb::dialect

@@ -1,10 +1,14 @@
 #include "plantdb/dialect/ParameterNumbering.h"
 
 #include <algorithm>
-#include <map>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 #include <utility>
 
+#include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/AstWalk.h"
+#include "plantdb/dialect/Limits.h"
 #include "plantdb/dialect/Token.h"
 
 namespace plantdb::dialect {
@@ -21,29 +25,57 @@ public:
     std::vector<ast::Expr*> parameters;
 };
 
+bool before(ast::Position a, ast::Position b) {
+    return std::tie(a.line, a.column) < std::tie(b.line, b.column);
+}
+
+struct FirstUse {
+    std::string name;
+    ast::Position pos;
+};
+
 }  // namespace
 
 std::vector<std::string> numberParameters(ast::Statement& statement) {
     ParameterCollector collector;
     walk(statement, collector);
 
-    std::map<std::string, std::pair<int, int>> firstUse;
+    std::unordered_map<std::string, std::size_t> useOf;  // name -> its entry in uses
+    std::vector<FirstUse> uses;
+    std::vector<std::size_t> useOfParameter;
+    useOfParameter.reserve(collector.parameters.size());
     for (const ast::Expr* parameter : collector.parameters) {
-        const std::pair position{parameter->pos.line, parameter->pos.column};
-        auto [entry, inserted] = firstUse.try_emplace(upperAscii(parameter->text), position);
-        if (!inserted)
-            entry->second = std::min(entry->second, position);
+        const auto [entry, inserted] = useOf.try_emplace(upperAscii(parameter->text), uses.size());
+        if (inserted) {
+            uses.push_back({entry->first, parameter->pos});
+        } else if (before(parameter->pos, uses[entry->second].pos)) {
+            uses[entry->second].pos = parameter->pos;
+        }
+        useOfParameter.push_back(entry->second);
     }
-    std::vector<std::string> names;
-    for (const auto& entry : firstUse)
-        names.push_back(entry.first);
-    std::sort(names.begin(), names.end(),
-              [&](const std::string& a, const std::string& b) { return firstUse[a] < firstUse[b]; });
 
-    for (ast::Expr* parameter : collector.parameters) {
-        const auto found = std::find(names.begin(), names.end(), upperAscii(parameter->text));
-        parameter->parameterIndex = static_cast<int>(found - names.begin()) + 1;
+    std::vector<std::size_t> order(uses.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return before(uses[a].pos, uses[b].pos); });
+    if (order.size() > kMaxParameters) {
+        const ast::Position pos = uses[order[kMaxParameters]].pos;
+        throw DatabaseError(
+            "ORA-03001",
+            "unimplemented feature: more than " + std::to_string(kMaxParameters) + " distinct bind variables",
+            pos.line, pos.column);
     }
+
+    std::vector<int> numberOfUse(uses.size());
+    std::vector<std::string> names;
+    names.reserve(order.size());
+    for (const std::size_t use : order) {
+        names.push_back(std::move(uses[use].name));
+        numberOfUse[use] = static_cast<int>(names.size());
+    }
+    for (std::size_t i = 0; i < collector.parameters.size(); ++i)
+        collector.parameters[i]->parameterIndex = numberOfUse[useOfParameter[i]];
     return names;
 }
 

@@ -10,7 +10,7 @@
 namespace plantdb::dialect {
 
 // Sets Expr::parameterIndex on every parameter; returns the distinct names, upper case, name i
-// having number i + 1.
+// having number i + 1. More than kMaxParameters names is ORA-03001 at the first one beyond.
 std::vector<std::string> numberParameters(ast::Statement& statement);
 
 }  // namespace plantdb::dialect

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/Limits.h"
 #include "plantdb/dialect/Tokenizer.h"
 
 namespace plantdb::dialect {
@@ -204,6 +205,69 @@ private:
         Parser& parser_;
     };
 
+    // Every later pass (binding, rewriting, printing) recurses once per level of the tree, and a
+    // chain of operators or set operators builds one level per operator: each node is measured
+    // once its parts are complete, and a tree deeper than kMaxDepth is refused where it gets so.
+    static void checkHeight(int height, Position at) {
+        if (height > kMaxDepth) {
+            throw DatabaseError(
+                "ORA-03001",
+                "unimplemented feature: nesting deeper than " + std::to_string(kMaxDepth) + " levels",
+                at.line, at.column);
+        }
+    }
+
+    static int heightOf(const std::vector<ExprPtr>& exprs) {
+        int height = 0;
+        for (const auto& expr : exprs) {
+            height = std::max(height, expr->height);
+        }
+        return height;
+    }
+    static int heightOf(const std::vector<OrderItem>& items) {
+        int height = 0;
+        for (const auto& item : items) {
+            height = std::max(height, item.expr->height);
+        }
+        return height;
+    }
+    static int heightOf(const ExprPtr& expr) { return expr ? expr->height : 0; }
+
+    static ExprPtr measured(ExprPtr expr) {
+        int below = std::max(heightOf(expr->args), heightOf(expr->caseOperand));
+        if (expr->query) {
+            below = std::max(below, expr->query->height);
+        }
+        if (expr->over) {
+            below = std::max({below, heightOf(expr->over->partitionBy), heightOf(expr->over->orderBy)});
+        }
+        for (const auto& [condition, result] : expr->whens) {
+            below = std::max({below, condition->height, result->height});
+        }
+        below = std::max(below, heightOf(expr->caseElse));
+        expr->height = below + 1;
+        checkHeight(expr->height, expr->pos);
+        return expr;
+    }
+
+    static void measure(Query& query, Position at) {
+        int below = heightOf(query.orderBy);
+        if (query.block) {
+            const QueryBlock& block = *query.block;
+            below = std::max({below, heightOf(block.where), heightOf(block.groupBy), heightOf(block.having)});
+            for (const auto& item : block.items) {
+                below = std::max(below, heightOf(item.expr));
+            }
+            for (const auto& item : block.from) {
+                below = std::max(below, item.subquery ? item.subquery->height : 0);
+            }
+        } else {
+            below = std::max({below, query.left->height, query.right->height});
+        }
+        query.height = below + 1;
+        checkHeight(query.height, at);
+    }
+
     void finishSql() {
         if (peek().isWord("FOR") && peek(1).isWord("UPDATE")) {
             unimplemented(peek(), "FOR UPDATE");
@@ -238,12 +302,14 @@ private:
             compound->setOperator = std::move(setOperator);
             compound->left = std::move(result);
             compound->right = queryTerm();
+            measure(*compound, op.pos);
             result = std::move(compound);
         }
         if (orderByAllowed && peek().isWord("ORDER")) {
-            advance();
+            const Position order = advance().pos;
             expectWord("BY", "ORA-00924", "missing BY keyword");
             result->orderBy = orderItems();
+            measure(*result, order);
         }
         return result;
     }
@@ -264,6 +330,7 @@ private:
         auto result = std::make_unique<Query>();
         result->pos = start.pos;
         result->block = queryBlock();
+        measure(*result, start.pos);
         return result;
     }
 
@@ -466,7 +533,7 @@ private:
         ExprPtr expr = makeExpr(ExprKind::Binary, op.pos, std::move(text));
         expr->args.push_back(std::move(left));
         expr->args.push_back(std::move(right));
-        return expr;
+        return measured(std::move(expr));
     }
 
     std::vector<ExprPtr> expressionList() {
@@ -509,7 +576,7 @@ private:
         }
         ExprPtr expr = makeExpr(ExprKind::Unary, op.pos, "NOT");
         expr->args.push_back(negation());
-        return expr;
+        return measured(std::move(expr));
     }
 
     static const char* comparisonOperator(const Token& token) {
@@ -544,7 +611,7 @@ private:
             expr->negated = acceptWord("NOT");
             expectWord("NULL", "ORA-00908", "missing NULL keyword");
             expr->args.push_back(std::move(left));
-            return expr;
+            return measured(std::move(expr));
         }
         const bool negated =
             op.isWord("NOT") && (peek(1).isWord("LIKE") || peek(1).isWord("BETWEEN") || peek(1).isWord("IN"));
@@ -571,7 +638,7 @@ private:
             return left;
         }
         expr->negated = negated;
-        return expr;
+        return measured(std::move(expr));
     }
 
     ExprPtr inPredicate(const Token& op, ExprPtr value) {
@@ -624,7 +691,7 @@ private:
         const Token& op = advance();
         ExprPtr expr = makeExpr(ExprKind::Unary, op.pos, op.text);
         expr->args.push_back(unary());
-        return expr;
+        return measured(std::move(expr));
     }
 
     ExprPtr primary() {
@@ -671,7 +738,7 @@ private:
     ExprPtr existsPredicate() {
         ExprPtr expr = makeExpr(ExprKind::Exists, advance().pos);
         expr->query = parenthesisedQuery();
-        return expr;
+        return measured(std::move(expr));
     }
 
     ExprPtr parenthesised() {
@@ -679,13 +746,13 @@ private:
         if (subqueryAhead()) {
             ExprPtr expr = makeExpr(ExprKind::ScalarQuery, open.pos);
             expr->query = parenthesisedQuery();
-            return expr;
+            return measured(std::move(expr));
         }
         advance();
         ExprPtr expr = makeExpr(ExprKind::Paren, open.pos);
         expr->args.push_back(expression());
         expectClosingParenthesis();
-        return expr;
+        return measured(std::move(expr));
     }
 
     bool outerJoinMarkAhead() const {
@@ -727,7 +794,7 @@ private:
         call->name = std::move(name);
         functionArguments(*call);
         analyticClause(*call);
-        return call;
+        return measured(std::move(call));
     }
 
     void functionArguments(Expr& call) {
@@ -794,7 +861,7 @@ private:
             expr->caseElse = expression();
         }
         expectWord("END", "ORA-00905", "missing keyword");
-        return expr;
+        return measured(std::move(expr));
     }
 
     // ---- Data changes ---------------------------------------------------------------------

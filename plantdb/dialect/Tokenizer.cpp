@@ -132,6 +132,13 @@ private:
         }
     }
 
+    // SQLite ends a statement text at a NUL byte, so none may reach it inside a literal or name.
+    void refuseNul() const {
+        if (!atEnd() && at() == '\0') {
+            fail("ORA-00911", "invalid character", pos_);
+        }
+    }
+
     void readQuotedIdentifier(Token& token) {
         advance();
         const std::size_t start = offset_;
@@ -139,6 +146,7 @@ private:
             if (atEnd()) {
                 fail("ORA-01740", "missing double quote in identifier", token.pos);
             }
+            refuseNul();
             advance();
         }
         if (offset_ == start) {
@@ -161,6 +169,7 @@ private:
                     break;
                 }
             }
+            refuseNul();
             token.text += at();
             advance();
         }

@@ -31,7 +31,8 @@ struct RoutineCall {
 struct Translation {
     StatementKind kind = StatementKind::Query;
 
-    // Query, Insert, Update, Delete: the SQLite statement. Parameters are written ?1, ?2, ...
+    // Query, Insert, Update, Delete: the SQLite statement. Parameters are written ?N, or a bare ?
+    // where SQLite numbers that N by itself.
     std::string sql;
     // Distinct parameter names, upper case, without ':'; name i binds to ?(i+1). For a block,
     // the numbering is shared by all argument queries.

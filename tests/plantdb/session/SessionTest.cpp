@@ -316,6 +316,17 @@ TEST_F(SessionTest, ParametersBindByNameWithoutRegardToCase) {
         "ORA-01036");
 }
 
+// The session keeps a bounded number of prepared statements: one it dropped runs again.
+TEST_F(SessionTest, StatementsBeyondThePreparedCapacityStillRun) {
+    auto session = login();
+    const auto select = [&](std::size_t n) {
+        return session.execute("SELECT " + std::to_string(n) + " N FROM DUAL").rows.at(0).at(0);
+    };
+    for (std::size_t n = 0; n < Session::kPreparedCapacity + 10; ++n)
+        ASSERT_EQ(select(n), Value(static_cast<std::int64_t>(n)));
+    EXPECT_EQ(select(0), Value(std::int64_t{0}));
+}
+
 TEST_F(SessionTest, CompanyAndLanguageSettingsAreSessionState) {
     auto session = login();
     session.execute(kSetRole);

@@ -262,6 +262,23 @@ TEST_F(SemanticRows, DecodeNestedInItsFirstArgumentStaysLinear) {
     EXPECT_EQ(rows("SELECT " + statement + " X FROM DUAL"), (Rows{{integer(1)}}));
 }
 
+// A chain of operators keeps Oracle's left-to-right value however long it is: 1 - 2 + 3 - ... + 999,
+// a product of 300 factors, and a DATE moved back and forth 400 days.
+TEST_F(SemanticRows, LongChainsKeepTheirValue) {
+    std::string alternating = "1";
+    for (int term = 2; term <= 999; ++term)
+        alternating += (term % 2 == 0 ? " - " : " + ") + std::to_string(term);
+    std::string product = "2";
+    for (int factor = 1; factor < 300; ++factor)
+        product += " * 1";
+    std::string days = "SYSDATE";
+    for (int day = 0; day < 200; ++day)
+        days += " + 1 - 1";
+    EXPECT_EQ(rows("SELECT " + alternating + " X, " + product + " Y FROM DUAL"),
+              (Rows{{integer(500), integer(2)}}));
+    EXPECT_EQ(rows("SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1"), (Rows{{integer(1)}}));
+}
+
 // A search value or a result that is not reached is never evaluated.
 TEST_F(SemanticRows, DecodeEvaluatesOnlyWhatItReaches) {
     EXPECT_EQ(rows("SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL"),

@@ -22,7 +22,7 @@ TEST(TranslationFields, BlockCallsEvaluateTheirArgumentsWithSharedParameters) {
     EXPECT_EQ(block.calls[0].routine->qualifiedName, "QUIRA.SET_NLS_PARAMETERS");
     EXPECT_EQ(block.calls[0].argumentsQuery, "");
     EXPECT_EQ(block.calls[1].routine->qualifiedName, "QUIRA.PKG_QUIRA.SET_EMPRESA");
-    EXPECT_EQ(block.calls[1].argumentsQuery, "SELECT ora_concat(?1, ?2)");
+    EXPECT_EQ(block.calls[1].argumentsQuery, "SELECT ora_concat(?, ?)");
     EXPECT_EQ(block.calls[2].argumentsQuery, "SELECT ?2");
     EXPECT_EQ(block.sql, "");
 }

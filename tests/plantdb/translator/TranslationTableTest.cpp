@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT ROWID, C.ROWID R FROM QUIRA_MAT.CAMARA C",
             R"sql(SELECT CAST("C".rowid AS TEXT) AS "ROWID", CAST("C".rowid AS TEXT) AS "R" FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c",
-            R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_add(MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+            R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_sum('+', MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
 
 // ORDER BY: an output column first, else a FROM name; positions; Oracle's NULL placement.
 INSTANTIATE_TEST_SUITE_P(
@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DUMMY FROM DUAL UNION ALL (SELECT DUMMY FROM DUAL INTERSECT SELECT 'X' FROM DUAL)",
             R"sql(SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" UNION ALL SELECT * FROM (SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" INTERSECT SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL"))sql"}));
 
-// '' is NULL; || treats NULL as empty and prints numbers and dates as Oracle does; / never truncates.
+// '' is NULL; || treats NULL as empty and prints numbers and dates as Oracle does; / never truncates;
+// a chain of + and - is one checked call with its signs, a chain of * another.
 INSTANTIATE_TEST_SUITE_P(
     Operators, TranslationTable,
     ::testing::Values(
@@ -76,9 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT '( '||SEQUENCIA||' )'||(DATA||'') L FROM QUIRA_PEC.LOTE_ABATE",
             R"sql(SELECT ora_concat('( ', "LOTE_ABATE"."SEQUENCIA", ' )', ora_date_to_char("LOTE_ABATE"."DATA"), NULL) AS "L" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
         Row{"SELECT PESO / 2 / (PESO - 1) P FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT ora_div(ora_div("REGISTRO_ABATE"."PESO", 2), (ora_sub("REGISTRO_ABATE"."PESO", 1))) AS "P" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT ora_div(ora_div("REGISTRO_ABATE"."PESO", 2), (ora_sum('-', "REGISTRO_ABATE"."PESO", 1))) AS "P" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT 1 - (2 - 3), -(-PESO), (1 + 2) * 3 FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT ora_sub(1, ora_sub(2, 3)) AS "1-(2-3)", -(-"REGISTRO_ABATE"."PESO") AS "-(-PESO)", ora_mul(ora_add(1, 2), 3) AS "(1+2)*3" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+            R"sql(SELECT ora_sum('-', 1, ora_sum('-', 2, 3)) AS "1-(2-3)", -(-"REGISTRO_ABATE"."PESO") AS "-(-PESO)", ora_mul(ora_sum('+', 1, 2), 3) AS "(1+2)*3" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT 1 - 2 + 3 * 4 * 5 - 6 A, (1 + 2) + 3 B, 2 * (3 * 4) * 5 C, PESO * 2 / 4 * 3 D FROM "
+            "QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT ora_sum('-+-', 1, 2, ora_mul(3, 4, 5), 6) AS "A", ora_sum('++', 1, 2, 3) AS "B", ora_mul(2, ora_mul(3, 4), 5) AS "C", ora_mul(ora_div(ora_mul("REGISTRO_ABATE"."PESO", 2), 4), 3) AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT 1 FROM DUAL WHERE NOT (DUMMY = 'X' OR DUMMY IS NULL) AND DUMMY NOT LIKE 'a\\%' ESCAPE "
             "'\\' "
             "AND DUMMY NOT IN ('A', 'B') AND 2 NOT BETWEEN 1 AND 3",
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT TO_CHAR(SEQUENCIA, '00') A, TO_CHAR(DATA) B, TO_CHAR(DATA, 'DD/MM/YYYY') C, "
             "TO_DATE('15/12/2026', "
             "'DD/MM/YYYY') D, TO_CHAR(:X) E FROM QUIRA_PEC.LOTE_ABATE",
-            R"sql(SELECT ora_to_char("LOTE_ABATE"."SEQUENCIA", '00') AS "A", ora_date_to_char("LOTE_ABATE"."DATA") AS "B", ora_date_to_char("LOTE_ABATE"."DATA", 'DD/MM/YYYY') AS "C", ora_to_date('15/12/2026', 'DD/MM/YYYY') AS "D", ora_to_char(?1) AS "E" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
+            R"sql(SELECT ora_to_char("LOTE_ABATE"."SEQUENCIA", '00') AS "A", ora_date_to_char("LOTE_ABATE"."DATA") AS "B", ora_date_to_char("LOTE_ABATE"."DATA", 'DD/MM/YYYY') AS "C", ora_to_date('15/12/2026', 'DD/MM/YYYY') AS "D", ora_to_char(?) AS "E" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE")sql"},
         Row{"SELECT SYSDATE \"Data\", USER, TRIM(USER) U FROM DUAL",
             R"sql(SELECT ora_sysdate() AS "Data", ora_user() AS "USER", ora_trim(ora_user()) AS "U" FROM "DUAL" AS "DUAL")sql"},
         Row{"SELECT quira.pkg_quira.get_empresa E, QUIRA.PKG_QUIRA.GET_EMPRESA() F, "
@@ -117,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Row{"SELECT (ATIVO + 1) * 2 A, COUNT(*) N FROM QUIRA_PEC.DESTINO_ABATE GROUP BY ATIVO + 1 ORDER BY "
             "(ATIVO + 1)",
-            R"sql(SELECT ora_mul(ora_add("DESTINO_ABATE"."ATIVO", 1), 2) AS "A", COUNT(*) AS "N" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" GROUP BY ora_add("DESTINO_ABATE"."ATIVO", 1) ORDER BY (ora_add("DESTINO_ABATE"."ATIVO", 1)) NULLS LAST)sql"},
+            R"sql(SELECT ora_mul(ora_sum('+', "DESTINO_ABATE"."ATIVO", 1), 2) AS "A", COUNT(*) AS "N" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" GROUP BY ora_sum('+', "DESTINO_ABATE"."ATIVO", 1) ORDER BY (ora_sum('+', "DESTINO_ABATE"."ATIVO", 1)) NULLS LAST)sql"},
         Row{"SELECT DISTINCT D.SIGLA FROM QUIRA_PEC.DESTINO_ABATE D ORDER BY d.sigla DESC",
             R"sql(SELECT DISTINCT "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" ORDER BY "D"."SIGLA" DESC NULLS FIRST)sql"}));
 
@@ -129,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DECODE(RESULTADO_CLASSIFICACAO, 'EX', 1, NULL, 2, 3) D FROM QUIRA_PEC.REGISTRO_ABATE",
             R"sql(SELECT CASE ifnull("REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO", zeroblob(0)) WHEN 'EX' THEN 1 WHEN zeroblob(0) THEN 2 ELSE 3 END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL",
-            R"sql(SELECT CASE ora_add(?1, 1) WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
+            R"sql(SELECT CASE ora_sum('+', ?, 1) WHEN 1 THEN 'A' END AS "D" FROM "DUAL" AS "DUAL")sql"},
         Row{"SELECT DECODE(ID_REGISTRO_ABATE, PESO, 'P', NULL, 'N') D FROM QUIRA_PEC.REGISTRO_ABATE",
             R"sql(SELECT CASE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" WHEN "REGISTRO_ABATE"."PESO" THEN 'P' WHEN NULL THEN 'N' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(DECODE(PESO, 1, 1, 2), 1, 'um', PESO, 'peso') D FROM QUIRA_PEC.REGISTRO_ABATE",
@@ -137,40 +141,40 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where text meets a number, the text side converts to a number; DECODE converts its expression
 // and search values to the type of the first search value.
-INSTANTIATE_TEST_SUITE_P(NumberConversions, TranslationTable,
-                         ::
-                             testing::
-                                 Values(Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE :P = C.CODIGO_CAMARA "
-                                            "+ 0 AND C.DESCRICAO = 5 AND '8' > 9 "
-                                            "AND C.DESCRICAO = '5'",
-                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE ora_as_number(?1) = ora_add("C"."CODIGO_CAMARA", 0) AND ora_as_number("C"."DESCRICAO") = 5 AND ora_as_number('8') > 9 AND "C"."DESCRICAO" = '5')sql"},
-                                        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE C.ID_CAMARA IN (:A, "
-                                            "'2', 3) AND :B BETWEEN 1 AND "
-                                            "C.CODIGO_CAMARA AND :B BETWEEN 'a' AND C.DESCRICAO AND "
-                                            "C.ID_CAMARA IN (SELECT CARACTER FROM "
-                                            "QUIRA.CLAUSULA_IN) AND :B IN (SELECT NUMERO FROM "
-                                            "QUIRA.CLAUSULA_IN)",
-                                            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE "C"."ID_CAMARA" IN (ora_as_number(?1), ora_as_number('2'), 3) AND ora_as_number(?2) BETWEEN 1 AND "C"."CODIGO_CAMARA" AND ?2 BETWEEN 'a' AND "C"."DESCRICAO" AND "C"."ID_CAMARA" IN (SELECT ora_as_number("CLAUSULA_IN"."CARACTER") AS "CARACTER" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AND ora_as_number(?2) IN (SELECT "CLAUSULA_IN"."NUMERO" AS "NUMERO" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN"))sql"},
-                                        Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, "
-                                            "'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
-                                            "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', "
-                                            "1) F, DECODE(:P, NULL, 0, 1, 1) G "
-                                            "FROM QUIRA_MAT.CAMARA C",
-                                            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?1, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    NumberConversions, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE :P = C.CODIGO_CAMARA + 0 AND C.DESCRICAO = 5 AND '8' > 9 "
+            "AND C.DESCRICAO = '5'",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE ora_as_number(?) = ora_sum('+', "C"."CODIGO_CAMARA", 0) AND ora_as_number("C"."DESCRICAO") = 5 AND ora_as_number('8') > 9 AND "C"."DESCRICAO" = '5')sql"},
+        Row{"SELECT 1 FROM QUIRA_MAT.CAMARA C WHERE C.ID_CAMARA IN (:A, '2', 3) AND :B BETWEEN 1 AND "
+            "C.CODIGO_CAMARA AND :B BETWEEN 'a' AND C.DESCRICAO AND C.ID_CAMARA IN (SELECT CARACTER FROM "
+            "QUIRA.CLAUSULA_IN) AND :B IN (SELECT NUMERO FROM QUIRA.CLAUSULA_IN)",
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_MAT.CAMARA" AS "C" WHERE "C"."ID_CAMARA" IN (ora_as_number(?), ora_as_number('2'), 3) AND ora_as_number(?) BETWEEN 1 AND "C"."CODIGO_CAMARA" AND ?2 BETWEEN 'a' AND "C"."DESCRICAO" AND "C"."ID_CAMARA" IN (SELECT ora_as_number("CLAUSULA_IN"."CARACTER") AS "CARACTER" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN") AND ora_as_number(?2) IN (SELECT "CLAUSULA_IN"."NUMERO" AS "NUMERO" FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN"))sql"},
+        Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, 'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
+            "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', 1) F, DECODE(:P, NULL, 0, 1, 1) G "
+            "FROM QUIRA_MAT.CAMARA C",
+            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+// clang-format on
 
-// Where a DATE meets another type, the other side converts with the session's date format.
+// Where a DATE meets another type, the other side converts with the session's date format. A sum
+// is a date sum where its result is a DATE, and joins a chain of its own type only.
 INSTANTIATE_TEST_SUITE_P(
     Dates, TranslationTable,
     ::testing::Values(
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026' AND :D < "
             "l.data AND l.data = l.data",
-            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" = ora_as_date('15/12/2026') AND ora_as_date(?1) < "L"."DATA" AND "L"."DATA" = "L"."DATA")sql"},
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" = ora_as_date('15/12/2026') AND ora_as_date(?) < "L"."DATA" AND "L"."DATA" = "L"."DATA")sql"},
         Row{"SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data IN (:A, SYSDATE) AND l.data "
             "BETWEEN :A AND SYSDATE + 1 "
             "AND l.data IS NOT NULL AND l.data <> NULL",
-            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?1), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_add(ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
+            R"sql(SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" WHERE "L"."DATA" IN (ora_as_date(?), ora_sysdate()) AND "L"."DATA" BETWEEN ora_as_date(?1) AND ora_date_sum('+', ora_sysdate(), 1) AND "L"."DATA" IS NOT NULL AND "L"."DATA" <> NULL)sql"},
+        Row{"SELECT l.data - 1 + 2 A, l.data - l.data + 1 B, l.data + 1 - l.data C, 1 + 2 + l.data D FROM "
+            "QUIRA_PEC.LOTE_ABATE l",
+            R"sql(SELECT ora_date_sum('-+', "L"."DATA", 1, 2) AS "A", ora_sum('-+', "L"."DATA", "L"."DATA", 1) AS "B", ora_sum('-', ora_date_sum('+', "L"."DATA", 1), "L"."DATA") AS "C", ora_date_sum('+', ora_sum('+', 1, 2), "L"."DATA") AS "D" FROM "QUIRA_PEC.LOTE_ABATE" AS "L")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
-            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?1, ora_as_date(?2)))sql"},
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?, ora_as_date(?)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
             R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}));
 
@@ -194,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
             "WHERE R.ID_LOTE_ABATE = L.ID_LOTE_ABATE (+)) X WHERE EXISTS (SELECT 1 FROM "
             "QUIRA_MAT.CAMARA C, DUAL "
             "WHERE C.ID_CAMARA (+) = X.ID_REGISTRO_ABATE + DUAL.DUMMY)",
-            R"sql(SELECT "X"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM (SELECT "R"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("R"."ID_LOTE_ABATE" = "L"."ID_LOTE_ABATE")) AS "X" WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" LEFT JOIN "QUIRA_MAT.CAMARA" AS "C" ON ("C"."ID_CAMARA" = ora_add("X"."ID_REGISTRO_ABATE", "DUAL"."DUMMY"))))sql"},
+            R"sql(SELECT "X"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM (SELECT "R"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN "QUIRA_PEC.LOTE_ABATE" AS "L" ON ("R"."ID_LOTE_ABATE" = "L"."ID_LOTE_ABATE")) AS "X" WHERE EXISTS (SELECT 1 AS "1" FROM "DUAL" AS "DUAL" LEFT JOIN "QUIRA_MAT.CAMARA" AS "C" ON ("C"."ID_CAMARA" = ora_sum('+', "X"."ID_REGISTRO_ABATE", "DUAL"."DUMMY"))))sql"},
         Row{"SELECT L.SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) UNION ALL SELECT 1 FROM "
             "QUIRA_PEC.LOTE_ABATE L, "
@@ -247,16 +251,21 @@ INSTANTIATE_TEST_SUITE_P(
 // Parameters: one number per name without regard to case, in order of first use in the text.
 INSTANTIATE_TEST_SUITE_P(
     Parameters, TranslationTable,
-    ::testing::Values(Row{
-        "SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a",
-        R"sql(SELECT ?1 AS "X" FROM "DUAL" AS "DUAL" WHERE "DUAL"."DUMMY" = ?2 AND ?1 = ?2)sql"}));
+    ::testing::Values(
+        Row{"SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a",
+            R"sql(SELECT ? AS "X" FROM "DUAL" AS "DUAL" WHERE "DUAL"."DUMMY" = ? AND ?1 = ?2)sql"},
+        // SQLite reads a hoisted view first: every parameter is numbered.
+        Row{"SELECT :A X, V.G FROM (SELECT QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) "
+            "G "
+            "FROM QUIRA_PEC.REGISTRO_ABATE WHERE ID_REGISTRO_ABATE = :B) V",
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ora_as_number(?2)) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
 
 // INSERT, UPDATE and DELETE, with or without FROM; the staging table is session-private.
 INSTANTIATE_TEST_SUITE_P(
     Dml, TranslationTable,
     ::testing::Values(
         Row{"DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave",
-            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ora_as_number(?1))sql"},
+            R"sql(DELETE FROM temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" WHERE "CLAUSULA_IN"."CHAVE" = ora_as_number(?))sql"},
         Row{"DELETE FROM QUIRA_MAT.CAMARA C", R"sql(DELETE FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN VALUES (1, 2.5, NULL, '')",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "NUMERO", "DATA", "CARACTER") VALUES (1, 2.5, NULL, NULL))sql"},
