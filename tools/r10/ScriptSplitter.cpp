@@ -83,8 +83,7 @@ private:
 
 }  // namespace
 
-std::vector<ScriptStatement> splitScript(std::string_view script) {
-    std::vector<ScriptStatement> statements;
+bool splitScript(std::string_view script, const std::function<bool(ScriptStatement&&)>& take) {
     ScriptStatement current;
     Scanner scanner;
     int lineNumber = 0;
@@ -92,12 +91,13 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
     bool hasCode = false;
     bool isBlock = false;
 
+    // Hands the statement over; false when the taker wants no more.
     auto finish = [&](int nextLine) {
-        if (hasCode)
-            statements.push_back(std::move(current));
+        const bool more = !hasCode || take(std::move(current));
         current = ScriptStatement{{}, nextLine};
         hasCode = false;
         isBlock = false;
+        return more;
     };
     // Notes the statement's first word when code is where it begins.
     auto noteCode = [&](std::string_view code) {
@@ -121,7 +121,8 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
         start = end + 1;
 
         if (scanner.inCode() && trim(line) == "/") {
-            finish(lineNumber + 1);
+            if (!finish(lineNumber + 1))
+                return false;
             if (lastLine)
                 break;
             continue;
@@ -135,7 +136,8 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
             if (!isBlock) {
                 // The ";" is the script's separator, not part of the statement.
                 current.text += line.substr(0, semicolon);
-                finish(lineNumber + 1);
+                if (!finish(lineNumber + 1))
+                    return false;
                 if (lastLine)
                     break;
                 continue;
@@ -148,7 +150,8 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
                  !std::isalnum(static_cast<unsigned char>(beforeSemicolon[beforeSemicolon.size() - 4])));
             if (endsBlock) {
                 current.text += line;
-                finish(lineNumber + 1);
+                if (!finish(lineNumber + 1))
+                    return false;
                 if (lastLine)
                     break;
                 continue;
@@ -160,7 +163,15 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
         if (lastLine)
             break;
     }
-    finish(lineNumber + 1);
+    return finish(lineNumber + 1);
+}
+
+std::vector<ScriptStatement> splitScript(std::string_view script) {
+    std::vector<ScriptStatement> statements;
+    splitScript(script, [&](ScriptStatement&& statement) {
+        statements.push_back(std::move(statement));
+        return true;
+    });
     return statements;
 }
 

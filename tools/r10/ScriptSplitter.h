@@ -2,6 +2,7 @@
 // "/", or at a ";" that ends a line outside a BEGIN ... END; block (the ";" is not sent).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ struct ScriptStatement {
 
 // Statements that hold only blanks and comments are dropped.
 std::vector<ScriptStatement> splitScript(std::string_view script);
+
+// The same, handing each statement to take as soon as it ends, so that a long script is never held
+// twice; take returns false to stop. Returns false when take stopped the split.
+bool splitScript(std::string_view script, const std::function<bool(ScriptStatement&&)>& take);
 
 // A place in the script: 1-based line, and column in characters as the database counts them.
 struct ScriptPosition {

@@ -115,28 +115,29 @@ int runSql(Arguments arguments) {
 
     const std::string scriptName = source == "-" ? "<stdin>" : source;
     bool first = true;
-    for (const auto& statement : splitScript(script)) {
+    const bool ranAll = splitScript(script, [&](ScriptStatement&& statement) {
         bool translated = false;
         try {
             const plantdb::Parameters used = parametersFor(session, statement.text, parameters);
             translated = true;
             const auto result = session.execute(statement.text, used);
             if (result.columns.empty())
-                continue;
+                return true;
             if (!first)
                 std::cout << '\n';
             first = false;
             printResult(std::cout, result, format);
+            return true;
         } catch (const plantdb::DatabaseError& error) {
             std::cout.flush();
             reportError(scriptName, statement, error);
             // A statement that translates and still finds no table without the role names a plant schema's.
             if (translated && error.code() == "ORA-00942" && !session.state().roleEnabled)
                 std::cerr << "r10: the plant schemas need the role QUIRA_USER: --role enables it\n";
-            return 1;
+            return false;
         }
-    }
-    return 0;
+    });
+    return ranAll ? 0 : 1;
 }
 
 }  // namespace r10::tools

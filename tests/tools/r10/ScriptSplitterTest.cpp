@@ -69,6 +69,20 @@ TEST(ScriptSplitterSizeTest, LinesBeforeAStatementCostTheSameEach) {
     EXPECT_EQ(statementStart(statements[0]), (ScriptPosition{kLines + 1, 1}));
 }
 
+// Statements are handed over as they end, and none after the taker says stop: a failing statement
+// of r10 sql ends the run without the rest of the script being split.
+TEST(ScriptSplitterHandOverTest, StopsWhenTheTakerSaysSo) {
+    std::vector<std::string> taken;
+    const bool ranAll = splitScript("SELECT 1 FROM DUAL;\nSELECT 2 FROM DUAL;\nSELECT 3 FROM DUAL;\n",
+                                    [&](ScriptStatement&& statement) {
+                                        taken.push_back(statement.text);
+                                        return taken.size() < 2;
+                                    });
+    EXPECT_FALSE(ranAll);
+    EXPECT_EQ(taken, (std::vector<std::string>{"SELECT 1 FROM DUAL", "SELECT 2 FROM DUAL"}));
+    EXPECT_TRUE(splitScript("SELECT 1 FROM DUAL;", [](ScriptStatement&&) { return true; }));
+}
+
 struct StartCase {
     const char* name;
     const char* script;
