@@ -437,12 +437,23 @@ private:
         appendQuoted(out, name);
     }
 
+    // SQLite reads a signed or parenthesised integer in ORDER BY as a position, as it reads a bare one;
+    // only the bare one is a position here, any other is a constant to sort by.
+    static bool sqliteReadsAsPosition(const Expr& e) {
+        const Expr* inner = &e;
+        while (inner->kind == ExprKind::Paren || (inner->kind == ExprKind::Unary && inner->text != "NOT"))
+            inner = inner->args[0].get();
+        return inner != &e && inner->kind == ExprKind::NumberLiteral;
+    }
+
     void orderItems(const std::vector<ast::OrderItem>& items) {
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0)
                 out += ", ";
             const Within item(*this, i == 0 ? 0 : entries::listItem);
             expr(*items[i].expr);
+            if (sqliteReadsAsPosition(*items[i].expr))
+                out += " + 0";
             if (items[i].descending)
                 out += " DESC";
             if (items[i].nullsFirst)

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c",
             R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_sum('+', MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
 
-// ORDER BY: an output column first, else a FROM name; positions; Oracle's NULL placement.
+// ORDER BY: an output column first, else a FROM name; positions (a bare number only; a signed or
+// parenthesised one is a constant); Oracle's NULL placement.
 INSTANTIATE_TEST_SUITE_P(
     Ordering, TranslationTable,
     ::testing::Values(
@@ -57,6 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "S" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" ORDER BY "S" NULLS LAST, "DESTINO_ABATE"."PRIORIDADE" DESC NULLS FIRST)sql"},
         Row{"SELECT SIGLA, DESCRICAO FROM QUIRA_PEC.DESTINO_ABATE ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST",
             R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "SIGLA", "DESTINO_ABATE"."DESCRICAO" AS "DESCRICAO" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" ORDER BY 2 DESC NULLS LAST, 1 NULLS FIRST)sql"},
+        Row{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY -1, (+0) DESC, (1)",
+            R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" ORDER BY -1 + 0 NULLS LAST, (+0) + 0 DESC NULLS FIRST, (1) + 0 NULLS LAST)sql"},
         Row{"SELECT SUM(PESO) OVER (), COUNT(*) OVER (PARTITION BY CODIGO_EMPRESA ORDER BY DATA_ABATE DESC) "
             "N "
             "FROM QUIRA_PEC.REGISTRO_ABATE",
