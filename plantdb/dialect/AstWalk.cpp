@@ -129,4 +129,14 @@ void forEachClause(const ast::Query& query, const std::function<void(const ast::
         visit(*item.expr);
 }
 
+void forEachSelectItem(ast::Query& query, std::size_t index,
+                       const std::function<void(ast::ExprPtr&)>& visit) {
+    if (query.block) {
+        visit(query.block->items[index].expr);
+        return;
+    }
+    forEachSelectItem(*query.left, index, visit);
+    forEachSelectItem(*query.right, index, visit);
+}
+
 }  // namespace plantdb::dialect

@@ -31,5 +31,8 @@ void forEachPart(const ast::Expr& expr, const std::function<void(const ast::Expr
 // The expressions directly inside the query's own blocks (select list, join conditions, WHERE,
 // GROUP BY, HAVING, ORDER BY), not those of inline views or of sub-queries within them.
 void forEachClause(const ast::Query& query, const std::function<void(const ast::Expr&)>& visit);
+// The expression of select item `index` in every block of the query (each branch of a compound), for a
+// rewrite to replace.
+void forEachSelectItem(ast::Query& query, std::size_t index, const std::function<void(ast::ExprPtr&)>& visit);
 
 }  // namespace plantdb::dialect

@@ -47,22 +47,12 @@ bool isDateColumn(const catalog::TableDef& table, const ast::Identifier& column)
     return def && def->type.kind == ColumnKind::DateTime;
 }
 
-// The expression of select item `index` of every branch of the query.
-void convertSelectItem(ast::Query& query, std::size_t index) {
-    if (query.block) {
-        convertToDate(query.block->items[index].expr);
-        return;
-    }
-    convertSelectItem(*query.left, index);
-    convertSelectItem(*query.right, index);
-}
-
 void convertInsert(ast::Insert& insert) {
     for (std::size_t i = 0; i < insert.columns.size(); ++i) {
         if (!isDateColumn(*insert.target.tableDef, insert.columns[i]))
             continue;
         if (insert.query) {
-            convertSelectItem(*insert.query, i);
+            forEachSelectItem(*insert.query, i, convertToDate);
         } else {
             convertToDate(insert.values[i]);
         }

@@ -91,22 +91,12 @@ void convertDecode(ast::Expr& decode) {
         convertTo(args[i], *target);
 }
 
-// The select item `index` of every branch of a sub-query, converted from text to a number.
-void selectItemToNumber(ast::Query& query, std::size_t index) {
-    if (query.block) {
-        textToNumber(query.block->items[index].expr);
-        return;
-    }
-    selectItemToNumber(*query.left, index);
-    selectItemToNumber(*query.right, index);
-}
-
 void convertInQuery(ast::Expr& in) {
     const auto& column = in.query->columns.front().type;
     if (isText(*in.args[0]) && isNumberType(column)) {
         textToNumber(in.args[0]);
     } else if (isNumber(*in.args[0]) && isTextType(column)) {
-        selectItemToNumber(*in.query, 0);
+        forEachSelectItem(*in.query, 0, textToNumber);
         in.query->columns.front().type = ColumnType::number();
     }
 }
