@@ -6,9 +6,9 @@
 #include <QDialog>
 
 #include "framework/NumEdit.h"
-#include "platform/report/Report.h"
-#include "platform/report/ValueFormatter.h"
-#include "platform/report/Viewer.h"
+#include "platform/report/layout/ValueFormatter.h"
+#include "platform/report/template/Report.h"
+#include "platform/report/viewer/Viewer.h"
 
 class QAction;
 class QComboBox;

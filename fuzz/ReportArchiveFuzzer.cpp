@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/report/ReportArchive.h"
-#include "platform/report/ReportError.h"
+#include "platform/report/output/ReportArchive.h"
+#include "platform/report/template/ReportError.h"
 
 namespace {
 
@@ -39,8 +39,8 @@ QString writeArchive(const std::uint8_t* data, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString path = writeArchive(data, size);
     try {
-        report::ReportArchive::read(path);
-    } catch (const report::ReportError&) {
+        r10::report::ReportArchive::read(path);
+    } catch (const r10::report::ReportError&) {
     }
     return 0;
 }

@@ -12,7 +12,7 @@
 #include "plantdb/PasswordHash.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
-#include "plantdb/dialect/Token.h"
+#include "plantdb/dialect/parser/Token.h"
 
 namespace plantdb {
 namespace {

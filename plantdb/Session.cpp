@@ -10,9 +10,9 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/PasswordHash.h"
 #include "plantdb/catalog/PlantSchema.h"
-#include "plantdb/dialect/Builtins.h"
-#include "plantdb/dialect/DateFormat.h"
-#include "plantdb/dialect/Token.h"
+#include "plantdb/dialect/functions/Builtins.h"
+#include "plantdb/dialect/functions/DateFormat.h"
+#include "plantdb/dialect/parser/Token.h"
 
 namespace plantdb {
 namespace {

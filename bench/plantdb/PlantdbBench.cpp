@@ -18,8 +18,8 @@
 #include "plantdb/TranslationCache.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/demo/DemoData.h"
-#include "plantdb/dialect/Builtins.h"
 #include "plantdb/dialect/Translator.h"
+#include "plantdb/dialect/functions/Builtins.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
 namespace {

@@ -21,9 +21,9 @@
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/demo/DemoData.h"
-#include "plantdb/dialect/Builtins.h"
-#include "platform/report/FileOutput.h"
-#include "platform/report/ReportArchive.h"
+#include "plantdb/dialect/functions/Builtins.h"
+#include "platform/report/output/FileOutput.h"
+#include "platform/report/output/ReportArchive.h"
 
 namespace {
 
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
     const QString archive = output.filePath(QStringLiteral("R10.raf"));
     const QString pdf = output.filePath(QStringLiteral("R10.pdf"));
     const auto statements = recordRun(day, filters, archive);
-    const report::Document document = report::ReportArchive::read(archive);
+    const r10::report::Document document = r10::report::ReportArchive::read(archive);
 
     const int repeats = 3;
     EngineRun best;
@@ -203,7 +203,7 @@ int main(int argc, char** argv) {
     std::size_t floorRows = 0;
     const double floorStatements = bestSeconds(repeats, [&] { floor.prepareEachText(); }) +
                                    bestSeconds(repeats, [&] { floorRows = floor.execute(); });
-    const double floorPdf = bestSeconds(repeats, [&] { report::FileOutput::writePdf(document, pdf); });
+    const double floorPdf = bestSeconds(repeats, [&] { r10::report::FileOutput::writePdf(document, pdf); });
     const double floorSeconds = floorStatements + floorPdf;
 
     std::printf("pages=%d archive_pages=%zu statements=%zu statement_rows=%zu\n", best.pages,

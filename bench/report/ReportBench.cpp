@@ -10,18 +10,18 @@
 #include <cstdio>
 
 #include "Measure.h"
-#include "platform/report/DBText.h"
-#include "platform/report/FileOutput.h"
-#include "platform/report/Generator.h"
-#include "platform/report/Label.h"
-#include "platform/report/MemoryPipeline.h"
-#include "platform/report/Shape.h"
-#include "platform/report/SubReport.h"
-#include "platform/report/SystemVariable.h"
+#include "platform/report/layout/Generator.h"
+#include "platform/report/output/FileOutput.h"
+#include "platform/report/template/DBText.h"
+#include "platform/report/template/Label.h"
+#include "platform/report/template/MemoryPipeline.h"
+#include "platform/report/template/Shape.h"
+#include "platform/report/template/SubReport.h"
+#include "platform/report/template/SystemVariable.h"
 
 namespace {
 
-using namespace report;
+using namespace r10::report;
 using r10::bench::bestSeconds;
 using r10::bench::heapInUseKb;
 

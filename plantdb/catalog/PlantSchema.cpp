@@ -9,7 +9,7 @@
 #include <span>
 
 #include "plantdb/DatabaseError.h"
-#include "plantdb/dialect/NumberFormat.h"
+#include "plantdb/dialect/functions/NumberFormat.h"
 
 namespace plantdb::catalog {
 namespace {

@@ -45,7 +45,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/PlantSchema.h"
-#include "plantdb/dialect/NumberFormat.h"
+#include "plantdb/dialect/functions/NumberFormat.h"
 
 namespace plantdb::catalog {
 namespace {

@@ -2,22 +2,22 @@
 
 #include <type_traits>
 
-#include "plantdb/dialect/ArithmeticRewrite.h"
-#include "plantdb/dialect/AstWalk.h"
-#include "plantdb/dialect/Binder.h"
-#include "plantdb/dialect/ConcatenationRewrite.h"
-#include "plantdb/dialect/DateConversionRewrite.h"
-#include "plantdb/dialect/DecodeRewrite.h"
-#include "plantdb/dialect/DivisionRewrite.h"
-#include "plantdb/dialect/EmptyStringRewrite.h"
-#include "plantdb/dialect/FunctionMapping.h"
-#include "plantdb/dialect/NullOrderingRewrite.h"
-#include "plantdb/dialect/NumberConversionRewrite.h"
-#include "plantdb/dialect/NvlRewrite.h"
-#include "plantdb/dialect/OuterJoinRewrite.h"
-#include "plantdb/dialect/ParameterNumbering.h"
-#include "plantdb/dialect/Parser.h"
-#include "plantdb/dialect/SqlitePrinter.h"
+#include "plantdb/dialect/parser/AstWalk.h"
+#include "plantdb/dialect/parser/Parser.h"
+#include "plantdb/dialect/printer/SqlitePrinter.h"
+#include "plantdb/dialect/rewrites/ArithmeticRewrite.h"
+#include "plantdb/dialect/rewrites/Binder.h"
+#include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
+#include "plantdb/dialect/rewrites/DateConversionRewrite.h"
+#include "plantdb/dialect/rewrites/DecodeRewrite.h"
+#include "plantdb/dialect/rewrites/DivisionRewrite.h"
+#include "plantdb/dialect/rewrites/EmptyStringRewrite.h"
+#include "plantdb/dialect/rewrites/FunctionMapping.h"
+#include "plantdb/dialect/rewrites/NullOrderingRewrite.h"
+#include "plantdb/dialect/rewrites/NumberConversionRewrite.h"
+#include "plantdb/dialect/rewrites/NvlRewrite.h"
+#include "plantdb/dialect/rewrites/OuterJoinRewrite.h"
+#include "plantdb/dialect/rewrites/ParameterNumbering.h"
 
 namespace plantdb::dialect {
 namespace {

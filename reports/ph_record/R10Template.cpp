@@ -8,10 +8,10 @@
 #include <string>
 #include <variant>
 
-#include "platform/report/DBCalc.h"
-#include "platform/report/Line.h"
-#include "platform/report/Region.h"
-#include "platform/report/TextMetrics.h"
+#include "platform/report/layout/TextMetrics.h"
+#include "platform/report/template/DBCalc.h"
+#include "platform/report/template/Line.h"
+#include "platform/report/template/Region.h"
 
 namespace r10::ph_record {
 namespace {

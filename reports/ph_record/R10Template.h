@@ -10,14 +10,14 @@
 #include <functional>
 #include <memory>
 
-#include "platform/report/DBText.h"
-#include "platform/report/Image.h"
-#include "platform/report/Label.h"
-#include "platform/report/Pipeline.h"
-#include "platform/report/Report.h"
-#include "platform/report/Shape.h"
-#include "platform/report/SubReport.h"
-#include "platform/report/SystemVariable.h"
+#include "platform/report/template/DBText.h"
+#include "platform/report/template/Image.h"
+#include "platform/report/template/Label.h"
+#include "platform/report/template/Pipeline.h"
+#include "platform/report/template/Report.h"
+#include "platform/report/template/Shape.h"
+#include "platform/report/template/SubReport.h"
+#include "platform/report/template/SystemVariable.h"
 
 namespace r10::ph_record {
 

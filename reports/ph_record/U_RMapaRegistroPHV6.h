@@ -13,8 +13,8 @@
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetProvider.h"
 #include "platform/data/Query.h"
-#include "platform/report/DataSetPipeline.h"
-#include "platform/report/DisplayList.h"
+#include "platform/report/layout/DisplayList.h"
+#include "platform/report/template/DataSetPipeline.h"
 #include "reports/ph_record/R10Template.h"
 
 class QLabel;

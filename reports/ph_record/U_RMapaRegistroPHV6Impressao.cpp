@@ -5,7 +5,7 @@
 #include "core/U_Global_Library.h"
 #include "core/U_RotinasBanco.h"
 #include "framework/U_Preview7.h"
-#include "platform/report/ValueFormatter.h"
+#include "platform/report/layout/ValueFormatter.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/ph_record/FilterText.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6.h"

@@ -14,9 +14,9 @@
 #include <functional>
 #include <variant>
 
-#include "platform/report/DBText.h"
-#include "platform/report/Label.h"
-#include "platform/report/MemoryPipeline.h"
+#include "platform/report/template/DBText.h"
+#include "platform/report/template/Label.h"
+#include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/RecordingDialogs.h"
 

@@ -9,7 +9,7 @@
 #include "ReportOptions.h"
 #include "Secrets.h"
 #include "UnattendedReport.h"
-#include "platform/report/FileOutput.h"
+#include "platform/report/output/FileOutput.h"
 #include "platform/ui/Application.h"
 
 namespace r10::tools {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "plantdb/dialect/Builtins.h"
+#include "plantdb/dialect/functions/Builtins.h"
 
 namespace r10::tools {
 namespace {

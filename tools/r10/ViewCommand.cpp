@@ -4,7 +4,7 @@
 
 #include "CommandLine.h"
 #include "framework/U_Preview7.h"
-#include "platform/report/ReportArchive.h"
+#include "platform/report/output/ReportArchive.h"
 #include "platform/ui/Application.h"
 
 namespace r10::tools {

@@ -14,7 +14,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
 #include "plantdb/TranslationCache.h"
-#include "plantdb/dialect/Limits.h"
+#include "plantdb/dialect/parser/Limits.h"
 
 namespace plantdb {
 namespace {

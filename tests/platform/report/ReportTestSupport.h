@@ -6,10 +6,10 @@
 #include <QStringList>
 #include <vector>
 
-#include "platform/report/DisplayList.h"
-#include "platform/report/MemoryPipeline.h"
+#include "platform/report/layout/DisplayList.h"
+#include "platform/report/template/MemoryPipeline.h"
 
-namespace report::testing {
+namespace r10::report::testing {
 
 // Presents only the rows whose `link` field equals the master's current `link` value, as a master/detail link
 // of client datasets does.
@@ -69,4 +69,4 @@ inline TextRun runOf(const Page& page, const QString& text) {
     return {};
 }
 
-}  // namespace report::testing
+}  // namespace r10::report::testing

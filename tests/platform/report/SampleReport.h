@@ -5,17 +5,17 @@
 
 #include <memory>
 
-#include "ReportTestSupport.h"
-#include "platform/report/DBText.h"
-#include "platform/report/Image.h"
-#include "platform/report/Label.h"
-#include "platform/report/Line.h"
-#include "platform/report/Report.h"
-#include "platform/report/Shape.h"
-#include "platform/report/SubReport.h"
-#include "platform/report/SystemVariable.h"
+#include "platform/report/template/DBText.h"
+#include "platform/report/template/Image.h"
+#include "platform/report/template/Label.h"
+#include "platform/report/template/Line.h"
+#include "platform/report/template/Report.h"
+#include "platform/report/template/Shape.h"
+#include "platform/report/template/SubReport.h"
+#include "platform/report/template/SystemVariable.h"
+#include "tests/platform/report/ReportTestSupport.h"
 
-namespace report::testing {
+namespace r10::report::testing {
 
 class SampleReport {
 public:
@@ -119,4 +119,4 @@ private:
     Report report_;
 };
 
-}  // namespace report::testing
+}  // namespace r10::report::testing

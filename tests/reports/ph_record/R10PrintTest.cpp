@@ -14,7 +14,7 @@
 #include "FormTest.h"
 #include "R10FormFixture.h"
 #include "platform/data/Query.h"
-#include "platform/report/ReportArchive.h"
+#include "platform/report/output/ReportArchive.h"
 #include "platform/ui/RadioGroup.h"
 
 namespace r10::ph_record {

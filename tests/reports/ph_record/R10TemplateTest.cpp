@@ -8,9 +8,9 @@
 #include <cmath>
 #include <optional>
 
-#include "platform/report/Generator.h"
-#include "platform/report/MemoryPipeline.h"
-#include "platform/report/TextMetrics.h"
+#include "platform/report/layout/Generator.h"
+#include "platform/report/layout/TextMetrics.h"
+#include "platform/report/template/MemoryPipeline.h"
 #include "tests/platform/report/ReportTestSupport.h"
 
 namespace r10::ph_record {

@@ -14,8 +14,8 @@
 
 #include "ProgramRun.h"
 #include "framework/U_Preview7.h"
-#include "platform/report/ReportArchive.h"
-#include "platform/report/Viewer.h"
+#include "platform/report/output/ReportArchive.h"
+#include "platform/report/viewer/Viewer.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "tests/support/PlantFixture.h"
 
@@ -214,7 +214,7 @@ TEST_F(ReportCommandTest, ArchiveOpensInThePreviewWithEveryPage) {
     dialogs.script([&](QDialog& window) {
         window.show();
         QCoreApplication::processEvents();
-        auto* viewer = window.findChild<report::Viewer*>(QStringLiteral("ppViewer1"));
+        auto* viewer = window.findChild<r10::report::Viewer*>(QStringLiteral("ppViewer1"));
         shownPages = viewer->pageCount();
         viewer->lastPage();
         status = viewer->status();
@@ -222,7 +222,7 @@ TEST_F(ReportCommandTest, ArchiveOpensInThePreviewWithEveryPage) {
         return QDialog::Accepted;
     });
     r10::framework::TCF_Preview7 preview;
-    preview.ExecuteDocument(report::ReportArchive::read(archive));
+    preview.ExecuteDocument(r10::report::ReportArchive::read(archive));
 
     EXPECT_EQ(shownPages, pages);
     EXPECT_EQ(status,

@@ -1,0 +1,38 @@
+// Walks every part of a statement's tree, nested queries included, so that each rewrite states
+// only what it changes and not how to reach it.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "plantdb/dialect/parser/Ast.h"
+
+namespace plantdb::dialect {
+
+class AstVisitor {
+public:
+    virtual ~AstVisitor() = default;
+
+    // Called before the block's parts are walked, so a change it makes is walked too.
+    virtual void block(ast::QueryBlock&) {}
+    // Called after the expression's parts (nested queries included) were walked; may replace it.
+    virtual void expression(ast::ExprPtr&) {}
+    // Called for the ORDER BY of a query and of a window, after their expressions were walked.
+    virtual void orderBy(std::vector<ast::OrderItem>&) {}
+};
+
+void walk(ast::Statement& statement, AstVisitor& visitor);
+void walk(ast::Query& query, AstVisitor& visitor);
+void walk(ast::ExprPtr& expr, AstVisitor& visitor);
+
+// The expressions directly inside expr (arguments, CASE and window parts), not those of its
+// sub-query.
+void forEachPart(const ast::Expr& expr, const std::function<void(const ast::Expr&)>& visit);
+// The expressions directly inside the query's own blocks (select list, join conditions, WHERE,
+// GROUP BY, HAVING, ORDER BY), not those of inline views or of sub-queries within them.
+void forEachClause(const ast::Query& query, const std::function<void(const ast::Expr&)>& visit);
+// The expression of select item `index` in every block of the query (each branch of a compound), for a
+// rewrite to replace.
+void forEachSelectItem(ast::Query& query, std::size_t index, const std::function<void(ast::ExprPtr&)>& visit);
+
+}  // namespace plantdb::dialect

@@ -1,0 +1,42 @@
+#include "plantdb/dialect/rewrites/OracleFunctions.h"
+
+#include <array>
+
+namespace plantdb::dialect {
+namespace {
+
+// DECODE takes an expression, then search/result pairs, then an optional default; Oracle caps
+// a call at 255 arguments.
+constexpr int maxDecodeArguments = 255;
+
+constexpr std::array builtins{
+    BuiltinFunction{"SUBSTR", Builtin::Substr, 2, 3, false},
+    BuiltinFunction{"TO_CHAR", Builtin::ToChar, 1, 2, false},
+    BuiltinFunction{"TO_DATE", Builtin::ToDate, 1, 2, false},
+    BuiltinFunction{"UPPER", Builtin::Upper, 1, 1, false},
+    BuiltinFunction{"LOWER", Builtin::Lower, 1, 1, false},
+    BuiltinFunction{"TRIM", Builtin::Trim, 1, 1, false},
+    BuiltinFunction{"LTRIM", Builtin::Ltrim, 1, 1, false},
+    BuiltinFunction{"RTRIM", Builtin::Rtrim, 1, 1, false},
+    BuiltinFunction{"REPLACE", Builtin::Replace, 2, 3, false},
+    BuiltinFunction{"LENGTH", Builtin::Length, 1, 1, false},
+    BuiltinFunction{"NVL", Builtin::Nvl, 2, 2, false},
+    BuiltinFunction{"DECODE", Builtin::Decode, 3, maxDecodeArguments, false},
+    BuiltinFunction{"COUNT", Builtin::Count, 1, 1, true},
+    BuiltinFunction{"SUM", Builtin::Sum, 1, 1, true},
+    BuiltinFunction{"MIN", Builtin::Min, 1, 1, true},
+    BuiltinFunction{"MAX", Builtin::Max, 1, 1, true},
+    BuiltinFunction{"AVG", Builtin::Avg, 1, 1, true},
+};
+
+}  // namespace
+
+const BuiltinFunction* findBuiltin(std::string_view upperName) {
+    for (const auto& builtin : builtins) {
+        if (builtin.name == upperName)
+            return &builtin;
+    }
+    return nullptr;
+}
+
+}  // namespace plantdb::dialect

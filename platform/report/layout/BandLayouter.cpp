@@ -1,0 +1,118 @@
+#include "platform/report/layout/BandLayouter.h"
+
+#include <algorithm>
+
+#include "platform/report/template/Region.h"
+#include "platform/report/template/ReportError.h"
+
+namespace r10::report {
+
+namespace {
+
+void collectSums(const std::vector<std::unique_ptr<Component>>& components, std::vector<DBCalc*>& sums) {
+    for (const auto& component : components) {
+        if (auto* sum = dynamic_cast<DBCalc*>(component.get())) {
+            sums.push_back(sum);
+        } else if (auto* region = dynamic_cast<Region*>(component.get())) {
+            collectSums(region->children(), sums);
+        }
+    }
+}
+
+std::optional<LaidBand> layoutIfPresent(BandLayouter& layouter, Band* band) {
+    if (band == nullptr) {
+        return std::nullopt;
+    }
+    return layouter.layout(*band);
+}
+
+}  // namespace
+
+BandLayouter::BandLayouter(const TextMetrics& metrics, const ValueFormatter& formatter)
+    : context_{metrics, formatter, 1, QDateTime()} {}
+
+void BandLayouter::setPage(int pageNumber, const QDateTime& now) {
+    context_.pageNumber = pageNumber;
+    context_.now = now;
+}
+
+std::vector<DBCalc*> BandLayouter::sumsOf(const Band* band) {
+    std::vector<DBCalc*> sums;
+    if (band != nullptr) {
+        collectSums(band->components(), sums);
+    }
+    return sums;
+}
+
+LaidBand BandLayouter::layout(Band& band) {
+    if (band.beforePrint) {
+        band.beforePrint();
+    }
+    LaidBand laid;
+    laid.designHeight = band.height;
+    for (const auto& component : band.components()) {
+        if (auto* subReport = dynamic_cast<SubReport*>(component.get())) {
+            if (auto sub = layoutSubReport(*subReport)) {
+                laid.subReports.push_back(std::move(*sub));
+            }
+        } else {
+            component->layout(context_, laid.primitives);
+        }
+    }
+    std::stable_sort(
+        laid.subReports.begin(), laid.subReports.end(),
+        [](const LaidSubReport& a, const LaidSubReport& b) { return a.design.top() < b.design.top(); });
+    return laid;
+}
+
+std::optional<LaidSubReport> BandLayouter::layoutSubReport(SubReport& subReport) {
+    if (!subReport.visible) {
+        return std::nullopt;
+    }
+    Pipeline* pipeline = subReport.pipeline;
+    if (pipeline == nullptr) {
+        throw ReportError(QStringLiteral("subreport %1 has no pipeline").arg(subReport.name()).toStdString());
+    }
+    Band* detail = subReport.band(BandKind::Detail);
+    if (detail == nullptr) {
+        throw ReportError(
+            QStringLiteral("subreport %1 has no detail band").arg(subReport.name()).toStdString());
+    }
+    // Checked when the run starts too; a hook may have changed the columns since.
+    subReport.checkColumns();
+    pipeline->first();
+    if (pipeline->eof()) {
+        return std::nullopt;
+    }
+
+    std::vector<DBCalc*> sums;
+    for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::ColumnFooter,
+                          BandKind::Summary}) {
+        const std::vector<DBCalc*> found = sumsOf(subReport.band(kind));
+        sums.insert(sums.end(), found.begin(), found.end());
+    }
+    for (DBCalc* sum : sums) {
+        sum->reset();
+    }
+
+    LaidSubReport laid;
+    laid.design = subReport.geometry;
+    laid.keepTogether = subReport.keepTogether;
+    laid.columnLefts = subReport.columnLefts;
+    laid.fillOrder = subReport.fillOrder;
+    laid.title = layoutIfPresent(*this, subReport.band(BandKind::Title));
+    laid.columnHeader = layoutIfPresent(*this, subReport.band(BandKind::ColumnHeader));
+    for (; !pipeline->eof(); pipeline->next()) {
+        laid.rows.push_back(layout(*detail));
+        for (DBCalc* sum : sums) {
+            sum->accumulate();
+        }
+    }
+    // The footer and summary print while the pipeline is still on the last row.
+    pipeline->prior();
+    laid.columnFooter = layoutIfPresent(*this, subReport.band(BandKind::ColumnFooter));
+    laid.summary = layoutIfPresent(*this, subReport.band(BandKind::Summary));
+    return laid;
+}
+
+}  // namespace r10::report

@@ -1,0 +1,33 @@
+// Lays out one occurrence of a band: fires the band's hook, then lays out its components in order; a
+// subreport in the band runs through its own pipeline right there (title, column header, one detail per row
+// while the pipeline is on that row, column footer, summary after the last row), so every hook fires exactly
+// once, here.
+#pragma once
+
+#include <vector>
+
+#include "platform/report/layout/LaidBand.h"
+#include "platform/report/template/Band.h"
+#include "platform/report/template/DBCalc.h"
+
+namespace r10::report {
+
+class BandLayouter {
+public:
+    BandLayouter(const TextMetrics& metrics, const ValueFormatter& formatter);
+
+    // The page number and time that system variables print from now on.
+    void setPage(int pageNumber, const QDateTime& now);
+
+    LaidBand layout(Band& band);
+
+    // The sums among the band's components (also inside regions), in the order they print.
+    static std::vector<DBCalc*> sumsOf(const Band* band);
+
+private:
+    std::optional<LaidSubReport> layoutSubReport(SubReport& subReport);
+
+    LayoutContext context_;
+};
+
+}  // namespace r10::report

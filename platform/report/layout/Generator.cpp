@@ -1,0 +1,377 @@
+#include "platform/report/layout/Generator.h"
+
+#include <algorithm>
+
+#include "platform/report/layout/BandLayouter.h"
+#include "platform/report/layout/Pager.h"
+#include "platform/report/layout/Placer.h"
+#include "platform/report/template/ReportError.h"
+#include "platform/report/template/SubReport.h"
+
+namespace r10::report {
+
+// One run of one report: the pages so far, the groups open, and the pager through which bands are placed.
+// The walk over the master is cut into steps (the start, one master row, the end) so that it can stop between
+// rows; a step runs exactly the code a run in one go runs at that point.
+class Generation::Run final : public Pager {
+public:
+    Run(Report& report, const TextMetrics& metrics, const ValueFormatter& formatter,
+        const Generator::Clock& clock)
+        : report_(report), layouter_(metrics, formatter), clock_(clock), master_(*report.masterPipeline) {
+        document_.name = report.page.documentName;
+    }
+
+    void generateNextPage();
+    bool finished() const { return stage_ == Stage::Done; }
+    int completedPages() const;
+    const Page& page(int index) const;
+    const QString& documentName() const { return document_.name; }
+    Document takeDocument();
+
+    double bottom() const override { return bodyBottom_; }
+    double freshTop() const override { return startingPage_ ? y : freshTop_; }
+    bool breakPage() override;
+    void put(const Primitive& item) override { document_.pages.back().items.push_back(item); }
+    bool measuring() const override { return false; }
+
+private:
+    enum class Stage { Start, Rows, Done, Failed };
+
+    void step();
+    void begin();
+    void printRow();
+    void end();
+    void startPage();
+    void finishPage();
+    void placeBand(Band* band);
+    void placeBody(Band* band);
+    void openGroup(std::size_t level);
+    void closeGroupsFrom(std::size_t level);
+    void printDetail();
+    bool groupBreaksAt(std::size_t level) const;
+
+    Report& report_;
+    BandLayouter layouter_;
+    const Generator::Clock& clock_;
+    Pipeline& master_;
+    Document document_;
+    Stage stage_ = Stage::Start;
+    std::vector<DBCalc*> masterSums_;
+    std::vector<QVariant> groupKeys_;
+    std::size_t openGroups_ = 0;
+    double bodyBottom_ = 0.0;
+    double footerTop_ = 0.0;
+    double freshTop_ = 0.0;
+    bool startingPage_ = false;
+    bool bodyPlaced_ = false;
+    bool anyRow_ = false;
+    int detailsOnPage_ = 0;
+};
+
+namespace {
+
+// A micrometre, as the placer compares positions.
+constexpr double kFreshTopTolerance = 0.001;
+
+double heightOf(const Band* band) {
+    return band == nullptr ? 0.0 : band->height;
+}
+
+constexpr BandKind allBandKinds[] = {BandKind::PageHeader, BandKind::Title,        BandKind::ColumnHeader,
+                                     BandKind::Detail,     BandKind::ColumnFooter, BandKind::Summary,
+                                     BandKind::PageFooter};
+
+// The subreports of `band` and of their own bands, at any depth, hidden ones included (a hook may show them).
+void checkSubReportsOf(const Band* band) {
+    if (band == nullptr) {
+        return;
+    }
+    for (const auto& component : band->components()) {
+        if (const auto* subReport = dynamic_cast<const SubReport*>(component.get())) {
+            subReport->checkColumns();
+            for (BandKind kind : allBandKinds) {
+                checkSubReportsOf(subReport->band(kind));
+            }
+        }
+    }
+}
+
+// What can be known of the template before the run fires a hook: a run that cannot place its rows stops
+// before it starts.
+void checkTemplate(const Report& report) {
+    for (BandKind kind : allBandKinds) {
+        checkSubReportsOf(report.band(kind));
+    }
+    for (const auto& group : report.groups()) {
+        checkSubReportsOf(group->header());
+        checkSubReportsOf(group->footer());
+    }
+}
+
+}  // namespace
+
+void Generation::Run::generateNextPage() {
+    if (stage_ == Stage::Done || stage_ == Stage::Failed) {
+        throw ReportError(QStringLiteral("the run of %1 has %2")
+                              .arg(document_.name,
+                                   stage_ == Stage::Done ? QStringLiteral("ended") : QStringLiteral("failed"))
+                              .toStdString());
+    }
+    const int before = completedPages();
+    try {
+        while (stage_ != Stage::Done && completedPages() == before) {
+            step();
+        }
+    } catch (...) {
+        stage_ = Stage::Failed;
+        throw;
+    }
+}
+
+int Generation::Run::completedPages() const {
+    const int pages = static_cast<int>(document_.pages.size());
+    return stage_ == Stage::Done ? pages : std::max(pages - 1, 0);
+}
+
+const Page& Generation::Run::page(int index) const {
+    if (index < 0 || index >= completedPages()) {
+        throw ReportError(
+            QStringLiteral("page %1 of %2 is not complete").arg(index + 1).arg(document_.name).toStdString());
+    }
+    return document_.pages[static_cast<std::size_t>(index)];
+}
+
+Document Generation::Run::takeDocument() {
+    if (stage_ != Stage::Done) {
+        throw ReportError(QStringLiteral("the run of %1 has not ended").arg(document_.name).toStdString());
+    }
+    return std::move(document_);
+}
+
+void Generation::Run::step() {
+    switch (stage_) {
+        case Stage::Start:
+            begin();
+            stage_ = Stage::Rows;
+            break;
+        case Stage::Rows:
+            if (master_.eof()) {
+                end();
+                stage_ = Stage::Done;
+            } else {
+                printRow();
+                master_.next();
+            }
+            break;
+        case Stage::Done:
+        case Stage::Failed:
+            break;
+    }
+}
+
+void Generation::Run::begin() {
+    for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::ColumnFooter,
+                          BandKind::Summary}) {
+        const std::vector<DBCalc*> sums = BandLayouter::sumsOf(report_.band(kind));
+        masterSums_.insert(masterSums_.end(), sums.begin(), sums.end());
+    }
+    for (const auto& group : report_.groups()) {
+        for (const Band* band : {group->header(), group->footer()}) {
+            const std::vector<DBCalc*> sums = BandLayouter::sumsOf(band);
+            masterSums_.insert(masterSums_.end(), sums.begin(), sums.end());
+        }
+    }
+    for (DBCalc* sum : masterSums_) {
+        sum->reset();
+    }
+    groupKeys_.assign(report_.groups().size(), QVariant());
+
+    if (report_.beforePrint) {
+        report_.beforePrint();
+    }
+    master_.first();
+    startPage();
+}
+
+void Generation::Run::printRow() {
+    std::size_t level = 0;
+    while (anyRow_ && level < groupKeys_.size() && !groupBreaksAt(level)) {
+        ++level;
+    }
+    if (anyRow_ && level < groupKeys_.size()) {
+        // The footers print while the master is still on the group's last row.
+        master_.prior();
+        closeGroupsFrom(level);
+        master_.next();
+    }
+    for (; level < groupKeys_.size(); ++level) {
+        openGroup(level);
+    }
+    printDetail();
+    anyRow_ = true;
+}
+
+void Generation::Run::end() {
+    if (anyRow_) {
+        master_.prior();
+        closeGroupsFrom(0);
+    }
+    if (Band* summary = report_.band(BandKind::Summary)) {
+        if (report_.summaryOnNewPage && bodyPlaced_) {
+            breakPage();
+        }
+        placeBody(summary);
+    }
+    finishPage();
+}
+
+bool Generation::Run::groupBreaksAt(std::size_t level) const {
+    return master_.value(report_.groups()[level]->breakField()) != groupKeys_[level];
+}
+
+void Generation::Run::openGroup(std::size_t level) {
+    const Group& group = *report_.groups()[level];
+    if (group.startOnNewPage && bodyPlaced_) {
+        breakPage();
+    }
+    groupKeys_[level] = master_.value(group.breakField());
+    const bool opensPage = y <= freshTop_ + kFreshTopTolerance;
+    placeBody(group.header());
+    openGroups_ = level + 1;
+    // Every further page of the group begins with this header again, so below a header that opens the page
+    // a fresh page has no more room than this one: content judged against the page top would move on and
+    // leave the header alone here.
+    if (opensPage && group.reprintHeaderOnNewPage) {
+        freshTop_ = y;
+    }
+}
+
+void Generation::Run::closeGroupsFrom(std::size_t level) {
+    // A group stays open while its footer prints, so a footer pushed to a new page gets its header above it.
+    while (openGroups_ > level) {
+        placeBody(report_.groups()[openGroups_ - 1]->footer());
+        --openGroups_;
+    }
+}
+
+void Generation::Run::printDetail() {
+    Band* detail = report_.band(BandKind::Detail);
+    if (report_.maxDetailRowsPerPage > 0 && detailsOnPage_ >= report_.maxDetailRowsPerPage) {
+        breakPage();
+    }
+    placeBody(detail);
+    if (detail != nullptr) {
+        ++detailsOnPage_;
+    }
+    for (DBCalc* sum : masterSums_) {
+        sum->accumulate();
+    }
+}
+
+void Generation::Run::placeBand(Band* band) {
+    if (band == nullptr) {
+        return;
+    }
+    const LaidBand laid = layouter_.layout(*band);
+    Placer(*this).place(laid, report_.page.marginsMm.left());
+}
+
+void Generation::Run::placeBody(Band* band) {
+    if (band != nullptr) {
+        placeBand(band);
+        bodyPlaced_ = true;
+    }
+}
+
+void Generation::Run::startPage() {
+    const PageSetup& setup = report_.page;
+    document_.pages.push_back(Page{setup.paperMm, {}});
+    layouter_.setPage(static_cast<int>(document_.pages.size()), clock_());
+    footerTop_ =
+        setup.paperMm.height() - setup.marginsMm.bottom() - heightOf(report_.band(BandKind::PageFooter));
+    bodyBottom_ = footerTop_ - heightOf(report_.band(BandKind::ColumnFooter));
+    y = setup.marginsMm.top();
+
+    startingPage_ = true;
+    placeBand(report_.band(BandKind::PageHeader));
+    if (document_.pages.size() == 1) {
+        placeBand(report_.band(BandKind::Title));
+    }
+    placeBand(report_.band(BandKind::ColumnHeader));
+    for (std::size_t level = 0; level < openGroups_; ++level) {
+        const Group& group = *report_.groups()[level];
+        if (group.reprintHeaderOnNewPage) {
+            placeBand(group.header());
+        }
+    }
+    startingPage_ = false;
+    freshTop_ = y;
+    bodyPlaced_ = false;
+    detailsOnPage_ = 0;
+}
+
+void Generation::Run::finishPage() {
+    startingPage_ = true;
+    y = bodyBottom_;
+    placeBand(report_.band(BandKind::ColumnFooter));
+    y = footerTop_;
+    placeBand(report_.band(BandKind::PageFooter));
+    startingPage_ = false;
+}
+
+bool Generation::Run::breakPage() {
+    finishPage();
+    startPage();
+    return true;
+}
+
+Generator::Generator(FormatSettings settings, Clock clock)
+    : formatter_(std::move(settings)), clock_(std::move(clock)) {}
+
+Document Generator::generate(Report& report) {
+    Generation run = start(report);
+    while (!run.finished()) {
+        run.generateNextPage();
+    }
+    return run.takeDocument();
+}
+
+Generation Generator::start(Report& report) {
+    if (report.masterPipeline == nullptr) {
+        throw ReportError(
+            QStringLiteral("report %1 has no master pipeline").arg(report.name()).toStdString());
+    }
+    checkTemplate(report);
+    return Generation(std::make_unique<Generation::Run>(report, metrics_, formatter_, clock_));
+}
+
+Generation::Generation(std::unique_ptr<Run> run) : run_(std::move(run)) {}
+Generation::Generation(Generation&&) noexcept = default;
+Generation& Generation::operator=(Generation&&) noexcept = default;
+Generation::~Generation() = default;
+
+void Generation::generateNextPage() {
+    run_->generateNextPage();
+}
+
+bool Generation::finished() const {
+    return run_->finished();
+}
+
+int Generation::completedPages() const {
+    return run_->completedPages();
+}
+
+const Page& Generation::page(int index) const {
+    return run_->page(index);
+}
+
+const QString& Generation::documentName() const {
+    return run_->documentName();
+}
+
+Document Generation::takeDocument() {
+    return run_->takeDocument();
+}
+
+}  // namespace r10::report

@@ -1,0 +1,42 @@
+// Where placed content goes: a current position going down a page, the page's usable bottom, and page breaks.
+// The generator's pager writes real pages; a measuring pager only tells whether content would fit.
+#pragma once
+
+#include <limits>
+
+#include "platform/report/layout/DisplayList.h"
+
+namespace r10::report {
+
+class Pager {
+public:
+    virtual ~Pager() = default;
+
+    virtual double bottom() const = 0;
+    // Where content begins on a page just started, below its header and reprinted group headers.
+    virtual double freshTop() const = 0;
+    // Ends the page and starts the next one, moving `y` to its fresh top; false when content cannot move to
+    // another page (measuring).
+    virtual bool breakPage() = 0;
+    virtual void put(const Primitive& item) = 0;
+    virtual bool measuring() const = 0;
+
+    double y = 0.0;
+};
+
+// Measures content from `top` down to `bottom` on one page: nothing is written and no page can break.
+class MeasuringPager final : public Pager {
+public:
+    MeasuringPager(double top, double bottom) : bottom_(bottom) { y = top; }
+
+    double bottom() const override { return bottom_; }
+    double freshTop() const override { return -std::numeric_limits<double>::infinity(); }
+    bool breakPage() override { return false; }
+    void put(const Primitive&) override {}
+    bool measuring() const override { return true; }
+
+private:
+    double bottom_;
+};
+
+}  // namespace r10::report

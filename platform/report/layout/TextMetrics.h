@@ -1,0 +1,60 @@
+// Measures text and breaks it into lines, in millimetres, the same way for every output device.
+//
+// Fonts are measured on a 1200 dpi image instead of the screen: the screen's resolution differs between
+// workstations (and is absent under the offscreen platform), and at low resolutions hinting rounds every
+// glyph advance to whole pixels, so a line that fits on one device would wrap on another. At 1200 dpi with
+// hinting off the advances are the font's own design widths to within a thousandth of a millimetre, which is
+// what a PDF or a printer shows; the renderers then only place the lines measured here.
+#pragma once
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/report/template/Style.h"
+
+namespace r10::report {
+
+class TextMetrics {
+public:
+    double widthMm(const QString& text, const FontSpec& font) const;
+    double ascentMm(const FontSpec& font) const;
+    // Distance from one line's top to the next line's top.
+    double lineHeightMm(const FontSpec& font) const;
+    // Breaks `text` at word boundaries (and at its own line breaks) into lines no wider than `widthMm`; a
+    // single word wider than that is broken inside the word.
+    QStringList wrap(const QString& text, const FontSpec& font, double widthMm) const;
+
+    // The QFont a renderer paints with for `font` (point size still to be set for the device).
+    static QFont qtFont(const FontSpec& font);
+
+private:
+    static constexpr int kMeasuringPixels = 2048;
+
+    // A typeface measured at kMeasuringPixels to the em, with the widths of the texts measured so far:
+    // reports print the same few values (lots, sides, statuses) thousands of times, and shaping is the costly
+    // part.
+    struct Face {
+        QFont font;
+        QFontMetricsF metrics;
+        QHash<QString, double> widths;
+    };
+    using FaceKey = std::tuple<QString, bool, bool>;
+
+    // The point size of `font` plays no part in the face.
+    Face& face(const FontSpec& font) const;
+    double widthPixels(const QString& text, Face& face) const;
+    // Millimetres per measuring pixel at the size of `font`.
+    static double scale(const FontSpec& font) { return font.pointSize / 72.0 * 25.4 / kMeasuringPixels; }
+
+    mutable std::map<FaceKey, std::unique_ptr<Face>> faces_;
+    mutable Face* lastFace_ = nullptr;
+    mutable FaceKey lastKey_;
+};
+
+}  // namespace r10::report

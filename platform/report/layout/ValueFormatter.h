@@ -1,0 +1,57 @@
+// Turns field values into the text a data text prints: the field's default text form, or a display format in
+// the notation the templates use ("#,0.00;-#,0.00", "dd/mm/yyyy hh:nn:ss"), with the workstation's
+// separators.
+#pragma once
+
+#include <QChar>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QVariant>
+
+namespace r10::report {
+
+struct FormatSettings {
+    QChar decimalSeparator = QLatin1Char('.');
+    QChar thousandSeparator = QLatin1Char(',');
+    QChar dateSeparator = QLatin1Char('/');
+    QChar timeSeparator = QLatin1Char(':');
+    QString shortDateFormat = QStringLiteral("dd/mm/yyyy");
+    QString longTimeFormat = QStringLiteral("hh:nn:ss");
+    // Day and month names for "ddd", "dddd", "mmm", "mmmm".
+    QLocale namesLocale = QLocale::c();
+
+    // The separators and names of `locale`, with the process's short date format "dd/mm/yyyy".
+    static FormatSettings fromLocale(const QLocale& locale);
+};
+
+class ValueFormatter {
+public:
+    explicit ValueFormatter(FormatSettings settings) : settings_(std::move(settings)) {}
+
+    const FormatSettings& settings() const { return settings_; }
+
+    // `format` empty means the default text form. A null value prints nothing. Throws ReportError for a
+    // format outside the supported notation or a format given for a value that is neither a number nor a
+    // date.
+    QString format(const QVariant& value, const QString& format) const;
+
+    // Number formats: up to three sections "positive;negative;zero" of '0' (digit always shown), '#' (digit
+    // shown when significant), '.' (decimal separator), ',' (grouping on), and quoted or other literal text
+    // around them.
+    QString formatNumber(double value, const QString& format) const;
+    // Date formats: d dd ddd dddd, m mm mmm mmmm (minutes right after an hour), yy yyyy, h hh, n nn, s ss, z
+    // zzz,
+    // '/' and ':' as the separators, quoted literals.
+    QString formatDateTime(const QDateTime& value, const QString& format) const;
+
+    static bool isNumber(const QVariant& value);
+    static bool isDateTime(const QVariant& value);
+
+private:
+    QString defaultText(const QVariant& value) const;
+
+    FormatSettings settings_;
+};
+
+}  // namespace r10::report

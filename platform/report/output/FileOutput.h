@@ -1,0 +1,26 @@
+// Writing a generated report to files: a PDF of all pages (fonts embedded), a PNG of one page at a
+// resolution, and the file names proposed in the user's documents folder.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include "platform/report/layout/DisplayList.h"
+
+namespace r10::report {
+
+class FileOutput {
+public:
+    // Throws ReportError when the file cannot be written.
+    static void writePdf(const Document& document, const QString& path);
+    static QImage renderPage(const Page& page, int dotsPerInch);
+    static void writePng(const Page& page, int dotsPerInch, const QString& path);
+    // Where page `number` (1-based) of a report written as PNG pages to "NAME.png" goes: "NAME-1.png"...
+    static QString pngPagePath(const QString& path, int number);
+
+    // "Report.pdf" and "ReportArchive.raf" in the user's documents folder.
+    static QString proposedPdfPath();
+    static QString proposedArchivePath();
+};
+
+}  // namespace r10::report

@@ -1,0 +1,88 @@
+#include "platform/report/template/Pipeline.h"
+
+#include <QDateTime>
+
+#include "platform/report/template/ReportError.h"
+
+namespace r10::report {
+
+namespace {
+
+[[noreturn]] void fail(const QString& pipeline, const QString& why) {
+    throw ReportError(QStringLiteral("pipeline %1: %2").arg(pipeline, why).toStdString());
+}
+
+// Converts a source value to the declared type; a value that does not convert is an error, never a zero.
+QVariant convert(const QString& pipeline, const FieldDeclaration& field, const QVariant& value) {
+    if (value.isNull()) {
+        return value;
+    }
+    QVariant converted = value;
+    bool ok = true;
+    switch (field.type) {
+        case FieldType::Number:
+            converted = value.toDouble(&ok);
+            break;
+        case FieldType::Integer:
+            converted = value.toLongLong(&ok);
+            break;
+        case FieldType::DateTime:
+            converted = value.toDateTime();
+            ok = converted.toDateTime().isValid();
+            break;
+        case FieldType::Text: {
+            QString text = value.toString();
+            if (field.length > 0) {
+                text.truncate(field.length);
+            }
+            converted = text;
+            break;
+        }
+    }
+    if (!ok) {
+        fail(pipeline, QStringLiteral("value \"%1\" of field %2 does not convert to its declared type")
+                           .arg(value.toString(), field.name));
+    }
+    return converted;
+}
+
+}  // namespace
+
+void Pipeline::declareField(FieldDeclaration field) {
+    declared_.push_back(std::move(field));
+}
+
+QStringList Pipeline::fieldNames() const {
+    if (declared_.empty()) {
+        return sourceFieldNames();
+    }
+    QStringList names;
+    for (const FieldDeclaration& field : declared_) {
+        names.append(field.name);
+    }
+    return names;
+}
+
+QVariant Pipeline::value(const QString& field) const {
+    if (eof()) {
+        fail(name_, QStringLiteral("field %1 read past the last row").arg(field));
+    }
+    const FieldDeclaration* declaration = nullptr;
+    for (const FieldDeclaration& candidate : declared_) {
+        if (candidate.name.compare(field, Qt::CaseInsensitive) == 0) {
+            declaration = &candidate;
+            break;
+        }
+    }
+    if (!declared_.empty() && declaration == nullptr) {
+        fail(name_, QStringLiteral("field %1 is not declared").arg(field));
+    }
+    const int index = sourceFieldIndex(field);
+    if (index < 0) {
+        fail(name_, QStringLiteral("the data has no field %1").arg(field));
+    }
+    const QVariant value = sourceValue(index);
+    return declaration ? convert(name_, *declaration, value) : value;
+}
+
+}  // namespace r10::report

@@ -1,0 +1,395 @@
+#include "platform/report/viewer/Viewer.h"
+
+#include <QHideEvent>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "platform/report/output/FileOutput.h"
+#include "platform/report/output/PageRenderer.h"
+#include "platform/report/output/PrinterOutput.h"
+#include "platform/report/template/ReportError.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Guarded.h"
+
+namespace r10::report {
+
+namespace {
+
+constexpr int kLineStep = 20;
+constexpr int kThumbnailWidth = 100;
+constexpr int kThumbnailPanelWidth = 140;
+constexpr int kMaxPercentage = 1000;
+
+}  // namespace
+
+Viewer::Viewer(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      settings_(FormatSettings::fromLocale(QLocale())),
+      thumbnails_(new QListWidget(this)) {
+    setObjectName(QStringLiteral("viewer"));
+    // The vertical bar stays, so fitting the page to the width never makes it come and go.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    viewport()->setAutoFillBackground(false);
+
+    thumbnails_->setObjectName(QStringLiteral("thumbnails"));
+    thumbnails_->setViewMode(QListView::IconMode);
+    thumbnails_->setFlow(QListView::TopToBottom);
+    thumbnails_->setWrapping(false);
+    thumbnails_->setMovement(QListView::Static);
+    thumbnails_->setResizeMode(QListView::Adjust);
+    thumbnails_->setSpacing(6);
+    thumbnails_->setFocusPolicy(Qt::NoFocus);
+    connect(thumbnails_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        r10::ui::runGuarded(window(), [&] { gotoPage(thumbnails_->row(item) + 1); });
+    });
+    setViewportMargins(kThumbnailPanelWidth, 0, 0, 0);
+
+    timer_.setInterval(0);
+    connect(&timer_, &QTimer::timeout, this, &Viewer::generateStep);
+}
+
+Viewer::~Viewer() = default;
+
+void Viewer::setReport(Report* report) {
+    requireNotInHook("attach another report");
+    timer_.stop();
+    run_.reset();
+    generator_.reset();
+    report_ = report;
+    document_ = Document{};
+    thumbnails_->clear();
+    current_ = -1;
+    updateScrollBars();
+    viewport()->update();
+    setStatus(QString());
+}
+
+void Viewer::setDocument(Document document) {
+    setReport(nullptr);
+    document_ = std::move(document);
+    for (const Page& page : document_.pages) {
+        addThumbnail(page);
+    }
+    if (!document_.pages.empty()) {
+        showPage(0);
+    }
+    setStatus(pageCountText());
+}
+
+void Viewer::generate() {
+    requireNotInHook("start another run");
+    if (report_ == nullptr) {
+        throw ReportError("the viewer has no report to generate");
+    }
+    timer_.stop();
+    run_.reset();
+    generator_ = std::make_unique<Generator>(settings_);
+    run_.emplace(generator_->start(*report_));
+    document_ = Document{run_->documentName(), {}};
+    thumbnails_->clear();
+    current_ = -1;
+    updateScrollBars();
+    viewport()->update();
+    setStatus(tr("Gerando a página %1").arg(1));
+    timer_.start();
+}
+
+void Viewer::stopGeneration() {
+    if (!run_) {
+        return;
+    }
+    timer_.stop();
+    if (inHook_) {
+        stopAfterHook_ = true;
+        return;
+    }
+    run_.reset();
+    setStatus(tr("Geração interrompida na página %1").arg(pageCount() + 1));
+}
+
+void Viewer::finishGeneration() {
+    requireNotInHook("finish the run");
+    while (run_) {
+        advance();
+    }
+}
+
+void Viewer::generateStep() {
+    if (inHook_ || !run_) {
+        return;
+    }
+    r10::ui::runGuarded(window(), [this] { advance(); });
+}
+
+// Generates one more page; the run ends when the report does, when it fails (the error goes on to the
+// caller) or when it was stopped from inside a hook.
+void Viewer::advance() {
+    inHook_ = true;
+    try {
+        run_->generateNextPage();
+    } catch (...) {
+        inHook_ = false;
+        stopAfterHook_ = false;
+        // Pages the failing call completed before the error stay readable.
+        collectPages();
+        timer_.stop();
+        run_.reset();
+        setStatus(tr("Erro ao gerar a página %1").arg(pageCount() + 1));
+        throw;
+    }
+    inHook_ = false;
+    collectPages();
+    if (run_->finished()) {
+        timer_.stop();
+        run_.reset();
+        setStatus(pageCountText());
+    } else if (stopAfterHook_) {
+        stopAfterHook_ = false;
+        stopGeneration();
+    } else {
+        setStatus(tr("Gerando a página %1").arg(pageCount() + 1));
+    }
+}
+
+void Viewer::collectPages() {
+    const bool first = document_.pages.empty();
+    for (int index = pageCount(); index < run_->completedPages(); ++index) {
+        document_.pages.push_back(run_->page(index));
+        addThumbnail(document_.pages.back());
+    }
+    if (first && !document_.pages.empty()) {
+        showPage(0);
+    }
+}
+
+void Viewer::firstPage() {
+    gotoPage(1);
+}
+
+void Viewer::priorPage() {
+    gotoPage(absolutePageNo() - 1);
+}
+
+void Viewer::nextPage() {
+    gotoPage(absolutePageNo() + 1);
+}
+
+void Viewer::lastPage() {
+    finishGeneration();
+    gotoPage(pageCount());
+}
+
+void Viewer::gotoPage(int number) {
+    if (run_ && pageCount() < number) {
+        requireNotInHook("generate the page asked for");
+        while (run_ && pageCount() < number) {
+            advance();
+        }
+    }
+    if (pageCount() > 0) {
+        showPage(std::clamp(number, 1, pageCount()) - 1);
+    }
+}
+
+void Viewer::showPage(int index) {
+    current_ = index;
+    updateScrollBars();
+    verticalScrollBar()->setValue(0);
+    thumbnails_->setCurrentRow(index);
+    viewport()->update();
+    emit pageChanged();
+}
+
+int Viewer::zoomPercentage() const {
+    return qRound(dotsPerMm() / screenDotsPerMm() * 100.0);
+}
+
+void Viewer::setZoomSetting(ZoomSetting setting) {
+    if (setting == ZoomSetting::Percentage) {
+        percentage_ = zoomPercentage();
+    }
+    zoom_ = setting;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Viewer::setZoomPercentage(int percentage) {
+    if (percentage < 1 || percentage > kMaxPercentage) {
+        throw ReportError(QStringLiteral("zoom percentage %1 outside 1 to %2")
+                              .arg(percentage)
+                              .arg(kMaxPercentage)
+                              .toStdString());
+    }
+    percentage_ = percentage;
+    zoom_ = ZoomSetting::Percentage;
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Viewer::print() {
+    finishGeneration();
+    if (document_.pages.empty()) {
+        throw ReportError("the report has no pages to print");
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(document_.name);
+    printer.setPageLayout(PageRenderer::pageLayout(document_.pages.front()));
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    if (r10::ui::execModal(dialog) != QDialog::Accepted) {
+        return;
+    }
+    setStatus(tr("Imprimindo"));
+    try {
+        PrinterOutput::print(document_, printer);
+    } catch (...) {
+        setStatus(pageCountText());
+        throw;
+    }
+    setStatus(pageCountText());
+}
+
+const Document& Viewer::document() {
+    finishGeneration();
+    return document_;
+}
+
+void Viewer::requireNotInHook(const char* what) const {
+    if (inHook_) {
+        std::string message = "cannot ";
+        message.append(what).append(" while the report is generating a page");
+        throw ReportError(message);
+    }
+}
+
+void Viewer::setStatus(const QString& status) {
+    if (status != status_) {
+        status_ = status;
+        emit statusChanged();
+    }
+}
+
+QString Viewer::pageCountText() const {
+    return pageCount() == 1 ? tr("1 página") : tr("%1 páginas").arg(pageCount());
+}
+
+QSizeF Viewer::pageSizeMm() const {
+    if (current_ >= 0) {
+        return document_.pages[static_cast<std::size_t>(current_)].sizeMm;
+    }
+    return report_ != nullptr ? report_->page.paperMm : PageSetup().paperMm;
+}
+
+double Viewer::screenDotsPerMm() const {
+    return logicalDpiX() / 25.4;
+}
+
+double Viewer::dotsPerMm() const {
+    const QSizeF mm = pageSizeMm();
+    const double width = std::max(viewport()->width() - 2 * kPageMargin, 1);
+    const double height = std::max(viewport()->height() - 2 * kPageMargin, 1);
+    switch (zoom_) {
+        case ZoomSetting::PageWidth:
+            return width / mm.width();
+        case ZoomSetting::WholePage:
+            return std::min(width / mm.width(), height / mm.height());
+        case ZoomSetting::Percentage:
+            break;
+    }
+    return percentage_ / 100.0 * screenDotsPerMm();
+}
+
+// The page in viewport coordinates: centred when it is smaller than the viewport, else scrolled.
+QRect Viewer::pageRect() const {
+    const QSizeF mm = pageSizeMm();
+    const double scale = dotsPerMm();
+    const QSize size(qRound(mm.width() * scale), qRound(mm.height() * scale));
+    const auto place = [](int page, int view, int scrolled) {
+        return page + 2 * kPageMargin <= view ? (view - page) / 2 : kPageMargin - scrolled;
+    };
+    return {QPoint(place(size.width(), viewport()->width(), horizontalScrollBar()->value()),
+                   place(size.height(), viewport()->height(), verticalScrollBar()->value())),
+            size};
+}
+
+void Viewer::updateScrollBars() {
+    const QSizeF mm = pageSizeMm();
+    const double scale = dotsPerMm();
+    const QSize content = current_ < 0 ? QSize(0, 0)
+                                       : QSize(qRound(mm.width() * scale) + 2 * kPageMargin,
+                                               qRound(mm.height() * scale) + 2 * kPageMargin);
+    const QSize view = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(content.width() - view.width(), 0));
+    horizontalScrollBar()->setPageStep(view.width());
+    horizontalScrollBar()->setSingleStep(kLineStep);
+    verticalScrollBar()->setRange(0, std::max(content.height() - view.height(), 0));
+    verticalScrollBar()->setPageStep(view.height());
+    verticalScrollBar()->setSingleStep(kLineStep);
+}
+
+void Viewer::paintEvent(QPaintEvent*) {
+    QPainter painter(viewport());
+    painter.fillRect(viewport()->rect(), palette().color(QPalette::Dark));
+    if (current_ < 0) {
+        return;
+    }
+    const QRect page = pageRect();
+    painter.setPen(palette().color(QPalette::Shadow));
+    painter.setBrush(palette().color(QPalette::Base));
+    painter.drawRect(page.adjusted(-1, -1, 0, 0));
+    painter.translate(page.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), page.size()));
+    PageRenderer::paint(painter, document_.pages[static_cast<std::size_t>(current_)], dotsPerMm());
+}
+
+void Viewer::resizeEvent(QResizeEvent* event) {
+    QAbstractScrollArea::resizeEvent(event);
+    layoutThumbnails();
+    updateScrollBars();
+}
+
+void Viewer::hideEvent(QHideEvent* event) {
+    // A minimised window hides its widgets spontaneously; only a closing one stops the run.
+    if (!event->spontaneous()) {
+        stopGeneration();
+    }
+    QAbstractScrollArea::hideEvent(event);
+}
+
+void Viewer::scrollContentsBy(int, int) {
+    viewport()->update();
+}
+
+bool Viewer::thumbnailsVisible() const {
+    return !thumbnails_->isHidden();
+}
+
+void Viewer::setThumbnailsVisible(bool visible) {
+    thumbnails_->setVisible(visible);
+    setViewportMargins(visible ? kThumbnailPanelWidth : 0, 0, 0, 0);
+    layoutThumbnails();
+    updateScrollBars();
+    viewport()->update();
+}
+
+void Viewer::layoutThumbnails() {
+    const QRect area = contentsRect();
+    thumbnails_->setGeometry(area.left(), area.top(), kThumbnailPanelWidth, area.height());
+}
+
+void Viewer::addThumbnail(const Page& page) {
+    const int dpi = qRound(kThumbnailWidth / page.sizeMm.width() * 25.4);
+    const QImage image = FileOutput::renderPage(page, dpi);
+    if (thumbnails_->count() == 0) {
+        thumbnails_->setIconSize(image.size());
+    }
+    // The list owns its items.
+    new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString::number(thumbnails_->count() + 1),
+                        thumbnails_);
+}
+
+}  // namespace r10::report

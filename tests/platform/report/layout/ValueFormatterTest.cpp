@@ -1,0 +1,109 @@
+#include "platform/report/layout/ValueFormatter.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/report/template/ReportError.h"
+
+namespace r10::report {
+namespace {
+
+FormatSettings brazil() {
+    FormatSettings settings;
+    settings.decimalSeparator = QLatin1Char(',');
+    settings.thousandSeparator = QLatin1Char('.');
+    return settings;
+}
+
+struct NumberCase {
+    double value;
+    const char* format;
+    const char* brazil;
+    const char* english;
+};
+
+class NumberFormatTest : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumberFormatTest, PrintsWithTheWorkstationSeparators) {
+    const NumberCase& c = GetParam();
+    EXPECT_EQ(ValueFormatter(brazil()).formatNumber(c.value, QString::fromUtf8(c.format)),
+              QString::fromUtf8(c.brazil));
+    EXPECT_EQ(ValueFormatter(FormatSettings()).formatNumber(c.value, QString::fromUtf8(c.format)),
+              QString::fromUtf8(c.english));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, NumberFormatTest,
+    testing::Values(NumberCase{1234.5, "#,0.00;-#,0.00", "1.234,50", "1,234.50"},
+                    NumberCase{-1234567.891, "#,0.00;-#,0.00", "-1.234.567,89", "-1,234,567.89"},
+                    NumberCase{0.0, "#,0.00;-#,0.00", "0,00", "0.00"},
+                    NumberCase{5.8, "#,0.00;-#,0.00", "5,80", "5.80"},
+                    NumberCase{-0.001, "#,0.00", "0,00", "0.00"}, NumberCase{-3.5, "0.0", "-3,5", "-3.5"},
+                    NumberCase{0.25, "#.##", ",25", ".25"}, NumberCase{7.0, "000", "007", "007"},
+                    NumberCase{2.5, "0.0#", "2,5", "2.5"}, NumberCase{2.567, "0.0#", "2,57", "2.57"},
+                    NumberCase{12.0, "'pH '0.0", "pH 12,0", "pH 12.0"},
+                    NumberCase{0.0, "0.00;(0.00);'zero'", "zero", "zero"},
+                    // The general total: whole, no grouping.
+                    NumberCase{0.0, "0", "0", "0"}, NumberCase{12345.0, "0", "12345", "12345"},
+                    NumberCase{-7.0, "0", "-7", "-7"}, NumberCase{-2.0, "0.00;(0.00)", "(2,00)", "(2.00)"},
+                    NumberCase{1000.0, "#,##0", "1.000", "1,000"}));
+
+struct DateCase {
+    const char* format;
+    const char* expected;
+};
+
+class DateFormatTest : public testing::TestWithParam<DateCase> {};
+
+TEST_P(DateFormatTest, PrintsTheElements) {
+    const QDateTime moment(QDate(2024, 3, 5), QTime(7, 8, 9, 45));
+    EXPECT_EQ(ValueFormatter(FormatSettings()).formatDateTime(moment, QString::fromUtf8(GetParam().format)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, DateFormatTest,
+                         testing::Values(DateCase{"dd/mm/yyyy", "05/03/2024"},
+                                         DateCase{"dd/mm/yyyy hh:nn:ss", "05/03/2024 07:08:09"},
+                                         DateCase{"d/m/yy", "5/3/24"}, DateCase{"hh:mm", "07:08"},
+                                         DateCase{"DD/MM/YYYY", "05/03/2024"}, DateCase{"'dia' d", "dia 5"},
+                                         DateCase{"hh:nn:ss.zzz", "07:08:09.045"}));
+
+TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
+    const ValueFormatter formatter(brazil());
+    EXPECT_EQ(formatter.format(QVariant(2.5), QString()), QStringLiteral("2,5"));
+    EXPECT_EQ(formatter.format(QVariant(qlonglong(1234567)), QString()), QStringLiteral("1234567"));
+    EXPECT_EQ(formatter.format(QDateTime(QDate(2024, 12, 31), QTime(0, 0)), QString()),
+              QStringLiteral("31/12/2024"));
+    EXPECT_EQ(formatter.format(QDateTime(QDate(2024, 12, 31), QTime(23, 5, 1)), QString()),
+              QStringLiteral("31/12/2024 23:05:01"));
+    EXPECT_EQ(formatter.format(QVariant(QStringLiteral("Câmara 7")), QString()), QStringLiteral("Câmara 7"));
+    EXPECT_EQ(formatter.format(QVariant(QMetaType::fromType<double>()), QStringLiteral("#,0.00")), QString());
+}
+
+TEST(ValueFormatter, TakesTheSeparatorsOfTheWorkstationsLocale) {
+    const ValueFormatter brazilian(FormatSettings::fromLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)));
+    EXPECT_EQ(brazilian.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1.234,50"));
+    EXPECT_EQ(brazilian.settings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+    const ValueFormatter american(
+        FormatSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+    EXPECT_EQ(american.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1,234.50"));
+}
+
+TEST(ValueFormatter, RefusesWhatItCannotPrintFaithfully) {
+    const ValueFormatter formatter(FormatSettings{});
+    const std::vector<std::pair<QVariant, QString>> cases = {
+        {QVariant(1.0), QStringLiteral("0.00E+00")},
+        {QVariant(1.0), QStringLiteral("0 0")},
+        {QVariant(1.0), QStringLiteral("0.0.0")},
+        {QVariant(1.0), QStringLiteral("'open")},
+        {QVariant(1.0), QStringLiteral("0;0;0;0")},
+        {QVariant(QDateTime(QDate(2024, 1, 1), QTime())), QStringLiteral("dd/mm/yyyy q")},
+        {QVariant(QDateTime(QDate(2024, 1, 1), QTime())), QStringLiteral("yyy")},
+        {QVariant(QStringLiteral("12")), QStringLiteral("#,0.00")},
+    };
+    for (const auto& [value, format] : cases) {
+        EXPECT_THROW(formatter.format(value, format), ReportError) << format.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace r10::report

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+#include <QDataStream>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/report/layout/Generator.h"
+#include "platform/report/output/FileOutput.h"
+#include "platform/report/output/ReportArchive.h"
+#include "platform/report/template/ReportError.h"
+#include "tests/platform/report/SampleReport.h"
+
+namespace r10::report {
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+class OutputTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FormatSettings settings;
+        settings.decimalSeparator = QLatin1Char(',');
+        settings.thousandSeparator = QLatin1Char('.');
+        testing::SampleReport sample(130);
+        document_ = new Document(Generator(settings).generate(sample.report()));
+    }
+    static void TearDownTestSuite() {
+        delete document_;
+        document_ = nullptr;
+    }
+
+    QString path(const char* name) const { return directory_.filePath(QString::fromLatin1(name)); }
+
+    static Document* document_;
+    QTemporaryDir directory_;
+};
+
+Document* OutputTest::document_ = nullptr;
+
+TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontSubsetsAndTheReportsText) {
+    ASSERT_EQ(document_->pages.size(), 2u);
+    FileOutput::writePdf(*document_, path("report.pdf"));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path("report.pdf")});
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           2"))) << info.toStdString();
+    // Width before height: landscape.
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Report"))) << info.toStdString();
+
+    const QStringList fonts =
+        run(QStringLiteral("pdffonts"), {path("report.pdf")}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GT(fonts.size(), 2) << "a header, a rule, then one line per font";
+    for (const QString& font : fonts.mid(2)) {
+        EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
+        EXPECT_TRUE(
+            font.contains(QRegularExpression(QStringLiteral("\\syes\\s+yes\\s+(yes|no)\\s+\\d+\\s+\\d+$"))))
+            << "embedded as a subset: " << font.toStdString();
+    }
+
+    const QString text = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-layout"), path("report.pdf"), QStringLiteral("-")});
+    for (const char* expected : {"Registro de pH em Meias Carcaças", "Câmara 07 - Resfriamento",
+                                 "Conforme Para", "Página 1", "Página 2", "5,40", "5,80"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    }
+}
+
+TEST_F(OutputTest, PngIsRenderedAtTheGivenResolution) {
+    const QImage image = FileOutput::renderPage(document_->pages[0], 96);
+    EXPECT_EQ(image.size(), QSize(1123, 794));
+    // Inside the silver bar of the header (6.35 mm margin, 20 mm down, 6 mm high), right of the chamber name.
+    EXPECT_EQ(image.pixelColor(qRound(200 / 25.4 * 96), qRound(29.5 / 25.4 * 96)), QColor(0xC0, 0xC0, 0xC0));
+    FileOutput::writePng(document_->pages[0], 150, path("page.png"));
+    EXPECT_EQ(QImage(path("page.png")).size(), QSize(1754, 1240));
+}
+
+TEST_F(OutputTest, ArchiveRoundTripGivesIdenticalPages) {
+    ReportArchive::write(*document_, path("report.raf"));
+    const Document reopened = ReportArchive::read(path("report.raf"));
+    EXPECT_EQ(reopened, *document_);
+    FileOutput::writePdf(reopened, path("reopened.pdf"));
+    FileOutput::writePdf(*document_, path("original.pdf"));
+    EXPECT_EQ(run(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path("reopened.pdf"), QStringLiteral("-")}),
+              run(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), path("original.pdf"), QStringLiteral("-")}));
+}
+
+TEST_F(OutputTest, ArchiveRefusesFilesThatAreNotWholeArchives) {
+    ReportArchive::write(*document_, path("whole.raf"));
+    QFile whole(path("whole.raf"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+
+    const std::vector<std::pair<const char*, QByteArray>> cases = {
+        {"empty", QByteArray()},
+        {"other file", QByteArray("%PDF-1.4 not an archive")},
+        {"cut short", bytes.left(bytes.size() / 2)},
+        {"trailing data", bytes + QByteArray("xx")},
+        {"unknown version", bytes.left(4) + QByteArray("\x00\x09", 2) + bytes.mid(6)},
+    };
+    for (const auto& [name, content] : cases) {
+        QFile file(path("damaged.raf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        EXPECT_THROW(ReportArchive::read(path("damaged.raf")), ReportError) << name;
+    }
+    EXPECT_THROW(ReportArchive::read(path("missing.raf")), ReportError);
+}
+
+// An archive whose one picture has the given header, followed by nothing.
+QByteArray archiveWithPictureHeader(QImage::Format format, qint32 width, qint32 height, quint32 colourCount) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x52414631) << quint16(1) << QStringLiteral("R10") << quint32(1) << quint32(format)
+        << width << height << colourCount;
+    return bytes;
+}
+
+// A damaged size is refused before memory of that size is taken.
+TEST_F(OutputTest, ArchiveRefusesPictureSizesTheFileCannotHold) {
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"colour table of 2^30 colours", archiveWithPictureHeader(QImage::Format_Indexed8, 1, 1, 1u << 30),
+         "colour table"},
+        {"16384 by 16384 pixels in a few bytes",
+         archiveWithPictureHeader(QImage::Format_RGB32, 16384, 16384, 0), "does not fit in the file"},
+    };
+    for (const Case& c : cases) {
+        QFile file(path("damaged.raf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        try {
+            ReportArchive::read(path("damaged.raf"));
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+}
+
+TEST(FileOutput, ProposesTheDefaultNamesInTheDocumentsFolder) {
+    EXPECT_TRUE(FileOutput::proposedPdfPath().endsWith(QStringLiteral("/Report.pdf")));
+    EXPECT_TRUE(FileOutput::proposedArchivePath().endsWith(QStringLiteral("/ReportArchive.raf")));
+}
+
+}  // namespace
+}  // namespace r10::report

@@ -1,0 +1,68 @@
+#include "platform/report/output/PrinterOutput.h"
+
+#include <gtest/gtest.h>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "platform/report/layout/Generator.h"
+#include "platform/report/template/ReportError.h"
+#include "tests/platform/report/SampleReport.h"
+
+namespace r10::report {
+namespace {
+
+QString pdfInfo(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct RangeCase {
+    int from;  // 0: all pages
+    int to;
+    const char* pages;
+};
+
+class PrinterOutputTest : public ::testing::TestWithParam<RangeCase> {};
+
+TEST_P(PrinterOutputTest, PrintsThePagesAskedForUnderTheDocumentName) {
+    testing::SampleReport sample(130);
+    sample.report().page.documentName = QStringLiteral("Registro");
+    const Document document = Generator(FormatSettings()).generate(sample.report());
+    ASSERT_EQ(document.pages.size(), 2u);
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("printed.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    if (GetParam().from > 0) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(GetParam().from, GetParam().to);
+    }
+    PrinterOutput::print(document, printer);
+
+    const QString info = pdfInfo(path);
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Registro"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+842 x 595 pts \\(A4\\)"))))
+        << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Pages:           ") + QString::fromLatin1(GetParam().pages)))
+        << info.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, PrinterOutputTest,
+                         ::testing::Values(RangeCase{0, 0, "2"}, RangeCase{2, 2, "1"}, RangeCase{1, 9, "2"}),
+                         [](const ::testing::TestParamInfo<RangeCase>& param) {
+                             return "From" + std::to_string(param.param.from) + "To" +
+                                    std::to_string(param.param.to);
+                         });
+
+TEST(PrinterOutput, RefusesAnEmptyReport) {
+    QPrinter printer;
+    EXPECT_THROW(PrinterOutput::print(Document{}, printer), ReportError);
+}
+
+}  // namespace
+}  // namespace r10::report
