@@ -7,7 +7,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libsqlite3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 poppler-utils xvfb clang-format
+    fonts-liberation2 poppler-utils xvfb clang-format git
     gcc-multilib qemu-user
 )
 
@@ -50,8 +50,17 @@ run_tests() { # dir
     QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
 }
 
+# Every C++ file as the project's .clang-format lays it out; the offending lines are listed.
+check_format() {
+    git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format --dry-run --Werror || {
+        echo "dev.sh: run clang-format -i on the files above" >&2
+        exit 1
+    }
+}
+
 cmd_test() {
     cmd_setup
+    check_format
     cmd_build
     run_tests build
     configure_and_build build-asan Debug -DR10_SANITIZE=ON

@@ -15,7 +15,8 @@ inline constexpr std::string_view DataHoraServidor = R"SQL(SELECT SYSDATE "Data"
 
 // Two lines.
 inline constexpr std::string_view LogotipoEmpresaLinha1 = "SELECT LOGOTIPO FROM QUIRA_FIS.EMPRESA";
-inline constexpr std::string_view LogotipoEmpresaLinha2 = " WHERE CODIGO_EMPRESA = QUIRA.PKG_QUIRA.GET_EMPRESA";
+inline constexpr std::string_view LogotipoEmpresaLinha2 =
+    " WHERE CODIGO_EMPRESA = QUIRA.PKG_QUIRA.GET_EMPRESA";
 
 // :Chave bound as an integer.
 inline constexpr std::string_view LimpaClausulaIn = "DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave";

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace plantdb::catalog {
 namespace {
 
@@ -17,7 +16,8 @@ bool equalsUpper(std::string_view upperName, std::string_view written) {
 
 const ColumnDef* TableDef::findColumn(std::string_view upperName) const {
     for (const auto& column : columns) {
-        if (column.name == upperName) return &column;
+        if (column.name == upperName)
+            return &column;
     }
     return nullptr;
 }
@@ -27,14 +27,16 @@ Catalog::Catalog(std::vector<TableDef> tables, std::vector<RoutineDef> routines)
 
 const TableDef* Catalog::findTable(std::string_view schema, std::string_view name) const {
     for (const auto& table : tables_) {
-        if (equalsUpper(table.schema, schema) && equalsUpper(table.name, name)) return &table;
+        if (equalsUpper(table.schema, schema) && equalsUpper(table.name, name))
+            return &table;
     }
     return nullptr;
 }
 
 const RoutineDef* Catalog::findRoutine(std::string_view qualifiedName) const {
     for (const auto& routine : routines_) {
-        if (equalsUpper(routine.qualifiedName, qualifiedName)) return &routine;
+        if (equalsUpper(routine.qualifiedName, qualifiedName))
+            return &routine;
     }
     return nullptr;
 }
