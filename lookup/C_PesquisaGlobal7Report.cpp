@@ -1,5 +1,6 @@
 #include "lookup/C_PesquisaGlobal7Report.h"
 
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -296,10 +297,12 @@ void TF_PesquisaGlobal7Report::B_LocalizaClick() {
             lines.append(statusLine(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
                                     chkInativos->isChecked()));
         }
+        KeptChecks kept = checkedRows();
         searchData.cdsMain->close();
         searchData.query->setSql(lines);
         searchData.query->paramByName(searchParameter()).setValue(search.value);
         searchData.cdsMain->open();
+        restoreChecks(std::move(kept));
         showCurrentRow();
     }
     if (!searchData.cdsMain->isEmpty() && !vAtualizandoCheck)
@@ -365,6 +368,46 @@ void TF_PesquisaGlobal7Report::setChecks(int (*newValue)(qint64 current)) {
     }
     searchData.cdsMain->moveTo(remembered);
     showCurrentRow();
+}
+
+KeptChecks TF_PesquisaGlobal7Report::checkedRows() const {
+    KeptChecks kept;
+    const data::ClientDataSet& rows = *searchData.cdsMain;
+    if (!parametrosPesquisa.utilizaMultiplasSelecao || !rows.isActive())
+        return kept;
+    const int sel = rows.fieldIndex(kSel);
+    if (sel < 0)
+        return kept;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (data::integerOf(rows.value(row, sel), kSel) == 1)
+            kept.remember(valuesBesideSel(row, sel));
+    }
+    return kept;
+}
+
+void TF_PesquisaGlobal7Report::restoreChecks(KeptChecks kept) {
+    data::ClientDataSet& rows = *searchData.cdsMain;
+    if (kept.isEmpty() || rows.isEmpty())
+        return;
+    const data::Field sel = rows.fieldByName(kSel);
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (kept.take(valuesBesideSel(row, sel.index()))) {
+            rows.moveTo(row);
+            rows.edit();
+            sel.setValue(1);
+            rows.post();
+        }
+    }
+    rows.first();
+}
+
+QVariantList TF_PesquisaGlobal7Report::valuesBesideSel(int row, int sel) const {
+    QVariantList values;
+    for (int field = 0; field < searchData.cdsMain->fieldCount(); ++field) {
+        if (field != sel)
+            values.append(searchData.cdsMain->value(row, field));
+    }
+    return values;
 }
 
 void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick() {

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QStringList>
 
+#include "lookup/KeptChecks.h"
 #include "lookup/SearchColumns.h"
 #include "lookup/SearchControls.h"
 #include "lookup/SearchData.h"
@@ -79,6 +80,9 @@ private:
     void PopupMenu2LocalizarClick();
 
     void setChecks(int (*newValue)(qint64 current));
+    KeptChecks checkedRows() const;
+    void restoreChecks(KeptChecks kept);
+    QVariantList valuesBesideSel(int row, int sel) const;
     void confirmSearch();
     void showCurrentRow();
     bool statusRowShown() const;

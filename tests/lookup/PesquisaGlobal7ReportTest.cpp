@@ -2,6 +2,8 @@
 // statements: scripted as a user would drive it, message boxes recorded.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +20,11 @@
 #include "platform/data/Query.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+
+// Readable lists in failure messages.
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
+}
 
 namespace r10::lookup {
 namespace {
@@ -262,6 +269,32 @@ TEST_F(PesquisaGlobal7ReportTest, TypedTextIsBoundNeverWrittenIntoTheStatement) 
     EXPECT_FALSE(text.contains(QStringLiteral("OR 1=1")));
     EXPECT_EQ(text.count(QStringLiteral(":P1")), 1);
     EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+// The user's checks are data: a new search keeps those of the rows it still lists, whichever status box
+// or search started it; a row the search leaves out loses its check.
+TEST_F(PesquisaGlobal7ReportTest, NewSearchKeepsTheChecksOfTheRowsStillListed) {
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            check(0);  // UE
+            check(2);  // MI
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            EXPECT_EQ(columnTexts(1), (QStringList{"UE", "CHN", "MI", "RUS"}));
+            EXPECT_EQ(checkedTexts(1), (QStringList{"UE", "MI"}));
+            check(3);  // RUS
+            control<QCheckBox>("chkAtivos")->setChecked(false);
+            EXPECT_EQ(checkedTexts(1), QStringList{"RUS"});
+            control<QCheckBox>("chkAtivos")->setChecked(true);
+            EXPECT_EQ(checkedTexts(1), QStringList{"RUS"});
+            check(0);                     // UE
+            search(QStringLiteral("u"));  // UE and RUS: stays open
+            EXPECT_EQ(checkedTexts(1), (QStringList{"UE", "RUS"}));
+            control<QToolButton>("B_OK")->click();
+        });
+    });
+    EXPECT_EQ(dialog.Open(), (QStringList{"UE", "RUS"}));
     EXPECT_TRUE(boxes.messages().empty());
 }
 
