@@ -116,7 +116,6 @@ void TF_PesquisaGlobal7Report::buildWindow() {
     window->addWidget(Panel1);
 
     cxGrid1 = controls.grid(*this, "cxGrid1", *gridModel);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The rows keep the statement's order until the user clicks a title.

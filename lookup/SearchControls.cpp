@@ -170,6 +170,7 @@ QTableView* SearchControls::grid(QDialog& dialog, const char* name, QAbstractIte
     table->setModel(&model);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setWordWrap(false);
     table->verticalHeader()->setDefaultSectionSize(rowHeight(*table));
     okEntry->setShortcutContext(Qt::WidgetShortcut);

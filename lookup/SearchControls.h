@@ -41,8 +41,8 @@ struct SearchControls {
     // Connects the controls to `handlers`, each run guarded in `dialog`.
     void connectHandlers(QDialog& dialog, const SearchHandlers& handlers) const;
 
-    // The dialog's grid `name` on `model` (not owned): read-only, one row selected at a time, one-line rows
-    // without word wrap; Enter in it confirms as "OK" does.
+    // The dialog's grid `name` on `model` (not owned): read-only, one whole row selected at a time, one-line
+    // rows without word wrap; Enter in it confirms as "OK" does.
     QTableView* grid(QDialog& dialog, const char* name, QAbstractItemModel& model) const;
 
     // Offers `fields` in the column box with entry `selected` chosen (-1: none), and chooses the

@@ -325,6 +325,7 @@ TEST_F(PesquisaGlobal7ReportTest, StatusBoxesFilterAndColourTheRows) {
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SelectedRowIsWhiteOnDarkBlue) {
+    EXPECT_EQ(grid()->selectionBehavior(), QAbstractItemView::SelectRows);
     const QPalette colours = grid()->palette();
     EXPECT_EQ(colours.color(QPalette::Active, QPalette::Highlight), QColor(10, 36, 106));
     EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight), QColor(10, 36, 106));

@@ -2,12 +2,15 @@
 // ordering by a column title, and what Open gives back.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 #include "LookupDatabase.h"
@@ -56,6 +59,32 @@ TEST_F(PesquisaGlobal7Test, RowidIsHiddenAndNotOfferedButCountsInThePositions) {
         });
     });
     EXPECT_EQ(dialog.Open(kDestinations, 1, 2, 4, pgStyle::pgWordSearch, QString()), QVariant(2));
+}
+
+// As in the multi-selection grid, the current row is highlighted as a whole, not one cell of it.
+TEST_F(PesquisaGlobal7Test, GridSelectsWholeRows) {
+    QModelIndexList onShow;
+    QModelIndexList afterClick;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            onShow = grid()->selectionModel()->selectedIndexes();
+            const QModelIndex cell = grid()->model()->index(2, 2);
+            QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(cell).center());
+            afterClick = grid()->selectionModel()->selectedIndexes();
+        });
+    });
+    dialog.Open(kDestinations, 2, 2, 3, pgStyle::pgWordSearch, QString());
+    const auto rowsOf = [](const QModelIndexList& cells) {
+        std::set<int> rows;
+        for (const QModelIndex& cell : cells)
+            rows.insert(cell.row());
+        return rows;
+    };
+    // ROWID, Destino, Descrição, ATIVO: every column of the row, the hidden ROWID included.
+    EXPECT_EQ(onShow.size(), 4);
+    EXPECT_EQ(rowsOf(onShow), std::set<int>{0});
+    EXPECT_EQ(afterClick.size(), 4);
+    EXPECT_EQ(rowsOf(afterClick), std::set<int>{2});
 }
 
 TEST_F(PesquisaGlobal7Test, DefaultFieldOnTheRowidLeavesNoColumnAndTheSearchFails) {
