@@ -37,8 +37,9 @@ void TF_PesquisaGlobal7::buildWindow() {
     auto* panel = new QHBoxLayout(Panel1);
     panel->setContentsMargins(2, 2, 2, 2);
     panel->setSpacing(2);
-    // The client area is narrower than the other dialog's: the case options take what the fields leave
-    // (a set minimum lets the column be narrower than its texts).
+    // The client area is 20 pixels narrower than the other dialog's: the case options take the 74 pixels
+    // the fields leave rather than 87 (the set minimum lets the column shrink). Their captions fit in that
+    // width in the design typeface's stand-in; in the general fallback typeface they would not.
     controls.caseOptions->setMinimumWidth(1);
     panel->addWidget(controls.ComboBox1, 0, Qt::AlignTop);
     panel->addWidget(controls.ComboBox2, 0, Qt::AlignTop);

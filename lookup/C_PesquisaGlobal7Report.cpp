@@ -89,10 +89,13 @@ void TF_PesquisaGlobal7Report::buildWindow() {
     QVBoxLayout* window = controls.windowColumn(*this);
     Panel1 = searchPanel(*this, 57);
     auto* panel = new QHBoxLayout(Panel1);
+    // The three fields, the case options and the gaps between them fill the designed 526 pixels exactly.
     panel->setContentsMargins(4, 2, 4, 2);
+    panel->setSpacing(3);
     auto* fields = new QVBoxLayout;
     fields->setSpacing(2);
     auto* fieldRow = new QHBoxLayout;
+    fieldRow->setSpacing(3);
     fieldRow->addWidget(controls.ComboBox1);
     fieldRow->addWidget(controls.ComboBox2);
     fieldRow->addWidget(controls.Word_Search);

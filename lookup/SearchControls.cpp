@@ -41,11 +41,7 @@ QToolButton* toolBarButton(QWidget* toolBar, const char* name, const QString& ca
 QRadioButton* caseOption(QWidget* column, const char* name, const QString& caption) {
     auto* radio = new QRadioButton(caption, column);
     radio->setObjectName(QLatin1String(name));
-    // Made at run time, not a literal: Qt's font cache keeps the name after the host unloads the plug-in.
-    QFont font(QString::fromLatin1("Tahoma"));
-    font.setPixelSize(9);
-    font.setBold(true);
-    radio->setFont(font);
+    radio->setFont(ui::tahomaFont(9, true));
     column->layout()->addWidget(radio);
     return radio;
 }

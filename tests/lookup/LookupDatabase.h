@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QToolButton>
@@ -49,6 +50,20 @@ protected:
     void search(const QString& text) {
         control<QLineEdit>("Word_Search")->setText(text);
         control<QToolButton>("B_Localiza")->click();
+    }
+
+    // Every caption of the shown dialog's buttons, boxes and options shows whole: the control is as wide as
+    // its caption asks and lies inside the window.
+    void expectCaptionsFit() {
+        for (const QAbstractButton* button : dialog.template findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_LE(button->sizeHint().width(), button->width());
+            const QRect inWindow(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog.rect().contains(inWindow))
+                << "right edge " << inWindow.right() << " in a window " << dialog.width() << " wide";
+        }
     }
 
     LookupDatabase database;

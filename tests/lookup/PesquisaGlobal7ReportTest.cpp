@@ -324,6 +324,17 @@ TEST_F(PesquisaGlobal7ReportTest, StatusBoxesFilterAndColourTheRows) {
     dialog.Open();
 }
 
+TEST_F(PesquisaGlobal7ReportTest, EveryCaptionFitsTheWindow) {
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(d.width(), 526);
+            expectCaptionsFit();
+        });
+    });
+    dialog.Open();
+}
+
 TEST_F(PesquisaGlobal7ReportTest, SelectedRowIsWhiteOnDarkBlue) {
     EXPECT_EQ(grid()->selectionBehavior(), QAbstractItemView::SelectRows);
     const QPalette colours = grid()->palette();

@@ -87,6 +87,17 @@ TEST_F(PesquisaGlobal7Test, GridSelectsWholeRows) {
     EXPECT_EQ(rowsOf(afterClick), std::set<int>{2});
 }
 
+// The window keeps its designed 506 pixels; the case options' column takes what the search fields leave.
+TEST_F(PesquisaGlobal7Test, EveryCaptionFitsTheWindow) {
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(d.width(), 506);
+            expectCaptionsFit();
+        });
+    });
+    dialog.Open(kDestinations, 2, 2, 3, pgStyle::pgWordSearch, QString());
+}
+
 TEST_F(PesquisaGlobal7Test, DefaultFieldOnTheRowidLeavesNoColumnAndTheSearchFails) {
     boxes.script([&](QDialog& d) {
         return answer(d, [&] {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+
 namespace r10::ui {
 namespace {
 
@@ -30,6 +32,16 @@ TEST(DesignFont, DesignFontIsTheDesignTypefaceAtTheGivenPointsAndWeight) {
         EXPECT_EQ(font.pointSize(), sized.points);
         EXPECT_EQ(font.bold(), sized.bold);
     }
+}
+
+TEST(DesignFont, TahomaFontHasTheDesignStandInAtTheGivenPixels) {
+    const QFont font = tahomaFont(9, true);
+    EXPECT_EQ(font.families(), (QStringList{"Tahoma", "Liberation Sans"}));
+    EXPECT_EQ(font.pixelSize(), 9);
+    EXPECT_TRUE(font.bold());
+    // Without Tahoma the stand-in draws, not the general fallback, which is much wider.
+    EXPECT_TRUE((QStringList{"Tahoma", "Liberation Sans"}).contains(QFontInfo(font).family()))
+        << QFontInfo(font).family().toStdString();
 }
 
 }  // namespace
