@@ -119,6 +119,8 @@ SearchControls::SearchControls(QDialog& dialog) {
         menuEntry(PopupMenu1, "cancelEntry", QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
     PopupMenu2 = new QMenu(&dialog);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    ui::useParentFont(*PopupMenu1);
+    ui::useParentFont(*PopupMenu2);
     searchBoxFindEntry = menuEntry(PopupMenu2, "searchBoxFindEntry", QStringLiteral("Localizar"),
                                    QKeySequence(Qt::Key_Return));
 

@@ -1,5 +1,7 @@
 #include "platform/ui/DesignFont.h"
 
+#include <QWidget>
+
 namespace r10::ui {
 namespace {
 
@@ -37,6 +39,10 @@ QFont tahomaFont(int pixels, bool bold) {
     font.setPixelSize(pixels);
     font.setBold(bold);
     return font;
+}
+
+void useParentFont(QWidget& window) {
+    window.setAttribute(Qt::WA_WindowPropagation);
 }
 
 }  // namespace r10::ui

@@ -6,8 +6,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -96,6 +98,14 @@ TEST_F(PesquisaGlobal7Test, EveryCaptionFitsTheWindow) {
         });
     });
     dialog.Open(kDestinations, 2, 2, 3, pgStyle::pgWordSearch, QString());
+}
+
+TEST_F(PesquisaGlobal7Test, ContextMenusDrawInTheWindowsFont) {
+    for (const char* name : {"PopupMenu1", "PopupMenu2"}) {
+        EXPECT_EQ(control<QMenu>(name)->font(), dialog.font()) << name;
+        EXPECT_EQ(QFontInfo(control<QMenu>(name)->font()).family(), QStringLiteral("Liberation Sans"))
+            << name;
+    }
 }
 
 TEST_F(PesquisaGlobal7Test, DefaultFieldOnTheRowidLeavesNoColumnAndTheSearchFails) {
