@@ -177,6 +177,8 @@ void TF_PesquisaGlobal7::cdsMainAfterOpen() {
         return;
     for (int i = 0; i < searchData.cdsMain->fieldCount(); ++i)
         DBGrid1->setColumnHidden(i, isHiddenColumn(searchData.cdsMain->field(i).name()));
+    // The grid makes its columns anew for every result, as wide as their texts, so no text is cut short.
+    DBGrid1->resizeColumnsToContents();
 }
 
 void TF_PesquisaGlobal7::reopen() {

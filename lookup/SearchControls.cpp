@@ -46,11 +46,18 @@ QRadioButton* caseOption(QWidget* column, const char* name, const QString& capti
     return radio;
 }
 
-QAction* menuEntry(QMenu* menu, const char* name, const QString& caption, const QKeySequence& shortcut) {
+QAction* menuEntry(QMenu* menu, const char* name, const QString& caption,
+                   const QList<QKeySequence>& shortcuts) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     return action;
+}
+
+// Enter, as the menus name it: both Enter keys act, and the keypad's comes first because the menu writes
+// the first key's name ("Enter"; the main key's is "Return").
+QList<QKeySequence> enterKeys() {
+    return {QKeySequence(Qt::Key_Enter), QKeySequence(Qt::Key_Return)};
 }
 
 // A grid row's height: one line of the grid's text with a little room.
@@ -112,17 +119,17 @@ SearchControls::SearchControls(QDialog& dialog) {
 
     PopupMenu1 = new QMenu(&dialog);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    findEntry = menuEntry(PopupMenu1, "findEntry", QStringLiteral("&Localizar"), QKeySequence(Qt::Key_F3));
+    findEntry = menuEntry(PopupMenu1, "findEntry", QStringLiteral("&Localizar"), {QKeySequence(Qt::Key_F3)});
     PopupMenu1->addSeparator();
-    okEntry = menuEntry(PopupMenu1, "okEntry", QStringLiteral("OK"), QKeySequence(Qt::Key_Return));
+    okEntry = menuEntry(PopupMenu1, "okEntry", QStringLiteral("OK"), enterKeys());
     cancelEntry =
-        menuEntry(PopupMenu1, "cancelEntry", QStringLiteral("Cancela"), QKeySequence(Qt::Key_Escape));
+        menuEntry(PopupMenu1, "cancelEntry", QStringLiteral("Cancela"), {QKeySequence(Qt::Key_Escape)});
     PopupMenu2 = new QMenu(&dialog);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     ui::useParentFont(*PopupMenu1);
     ui::useParentFont(*PopupMenu2);
-    searchBoxFindEntry = menuEntry(PopupMenu2, "searchBoxFindEntry", QStringLiteral("Localizar"),
-                                   QKeySequence(Qt::Key_Return));
+    searchBoxFindEntry =
+        menuEntry(PopupMenu2, "searchBoxFindEntry", QStringLiteral("Localizar"), enterKeys());
 
     // F3 runs the search anywhere in the window; Enter confirms from the grid (the dialog adds the "OK"
     // entry to it); Esc is the dialog's own cancel. Enter in the search box is the search box's.

@@ -108,6 +108,38 @@ TEST_F(PesquisaGlobal7Test, ContextMenusDrawInTheWindowsFont) {
     }
 }
 
+// The menus name their keys as the system's menus do: "Enter", not Qt's "Return".
+TEST_F(PesquisaGlobal7Test, ContextMenusNameTheirKeys) {
+    const auto entries = [&](const char* name) {
+        QStringList texts;
+        for (const QAction* action : control<QMenu>(name)->actions()) {
+            texts.append(action->isSeparator() ? QStringLiteral("-")
+                                               : action->text() + QLatin1Char(' ') +
+                                                     action->shortcut().toString(QKeySequence::NativeText));
+        }
+        return texts;
+    };
+    EXPECT_EQ(entries("PopupMenu1"), (QStringList{"&Localizar F3", "-", "OK Enter", "Cancela Esc"}));
+    EXPECT_EQ(entries("PopupMenu2"), QStringList{"Localizar Enter"});
+}
+
+// Every column is as wide as its texts, after the opening and after every search.
+TEST_F(PesquisaGlobal7Test, ColumnsAreAsWideAsTheirTexts) {
+    const auto expectWideEnough = [&] {
+        const QAbstractItemView* view = grid();
+        for (int column = 1; column < grid()->model()->columnCount(); ++column)
+            EXPECT_GE(grid()->columnWidth(column), view->sizeHintForColumn(column)) << column;
+    };
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            expectWideEnough();
+            search(QStringLiteral("u"));  // UE and RUS: stays open
+            expectWideEnough();
+        });
+    });
+    dialog.Open(kDestinations, 2, 3, 3, pgStyle::pgWordSearch, QString());
+}
+
 TEST_F(PesquisaGlobal7Test, DefaultFieldOnTheRowidLeavesNoColumnAndTheSearchFails) {
     boxes.script([&](QDialog& d) {
         return answer(d, [&] {
