@@ -291,6 +291,7 @@ void TCF_Preview7::buildToolBar() {
 
 void TCF_Preview7::buildPopupMenu() {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    ui::useParentFont(*PopupMenu1);
     const auto item = [this](const char* name, const QString& text, QKeySequence shortcut) {
         QAction* action = PopupMenu1->addAction(text);
         action->setObjectName(QLatin1String(name));

@@ -11,8 +11,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lookup/CamposPesquisa.h"
-#include "lookup/PesquisaStatements.h"
+#include "lookup/SearchColumns.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
 #include "platform/data/Query.h"
@@ -23,77 +22,78 @@
 
 namespace r10::lookup {
 TF_PesquisaGlobal7::TF_PesquisaGlobal7(data::Connection& connection, QWidget* parent)
-    : QDialog(parent), dados(*this, connection), controles(*this) {
+    : QDialog(parent), searchData(*this, connection), controls(*this) {
     setObjectName(QStringLiteral("F_PesquisaGlobal7"));
     setWindowTitle(QStringLiteral("Pesquisa "));
-    montaJanela();
-    ligaEventos();
+    buildWindow();
+    connectHandlers();
 }
 
 TF_PesquisaGlobal7::~TF_PesquisaGlobal7() = default;
 
-void TF_PesquisaGlobal7::montaJanela() {
-    QVBoxLayout* janela = controles.colunaJanela(*this);
-    Panel1 = painelPesquisa(*this, 54);
-    auto* painel = new QHBoxLayout(Panel1);
-    painel->setContentsMargins(2, 2, 2, 2);
-    painel->setSpacing(2);
-    // The client area is narrower than the other dialog's: the case options take what the fields leave
-    // (a set minimum lets the column be narrower than its texts).
-    controles.opcoesCaixa->setMinimumWidth(1);
-    painel->addWidget(controles.ComboBox1, 0, Qt::AlignTop);
-    painel->addWidget(controles.ComboBox2, 0, Qt::AlignTop);
-    painel->addWidget(controles.Word_Search, 0, Qt::AlignTop);
-    painel->addWidget(controles.opcoesCaixa, 1);
-    janela->addWidget(Panel1);
+void TF_PesquisaGlobal7::buildWindow() {
+    QVBoxLayout* window = controls.windowColumn(*this);
+    Panel1 = searchPanel(*this, 54);
+    auto* panel = new QHBoxLayout(Panel1);
+    panel->setContentsMargins(2, 2, 2, 2);
+    panel->setSpacing(2);
+    // The client area is 20 pixels narrower than the other dialog's: the case options take the 74 pixels
+    // the fields leave rather than 87 (the set minimum lets the column shrink). Their captions fit in that
+    // width in the design typeface's stand-in; in the general fallback typeface they would not.
+    controls.caseOptions->setMinimumWidth(1);
+    panel->addWidget(controls.ComboBox1, 0, Qt::AlignTop);
+    panel->addWidget(controls.ComboBox2, 0, Qt::AlignTop);
+    panel->addWidget(controls.Word_Search, 0, Qt::AlignTop);
+    panel->addWidget(controls.caseOptions, 1);
+    window->addWidget(Panel1);
 
-    DBGrid1 = controles.grade(*this, "DBGrid1", *dados.DataSource1);
+    DBGrid1 = controls.grid(*this, "DBGrid1", *searchData.DataSource1);
     DBGrid1->setTabKeyNavigation(true);
     DBGrid1->setShowGrid(true);
-    QHeaderView* titulos = DBGrid1->horizontalHeader();
-    QFont negrito = titulos->font();
-    negrito.setBold(true);
-    titulos->setFont(negrito);
-    titulos->setSectionsClickable(true);
-    titulos->setHighlightSections(true);
-    titulos->setSectionResizeMode(QHeaderView::Interactive);
-    janela->addWidget(DBGrid1, 1);
+    QHeaderView* titles = DBGrid1->horizontalHeader();
+    QFont bold = titles->font();
+    bold.setBold(true);
+    titles->setFont(bold);
+    titles->setSectionsClickable(true);
+    titles->setHighlightSections(true);
+    titles->setSectionResizeMode(QHeaderView::Interactive);
+    window->addWidget(DBGrid1, 1);
     resize(506, 360);
 }
 
-void TF_PesquisaGlobal7::ligaEventos() {
+void TF_PesquisaGlobal7::connectHandlers() {
     using ui::connectGuarded;
-    controles.liga(*this, {.localiza = [this] { B_LocalizaClick(); },
-                           .ok = [this] { B_OKClick(); },
-                           .cancela = [this] { B_CancelaClick(); },
-                           .textoMudou = [this] { Word_SearchChange(); },
-                           .localizaPeloMenu = [this] { PopupMenu2LocalizarClick(); }});
+    controls.connectHandlers(*this, {.find = [this] { B_LocalizaClick(); },
+                                     .ok = [this] { B_OKClick(); },
+                                     .cancel = [this] { B_CancelaClick(); },
+                                     .textChanged = [this] { Word_SearchChange(); },
+                                     .findFromMenu = [this] { PopupMenu2LocalizarClick(); }});
     connectGuarded(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1DblClick(); });
     connectGuarded(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-                   [this](int coluna) { DBGrid1TitleClick(coluna); });
-    connectGuarded(dados.cdsMain, &data::DataSet::rowsReset, this, [this] { cdsMainAfterOpen(); });
+                   [this](int column) { DBGrid1TitleClick(column); });
+    connectGuarded(searchData.cdsMain, &data::DataSet::rowsReset, this, [this] { cdsMainAfterOpen(); });
     connectGuarded(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                   [this](const QModelIndex& atual, const QModelIndex&) {
-                       if (atual.isValid())
-                           dados.cdsMain->moveTo(atual.row());
+                   [this](const QModelIndex& current, const QModelIndex&) {
+                       if (current.isValid())
+                           searchData.cdsMain->moveTo(current.row());
                    });
 }
 
 QVariant TF_PesquisaGlobal7::Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                   pgStyle Style, const QString& OrderField) {
-    const auto fecha = qScopeGuard([this] { dados.cdsMain->close(); });
-    dados.cdsMain->close();
-    dados.query->setSql(sqlBase(SQL, OrderField));
-    dados.cdsMain->open();
-    preparaPesquisa(DefaultField, DefaultOperator, Style);
-    mostraLinhaAtual();
+    const auto closeRows = qScopeGuard([this] { searchData.cdsMain->close(); });
+    searchData.cdsMain->close();
+    searchData.query->setSql(singleSelectionBase(SQL, OrderField));
+    searchData.cdsMain->open();
+    prepareSearch(DefaultField, DefaultOperator, Style);
+    showCurrentRow();
     if (ui::execModal(*this) != QDialog::Accepted)
         return {};
-    return dados.cdsMain->field(ResultField - 1).value();
+    return searchData.cdsMain->field(ResultField - 1).value();
 }
 
-CondicaoPesquisa TF_PesquisaGlobal7::Predicado(const QString& operador, const QString& valor) const {
-    return condicao(operador, valor);
+SearchCondition TF_PesquisaGlobal7::Predicado(const QString& operador, const QString& valor) const {
+    return searchCondition(operador, valor);
 }
 
 void TF_PesquisaGlobal7::showEvent(QShowEvent* event) {
@@ -102,22 +102,22 @@ void TF_PesquisaGlobal7::showEvent(QShowEvent* event) {
         ui::runGuarded(this, [this] { FormShow(); });
 }
 
-void TF_PesquisaGlobal7::preparaPesquisa(int DefaultField, int DefaultOperator, pgStyle Style) {
-    const bool pesquisa = Style == pgStyle::pgWordSearch;
-    controles.B_Localiza->setVisible(pesquisa);
-    Panel1->setVisible(pesquisa);
-    controles.Localizar1->setEnabled(pesquisa);
-    Tag = pesquisa ? 1 : 0;
-    if (!pesquisa)
+void TF_PesquisaGlobal7::prepareSearch(int DefaultField, int DefaultOperator, pgStyle Style) {
+    const bool wordSearch = Style == pgStyle::pgWordSearch;
+    controls.B_Localiza->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    controls.findEntry->setEnabled(wordSearch);
+    Tag = wordSearch ? 1 : 0;
+    if (!wordSearch)
         return;
-    const ListaCampos lista = listaCampos(dados.nomesCampos(), DefaultField);
-    controles.ofereceCampos(lista.nomes, lista.selecionado, DefaultOperator);
+    const SingleSelectionFields fields = singleSelectionFields(searchData.fieldNames(), DefaultField);
+    controls.offerFields(fields.names, fields.selected, DefaultOperator);
 }
 
 void TF_PesquisaGlobal7::FormShow() {
     if (Tag == 1) {
-        controles.Word_Search->setFocus();
-        controles.Word_Search->selectAll();
+        controls.Word_Search->setFocus();
+        controls.Word_Search->selectAll();
     } else {
         DBGrid1->setFocus();
     }
@@ -125,19 +125,19 @@ void TF_PesquisaGlobal7::FormShow() {
 
 void TF_PesquisaGlobal7::B_LocalizaClick() {
     {
-        const ui::HourglassCursor ampulheta;
-        QStringList linhas = dados.query->sql();
-        const LinhaPesquisa pesquisa = controles.linhaPesquisa();
-        trocaCondicao(linhas, pesquisa.linha);
-        dados.query->setSql(linhas);
-        dados.query->paramByName(parametroPesquisa()).setValue(pesquisa.valor);
-        reabre();
+        const ui::HourglassCursor hourglass;
+        QStringList lines = searchData.query->sql();
+        const SearchLine search = controls.searchLine();
+        replaceSearchLine(lines, search.line);
+        searchData.query->setSql(lines);
+        searchData.query->paramByName(searchParameter()).setValue(search.value);
+        reopen();
     }
-    if (dados.cdsMain->isEmpty())
+    if (searchData.cdsMain->isEmpty())
         return;
-    if (dados.cdsMain->recordCount() > 1) {
-        dados.cdsMain->first();
-        mostraLinhaAtual();
+    if (searchData.cdsMain->recordCount() > 1) {
+        searchData.cdsMain->first();
+        showCurrentRow();
         throw ui::QuietAbort();
     }
     B_OKClick();
@@ -152,19 +152,19 @@ void TF_PesquisaGlobal7::B_CancelaClick() {
 }
 
 void TF_PesquisaGlobal7::Word_SearchChange() {
-    controles.B_Localiza->setEnabled(!controles.Word_Search->text().isEmpty());
+    controls.B_Localiza->setEnabled(!controls.Word_Search->text().isEmpty());
 }
 
 void TF_PesquisaGlobal7::DBGrid1DblClick() {
     B_OKClick();
 }
 
-void TF_PesquisaGlobal7::DBGrid1TitleClick(int coluna) {
-    const ui::HourglassCursor ampulheta;
-    QStringList linhas = dados.query->sql();
-    trocaOrdem(linhas, dados.cdsMain->field(coluna).name());
-    dados.query->setSql(linhas);
-    reabre();
+void TF_PesquisaGlobal7::DBGrid1TitleClick(int column) {
+    const ui::HourglassCursor hourglass;
+    QStringList lines = searchData.query->sql();
+    replaceOrderLine(lines, searchData.cdsMain->field(column).name());
+    searchData.query->setSql(lines);
+    reopen();
 }
 
 void TF_PesquisaGlobal7::PopupMenu2LocalizarClick() {
@@ -173,23 +173,26 @@ void TF_PesquisaGlobal7::PopupMenu2LocalizarClick() {
 }
 
 void TF_PesquisaGlobal7::cdsMainAfterOpen() {
-    if (!dados.cdsMain->isActive())
+    if (!searchData.cdsMain->isActive())
         return;
-    for (int i = 0; i < dados.cdsMain->fieldCount(); ++i)
-        DBGrid1->setColumnHidden(i, colunaOculta(dados.cdsMain->field(i).name()));
+    for (int i = 0; i < searchData.cdsMain->fieldCount(); ++i)
+        DBGrid1->setColumnHidden(i, isHiddenColumn(searchData.cdsMain->field(i).name()));
+    // The grid makes its columns anew for every result, as wide as their texts, so no text is cut short.
+    DBGrid1->resizeColumnsToContents();
 }
 
-void TF_PesquisaGlobal7::reabre() {
-    dados.cdsMain->close();
-    dados.cdsMain->open();
-    mostraLinhaAtual();
+void TF_PesquisaGlobal7::reopen() {
+    searchData.cdsMain->close();
+    searchData.cdsMain->open();
+    showCurrentRow();
 }
 
-void TF_PesquisaGlobal7::mostraLinhaAtual() {
-    if (!dados.cdsMain->isActive() || dados.cdsMain->recNo() < 0)
+void TF_PesquisaGlobal7::showCurrentRow() {
+    if (!searchData.cdsMain->isActive() || searchData.cdsMain->recNo() < 0)
         return;
-    DBGrid1->setCurrentIndex(dados.DataSource1->index(
-        dados.cdsMain->recNo(), DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().column() : 0));
+    DBGrid1->setCurrentIndex(searchData.DataSource1->index(
+        searchData.cdsMain->recNo(),
+        DBGrid1->currentIndex().isValid() ? DBGrid1->currentIndex().column() : 0));
 }
 
 }  // namespace r10::lookup

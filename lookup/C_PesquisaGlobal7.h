@@ -6,9 +6,9 @@
 #include <QDialog>
 #include <QVariant>
 
-#include "lookup/ControlesPesquisa.h"
-#include "lookup/DadosPesquisa.h"
-#include "lookup/PesquisaSql.h"
+#include "lookup/SearchControls.h"
+#include "lookup/SearchData.h"
+#include "lookup/SearchSql.h"
 #include "lookup/TParametrosPesquisa.h"
 
 class QTableView;
@@ -38,15 +38,15 @@ public:
 
     // The condition that follows the column expression in the search line, with the value bound to its
     // parameter (never in the statement's text).
-    CondicaoPesquisa Predicado(const QString& operador, const QString& valor) const;
+    SearchCondition Predicado(const QString& operador, const QString& valor) const;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void montaJanela();
-    void ligaEventos();
-    void preparaPesquisa(int DefaultField, int DefaultOperator, pgStyle Style);
+    void buildWindow();
+    void connectHandlers();
+    void prepareSearch(int DefaultField, int DefaultOperator, pgStyle Style);
 
     void FormShow();
     void B_LocalizaClick();
@@ -54,15 +54,15 @@ private:
     void B_CancelaClick();
     void Word_SearchChange();
     void DBGrid1DblClick();
-    void DBGrid1TitleClick(int coluna);
+    void DBGrid1TitleClick(int column);
     void PopupMenu2LocalizarClick();
     void cdsMainAfterOpen();
 
-    void reabre();
-    void mostraLinhaAtual();
+    void reopen();
+    void showCurrentRow();
 
-    DadosPesquisa dados;
-    ControlesPesquisa controles;
+    SearchData searchData;
+    SearchControls controls;
     QWidget* Panel1;
     QTableView* DBGrid1;
 

@@ -1,5 +1,6 @@
 #include "lookup/C_PesquisaGlobal7Report.h"
 
+#include <utility>
 #include <vector>
 
 #include <QAction>
@@ -16,9 +17,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "lookup/GradePesquisaModel.h"
 #include "lookup/LookupError.h"
-#include "lookup/PesquisaStatements.h"
+#include "lookup/SearchGridModel.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
@@ -33,124 +33,126 @@
 namespace r10::lookup {
 namespace {
 
-constexpr int kLarguraColunaSelecao = 41;
-constexpr int kLarguraMinimaDados = 50;
+constexpr int kCheckColumnWidth = 41;
+constexpr int kFirstDataColumnMinWidth = 50;
 
 const QString kSel = QStringLiteral("SEL");
 
 // The selection buttons' glyphs: the platform's own check box in the given state.
-QIcon iconeMarca(QWidget& janela, QStyle::State estado) {
-    QPixmap imagem(16, 16);
-    imagem.fill(Qt::transparent);
-    QPainter pintor(&imagem);
-    QStyleOptionButton opcao;
-    opcao.initFrom(&janela);
-    opcao.rect = QRect(1, 1, 14, 14);
-    opcao.state = estado | QStyle::State_Enabled;
-    janela.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &opcao, &pintor, &janela);
-    return QIcon(imagem);
+QIcon checkGlyph(QWidget& window, QStyle::State state) {
+    QPixmap image(16, 16);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QStyleOptionButton option;
+    option.initFrom(&window);
+    option.rect = QRect(1, 1, 14, 14);
+    option.state = state | QStyle::State_Enabled;
+    window.style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, &window);
+    return QIcon(image);
 }
 
-QToolButton* botaoSelecao(QWidget* barra, const char* nome, const QString& dica, const QIcon& icone, int x) {
-    auto* botao = new QToolButton(barra);
-    botao->setObjectName(QLatin1String(nome));
-    botao->setToolTip(dica);
-    botao->setIcon(icone);
-    botao->setAutoRaise(true);
-    botao->setFixedSize(28, 27);
-    botao->move(x, -1);
-    return botao;
+QToolButton* selectionButton(QWidget* bar, const char* name, const QString& hint, const QIcon& icon, int x) {
+    auto* button = new QToolButton(bar);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    button->setIcon(icon);
+    button->setAutoRaise(true);
+    button->setFixedSize(28, 27);
+    button->move(x, -1);
+    return button;
 }
 
-int marcaTodos(qint64) {
+int checked(qint64) {
     return 1;
 }
-int desmarcaTodos(qint64) {
+int unchecked(qint64) {
     return 0;
 }
-int inverte(qint64 atual) {
-    return atual == 0 ? 1 : 0;
+int inverted(qint64 current) {
+    return current == 0 ? 1 : 0;
 }
 
 }  // namespace
 
 TF_PesquisaGlobal7Report::TF_PesquisaGlobal7Report(data::Connection& connection, QWidget* parent)
-    : QDialog(parent), dados(*this, connection), gradeModel(new GradePesquisaModel(this)), controles(*this) {
+    : QDialog(parent), searchData(*this, connection), gridModel(new SearchGridModel(this)), controls(*this) {
     setObjectName(QStringLiteral("F_PesquisaGlobal7Report"));
     setWindowTitle(QStringLiteral("Pesquisa "));
-    gradeModel->setSourceModel(dados.DataSource1);
-    montaJanela();
-    ligaEventos();
+    gridModel->setSourceModel(searchData.DataSource1);
+    buildWindow();
+    connectHandlers();
 }
 
 TF_PesquisaGlobal7Report::~TF_PesquisaGlobal7Report() = default;
 
-void TF_PesquisaGlobal7Report::montaJanela() {
-    QVBoxLayout* janela = controles.colunaJanela(*this);
-    Panel1 = painelPesquisa(*this, 57);
-    auto* painel = new QHBoxLayout(Panel1);
-    painel->setContentsMargins(4, 2, 4, 2);
-    auto* campos = new QVBoxLayout;
-    campos->setSpacing(2);
-    auto* linhaCampos = new QHBoxLayout;
-    linhaCampos->addWidget(controles.ComboBox1);
-    linhaCampos->addWidget(controles.ComboBox2);
-    linhaCampos->addWidget(controles.Word_Search);
-    linhaCampos->addStretch();
-    campos->addLayout(linhaCampos);
+void TF_PesquisaGlobal7Report::buildWindow() {
+    QVBoxLayout* window = controls.windowColumn(*this);
+    Panel1 = searchPanel(*this, 57);
+    auto* panel = new QHBoxLayout(Panel1);
+    // The three fields, the case options and the gaps between them fill the designed 526 pixels exactly.
+    panel->setContentsMargins(4, 2, 4, 2);
+    panel->setSpacing(3);
+    auto* fields = new QVBoxLayout;
+    fields->setSpacing(2);
+    auto* fieldRow = new QHBoxLayout;
+    fieldRow->setSpacing(3);
+    fieldRow->addWidget(controls.ComboBox1);
+    fieldRow->addWidget(controls.ComboBox2);
+    fieldRow->addWidget(controls.Word_Search);
+    fieldRow->addStretch();
+    fields->addLayout(fieldRow);
     pnlAtivo = new QWidget(Panel1);
     pnlAtivo->setObjectName(QStringLiteral("pnlAtivo"));
-    auto* situacao = new QHBoxLayout(pnlAtivo);
-    situacao->setContentsMargins(0, 0, 0, 0);
+    auto* statusRow = new QHBoxLayout(pnlAtivo);
+    statusRow->setContentsMargins(0, 0, 0, 0);
     chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
-    situacao->addWidget(chkAtivos);
-    situacao->addWidget(chkInativos);
-    situacao->addStretch();
-    campos->addWidget(pnlAtivo);
-    campos->addStretch();
-    painel->addLayout(campos, 1);
-    painel->addWidget(controles.opcoesCaixa);
-    janela->addWidget(Panel1);
+    statusRow->addWidget(chkAtivos);
+    statusRow->addWidget(chkInativos);
+    statusRow->addStretch();
+    fields->addWidget(pnlAtivo);
+    fields->addStretch();
+    panel->addLayout(fields, 1);
+    panel->addWidget(controls.caseOptions);
+    window->addWidget(Panel1);
 
-    cxGrid1 = controles.grade(*this, "cxGrid1", *gradeModel);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1 = controls.grid(*this, "cxGrid1", *gridModel);
     cxGrid1->verticalHeader()->hide();
     cxGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The rows keep the statement's order until the user clicks a title.
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
     cxGrid1->setSortingEnabled(true);
-    QPalette cores = cxGrid1->palette();
-    cores.setColor(QPalette::Highlight, QColor(10, 36, 106));
-    cores.setColor(QPalette::HighlightedText, Qt::white);
-    cxGrid1->setPalette(cores);
-    janela->addWidget(cxGrid1, 1);
+    QPalette colours = cxGrid1->palette();
+    colours.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    cxGrid1->setPalette(colours);
+    window->addWidget(cxGrid1, 1);
 
     pnlMultiplasSelecao = new QWidget(this);
     pnlMultiplasSelecao->setObjectName(QStringLiteral("pnlMultiplasSelecao"));
     pnlMultiplasSelecao->setFixedHeight(25);
     b_SelecionarTodos =
-        botaoSelecao(pnlMultiplasSelecao, "b_SelecionarTodos", QStringLiteral("Selecionar Todos"),
-                     iconeMarca(*this, QStyle::State_On), 2);
+        selectionButton(pnlMultiplasSelecao, "b_SelecionarTodos", QStringLiteral("Selecionar Todos"),
+                        checkGlyph(*this, QStyle::State_On), 2);
     b_DesmarcarTodos =
-        botaoSelecao(pnlMultiplasSelecao, "b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"),
-                     iconeMarca(*this, QStyle::State_Off), 30);
+        selectionButton(pnlMultiplasSelecao, "b_DesmarcarTodos", QStringLiteral("Desmarcar Todos"),
+                        checkGlyph(*this, QStyle::State_Off), 30);
     b_InverterSelecao =
-        botaoSelecao(pnlMultiplasSelecao, "b_InverterSelecao", QStringLiteral("Inverter Seleção"),
-                     iconeMarca(*this, QStyle::State_NoChange), 58);
-    janela->addWidget(pnlMultiplasSelecao);
+        selectionButton(pnlMultiplasSelecao, "b_InverterSelecao", QStringLiteral("Inverter Seleção"),
+                        checkGlyph(*this, QStyle::State_NoChange), 58);
+    window->addWidget(pnlMultiplasSelecao);
     resize(526, 380);
 }
 
-void TF_PesquisaGlobal7Report::ligaEventos() {
+void TF_PesquisaGlobal7Report::connectHandlers() {
     using ui::connectGuarded;
-    controles.liga(*this, {.localiza = [this] { B_LocalizaClick(); },
-                           .ok = [this] { B_OKClick(); },
-                           .cancela = [this] { B_CancelaClick(); },
-                           .textoMudou = [this] { Word_SearchChange(); },
-                           .localizaPeloMenu = [this] { PopupMenu2LocalizarClick(); }});
+    controls.connectHandlers(*this, {.find = [this] { B_LocalizaClick(); },
+                                     .ok = [this] { B_OKClick(); },
+                                     .cancel = [this] { B_CancelaClick(); },
+                                     .textChanged = [this] { Word_SearchChange(); },
+                                     .findFromMenu = [this] { PopupMenu2LocalizarClick(); }});
     connectGuarded(chkAtivos, &QCheckBox::toggled, this, [this] { chkAtivosClick(); });
     connectGuarded(chkInativos, &QCheckBox::toggled, this, [this] { chkAtivosClick(); });
     connectGuarded(b_SelecionarTodos, &QToolButton::clicked, this, [this] { b_SelecionarTodosClick(); });
@@ -158,32 +160,32 @@ void TF_PesquisaGlobal7Report::ligaEventos() {
     connectGuarded(b_InverterSelecao, &QToolButton::clicked, this, [this] { b_InverterSelecaoClick(); });
     connectGuarded(cxGrid1, &QAbstractItemView::doubleClicked, this,
                    [this] { cxGrid1DBTableView1DblClick(); });
-    connectGuarded(dados.cdsMain, &data::DataSet::rowsReset, this, [this] { ajustaColunas(); });
+    connectGuarded(searchData.cdsMain, &data::DataSet::rowsReset, this, [this] { fitColumns(); });
     connectGuarded(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-                   [this](const QModelIndex& atual, const QModelIndex&) {
-                       if (atual.isValid())
-                           dados.cdsMain->moveTo(gradeModel->mapToSource(atual).row());
+                   [this](const QModelIndex& current, const QModelIndex&) {
+                       if (current.isValid())
+                           searchData.cdsMain->moveTo(gridModel->mapToSource(current).row());
                    });
 }
 
 std::optional<QStringList> TF_PesquisaGlobal7Report::Open() {
-    std::optional<QStringList> lista;
+    std::optional<QStringList> list;
     try {
-        preparaGrade();
+        prepareGrid();
         if (ui::execModal(*this) == QDialog::Accepted)
-            lista = listaConfirmada();
+            list = confirmedList();
     } catch (const plantdb::DatabaseError&) {
         // By design a failing statement or grid answers nothing, without a message, as a cancel does.
     } catch (const data::DataError&) {
     } catch (const LookupError&) {
     }
-    dados.cdsMain->close();
+    searchData.cdsMain->close();
     LimpaParametros();
-    return lista;
+    return list;
 }
 
-CondicaoPesquisa TF_PesquisaGlobal7Report::Predicado(const QString& operador, const QString& valor) const {
-    return condicao(operador, valor);
+SearchCondition TF_PesquisaGlobal7Report::Predicado(const QString& operador, const QString& valor) const {
+    return searchCondition(operador, valor);
 }
 
 void TF_PesquisaGlobal7Report::LimpaParametros() {
@@ -197,123 +199,126 @@ void TF_PesquisaGlobal7Report::showEvent(QShowEvent* event) {
 }
 
 void TF_PesquisaGlobal7Report::MontaSqlBase() {
-    dados.cdsMain->close();
-    dados.query->setSql(sqlBaseReport(parametrosPesquisa.Sql));
-    dados.cdsMain->open();
+    searchData.cdsMain->close();
+    searchData.query->setSql(multiSelectionBase(parametrosPesquisa.Sql));
+    searchData.cdsMain->open();
 }
 
-void TF_PesquisaGlobal7Report::preparaGrade() {
-    const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
-    pnlMultiplasSelecao->setVisible(multipla);
-    parametrosPesquisa.nomeCampoAtivo = campoAtivo(parametrosPesquisa.Sql, parametrosPesquisa.nomeCampoAtivo);
-    pnlAtivo->setVisible(situacaoVisivel());
+void TF_PesquisaGlobal7Report::prepareGrid() {
+    const bool multiple = parametrosPesquisa.utilizaMultiplasSelecao;
+    pnlMultiplasSelecao->setVisible(multiple);
+    parametrosPesquisa.nomeCampoAtivo =
+        statusColumnName(parametrosPesquisa.Sql, parametrosPesquisa.nomeCampoAtivo);
+    pnlAtivo->setVisible(statusRowShown());
     MontaSqlBase();
-    controles.B_Localiza->setVisible(true);
+    controls.B_Localiza->setVisible(true);
     Panel1->setVisible(true);
-    controles.Localizar1->setEnabled(true);
+    controls.findEntry->setEnabled(true);
 
-    const QStringList campos = dados.nomesCampos();
-    grade = gradeReport(campos, parametrosPesquisa.nomeCampoAtivo, multipla);
-    dados.DataSource1->setCheckField(multipla && !campos.isEmpty() ? campos.first() : QString());
-    gradeModel->setColunas(multipla ? 0 : -1, situacaoVisivel() ? grade.campoAtivo : -1);
+    const QStringList fields = searchData.fieldNames();
+    gridColumns = multiSelectionColumns(fields, parametrosPesquisa.nomeCampoAtivo, multiple);
+    searchData.DataSource1->setCheckField(multiple && !fields.isEmpty() ? fields.first() : QString());
+    gridModel->setColumns(multiple ? 0 : -1, statusRowShown() ? gridColumns.statusField : -1);
     cxGrid1->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
-    ajustaColunas();
+    fitColumns();
 
-    controles.ofereceCampos(
-        grade.camposPesquisa,
-        entradaSelecionada(parametrosPesquisa.DefaultField.toInt(), grade.camposPesquisa.size()),
+    controls.offerFields(
+        gridColumns.searchable,
+        selectedEntry(parametrosPesquisa.DefaultField.toInt(), gridColumns.searchable.size()),
         parametrosPesquisa.DefaultOperator.toInt());
-    mostraLinhaAtual();
+    showCurrentRow();
 }
 
-void TF_PesquisaGlobal7Report::ajustaColunas() {
-    const int campos = static_cast<int>(grade.visivel.size());
-    if (!dados.cdsMain->isActive() || dados.cdsMain->fieldCount() != campos)
+void TF_PesquisaGlobal7Report::fitColumns() {
+    const int fields = static_cast<int>(gridColumns.visible.size());
+    if (!searchData.cdsMain->isActive() || searchData.cdsMain->fieldCount() != fields)
         return;
-    for (int i = 0; i < campos; ++i)
-        cxGrid1->setColumnHidden(i, !grade.visivel[static_cast<std::size_t>(i)]);
-    QHeaderView* titulos = cxGrid1->horizontalHeader();
-    titulos->setSectionResizeMode(grade.ajusteAoConteudo ? QHeaderView::Interactive : QHeaderView::Stretch);
-    const bool multipla = parametrosPesquisa.utilizaMultiplasSelecao;
-    if (grade.ajusteAoConteudo) {
+    for (int i = 0; i < fields; ++i)
+        cxGrid1->setColumnHidden(i, !gridColumns.visible[static_cast<std::size_t>(i)]);
+    QHeaderView* titles = cxGrid1->horizontalHeader();
+    titles->setSectionResizeMode(gridColumns.fitToContent ? QHeaderView::Interactive : QHeaderView::Stretch);
+    const bool multiple = parametrosPesquisa.utilizaMultiplasSelecao;
+    if (gridColumns.fitToContent) {
         cxGrid1->resizeColumnsToContents();
-        const int primeiraDados = multipla ? 1 : 0;
-        if (primeiraDados < campos && cxGrid1->columnWidth(primeiraDados) < kLarguraMinimaDados)
-            cxGrid1->setColumnWidth(primeiraDados, kLarguraMinimaDados);
+        const int firstData = multiple ? 1 : 0;
+        if (firstData < fields && cxGrid1->columnWidth(firstData) < kFirstDataColumnMinWidth)
+            cxGrid1->setColumnWidth(firstData, kFirstDataColumnMinWidth);
     }
-    if (multipla && campos > 0) {
-        titulos->setSectionResizeMode(0, QHeaderView::Fixed);
-        cxGrid1->setColumnWidth(0, kLarguraColunaSelecao);
+    if (multiple && fields > 0) {
+        titles->setSectionResizeMode(0, QHeaderView::Fixed);
+        cxGrid1->setColumnWidth(0, kCheckColumnWidth);
     }
 }
 
-QStringList TF_PesquisaGlobal7Report::listaConfirmada() {
-    QStringList lista;
-    const auto adiciona = [&](const QVariant& valor, const QString& campo) {
+QStringList TF_PesquisaGlobal7Report::confirmedList() {
+    QStringList list;
+    const auto add = [&](const QVariant& value, const QString& fieldName) {
         // A NULL has no text to hand back; the other rows still count.
-        if (valor.isValid())
-            lista.append(data::textOf(valor, campo));
+        if (value.isValid())
+            list.append(data::textOf(value, fieldName));
     };
     if (!parametrosPesquisa.utilizaMultiplasSelecao) {
-        const data::Field campo = dados.cdsMain->field(ResultField);
-        adiciona(campo.value(), campo.name());
-        return lista;
+        const data::Field field = searchData.cdsMain->field(ResultField);
+        add(field.value(), field.name());
+        return list;
     }
-    const data::Field campo = dados.cdsMain->field(ResultField + 1);
-    const int selecao = dados.cdsMain->fieldByName(kSel).index();
-    dados.cdsMain->first();
-    for (int linha = 0; linha < dados.cdsMain->recordCount(); ++linha) {
-        const bool marcada = data::integerOf(dados.cdsMain->value(linha, selecao), kSel) == 1;
-        if (dados.cdsMain->recordCount() == 1 || marcada)
-            adiciona(dados.cdsMain->value(linha, campo.index()), campo.name());
+    const data::Field field = searchData.cdsMain->field(ResultField + 1);
+    const int sel = searchData.cdsMain->fieldByName(kSel).index();
+    searchData.cdsMain->first();
+    for (int row = 0; row < searchData.cdsMain->recordCount(); ++row) {
+        const bool isChecked = data::integerOf(searchData.cdsMain->value(row, sel), kSel) == 1;
+        if (searchData.cdsMain->recordCount() == 1 || isChecked)
+            add(searchData.cdsMain->value(row, field.index()), field.name());
     }
-    return lista;
+    return list;
 }
 
 void TF_PesquisaGlobal7Report::FormShow() {
-    exibindo = true;
-    const auto fim = qScopeGuard([this] { exibindo = false; });
+    showing = true;
+    const auto shown = qScopeGuard([this] { showing = false; });
     vAtualizandoCheck = false;
     chkAtivos->setChecked(true);
     chkInativos->setChecked(false);
-    controles.Word_Search->setFocus();
-    controles.Word_Search->selectAll();
+    controls.Word_Search->setFocus();
+    controls.Word_Search->selectAll();
     B_LocalizaClick();
 }
 
 void TF_PesquisaGlobal7Report::B_LocalizaClick() {
-    if (situacaoVisivel() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
+    if (statusRowShown() && !chkAtivos->isChecked() && !chkInativos->isChecked()) {
         ui::showMessage(this, ui::MessageKind::Information,
                         QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     {
-        const ui::HourglassCursor ampulheta;
-        QStringList linhas = sqlBaseReport(parametrosPesquisa.Sql);
-        const LinhaPesquisa pesquisa = controles.linhaPesquisa();
-        trocaCondicao(linhas, pesquisa.linha);
-        if (situacaoVisivel()) {
-            linhas.append(linhaSituacao(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
-                                        chkInativos->isChecked()));
+        const ui::HourglassCursor hourglass;
+        QStringList lines = multiSelectionBase(parametrosPesquisa.Sql);
+        const SearchLine search = controls.searchLine();
+        replaceSearchLine(lines, search.line);
+        if (statusRowShown()) {
+            lines.append(statusLine(parametrosPesquisa.nomeCampoAtivo, chkAtivos->isChecked(),
+                                    chkInativos->isChecked()));
         }
-        dados.cdsMain->close();
-        dados.query->setSql(linhas);
-        dados.query->paramByName(parametroPesquisa()).setValue(pesquisa.valor);
-        dados.cdsMain->open();
-        mostraLinhaAtual();
+        KeptChecks kept = checkedRows();
+        searchData.cdsMain->close();
+        searchData.query->setSql(lines);
+        searchData.query->paramByName(searchParameter()).setValue(search.value);
+        searchData.cdsMain->open();
+        restoreChecks(std::move(kept));
+        showCurrentRow();
     }
-    if (!dados.cdsMain->isEmpty() && !vAtualizandoCheck)
-        confirmaPesquisa();
+    if (!searchData.cdsMain->isEmpty() && !vAtualizandoCheck)
+        confirmSearch();
 }
 
-void TF_PesquisaGlobal7Report::confirmaPesquisa() {
-    if (dados.cdsMain->recordCount() > 1) {
-        dados.cdsMain->first();
-        mostraLinhaAtual();
+void TF_PesquisaGlobal7Report::confirmSearch() {
+    if (searchData.cdsMain->recordCount() > 1) {
+        searchData.cdsMain->first();
+        showCurrentRow();
         throw ui::QuietAbort();
     }
     // The show's own search lists the rows; only a search the user starts picks the only row.
-    if (!exibindo)
+    if (!showing)
         B_OKClick();
 }
 
@@ -326,54 +331,94 @@ void TF_PesquisaGlobal7Report::B_CancelaClick() {
 }
 
 void TF_PesquisaGlobal7Report::Word_SearchChange() {
-    controles.B_Localiza->setEnabled(!controles.Word_Search->text().isEmpty());
+    controls.B_Localiza->setEnabled(!controls.Word_Search->text().isEmpty());
 }
 
 void TF_PesquisaGlobal7Report::chkAtivosClick() {
     vAtualizandoCheck = true;
-    const auto fim = qScopeGuard([this] { vAtualizandoCheck = false; });
+    const auto done = qScopeGuard([this] { vAtualizandoCheck = false; });
     B_LocalizaClick();
 }
 
 void TF_PesquisaGlobal7Report::b_SelecionarTodosClick() {
-    marcaLinhas(marcaTodos);
+    setChecks(checked);
 }
 
 void TF_PesquisaGlobal7Report::b_DesmarcarTodosClick() {
-    marcaLinhas(desmarcaTodos);
+    setChecks(unchecked);
 }
 
 void TF_PesquisaGlobal7Report::b_InverterSelecaoClick() {
-    marcaLinhas(inverte);
+    setChecks(inverted);
 }
 
-void TF_PesquisaGlobal7Report::marcaLinhas(int (*novoValor)(qint64 atual)) {
-    if (!dados.cdsMain->isActive() || dados.cdsMain->isEmpty())
+void TF_PesquisaGlobal7Report::setChecks(int (*newValue)(qint64 current)) {
+    if (!searchData.cdsMain->isActive() || searchData.cdsMain->isEmpty())
         return;
-    const int lembrada = dados.cdsMain->recNo();
+    const int remembered = searchData.cdsMain->recNo();
     // The rows in the grid's order, taken before the first change: a grid sorted on the check column
     // moves a row as soon as its mark changes.
-    std::vector<int> linhas;
-    for (int i = 0; i < gradeModel->rowCount(); ++i)
-        linhas.push_back(gradeModel->mapToSource(gradeModel->index(i, 0)).row());
-    const data::Field selecao = dados.cdsMain->fieldByName(kSel);
-    for (const int linha : linhas) {
-        dados.cdsMain->moveTo(linha);
-        dados.cdsMain->edit();
-        selecao.setValue(novoValor(selecao.asInteger()));
-        dados.cdsMain->post();
+    std::vector<int> rows;
+    for (int i = 0; i < gridModel->rowCount(); ++i)
+        rows.push_back(gridModel->mapToSource(gridModel->index(i, 0)).row());
+    const data::Field sel = searchData.cdsMain->fieldByName(kSel);
+    for (const int row : rows) {
+        searchData.cdsMain->moveTo(row);
+        searchData.cdsMain->edit();
+        sel.setValue(newValue(sel.asInteger()));
+        searchData.cdsMain->post();
     }
-    dados.cdsMain->moveTo(lembrada);
-    mostraLinhaAtual();
+    searchData.cdsMain->moveTo(remembered);
+    showCurrentRow();
+}
+
+KeptChecks TF_PesquisaGlobal7Report::checkedRows() const {
+    KeptChecks kept;
+    const data::ClientDataSet& rows = *searchData.cdsMain;
+    if (!parametrosPesquisa.utilizaMultiplasSelecao || !rows.isActive())
+        return kept;
+    const int sel = rows.fieldIndex(kSel);
+    if (sel < 0)
+        return kept;
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (data::integerOf(rows.value(row, sel), kSel) == 1)
+            kept.remember(valuesBesideSel(row, sel));
+    }
+    return kept;
+}
+
+void TF_PesquisaGlobal7Report::restoreChecks(KeptChecks kept) {
+    data::ClientDataSet& rows = *searchData.cdsMain;
+    if (kept.isEmpty() || rows.isEmpty())
+        return;
+    const data::Field sel = rows.fieldByName(kSel);
+    for (int row = 0; row < rows.recordCount(); ++row) {
+        if (kept.take(valuesBesideSel(row, sel.index()))) {
+            rows.moveTo(row);
+            rows.edit();
+            sel.setValue(1);
+            rows.post();
+        }
+    }
+    rows.first();
+}
+
+QVariantList TF_PesquisaGlobal7Report::valuesBesideSel(int row, int sel) const {
+    QVariantList values;
+    for (int field = 0; field < searchData.cdsMain->fieldCount(); ++field) {
+        if (field != sel)
+            values.append(searchData.cdsMain->value(row, field));
+    }
+    return values;
 }
 
 void TF_PesquisaGlobal7Report::cxGrid1DBTableView1DblClick() {
-    if (!dados.cdsMain->isActive() || dados.cdsMain->isEmpty())
+    if (!searchData.cdsMain->isActive() || searchData.cdsMain->isEmpty())
         return;
     if (parametrosPesquisa.utilizaMultiplasSelecao) {
-        dados.cdsMain->edit();
-        dados.cdsMain->fieldByName(kSel).setValue(1);
-        dados.cdsMain->post();
+        searchData.cdsMain->edit();
+        searchData.cdsMain->fieldByName(kSel).setValue(1);
+        searchData.cdsMain->post();
     }
     B_OKClick();
 }
@@ -383,15 +428,16 @@ void TF_PesquisaGlobal7Report::PopupMenu2LocalizarClick() {
     cxGrid1->setFocus();
 }
 
-void TF_PesquisaGlobal7Report::mostraLinhaAtual() {
-    if (!dados.cdsMain->isActive() || dados.cdsMain->recNo() < 0)
+void TF_PesquisaGlobal7Report::showCurrentRow() {
+    if (!searchData.cdsMain->isActive() || searchData.cdsMain->recNo() < 0)
         return;
-    const QModelIndex linha = gradeModel->mapFromSource(dados.DataSource1->index(dados.cdsMain->recNo(), 0));
+    const QModelIndex row =
+        gridModel->mapFromSource(searchData.DataSource1->index(searchData.cdsMain->recNo(), 0));
     cxGrid1->selectionModel()->setCurrentIndex(
-        linha, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        row, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-bool TF_PesquisaGlobal7Report::situacaoVisivel() const {
+bool TF_PesquisaGlobal7Report::statusRowShown() const {
     return !parametrosPesquisa.nomeCampoAtivo.isEmpty();
 }
 

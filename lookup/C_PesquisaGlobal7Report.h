@@ -9,10 +9,11 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "lookup/CamposPesquisa.h"
-#include "lookup/ControlesPesquisa.h"
-#include "lookup/DadosPesquisa.h"
-#include "lookup/PesquisaSql.h"
+#include "lookup/KeptChecks.h"
+#include "lookup/SearchColumns.h"
+#include "lookup/SearchControls.h"
+#include "lookup/SearchData.h"
+#include "lookup/SearchSql.h"
 #include "lookup/TParametrosPesquisa.h"
 
 class QCheckBox;
@@ -26,7 +27,7 @@ class Connection;
 
 namespace r10::lookup {
 
-class GradePesquisaModel;
+class SearchGridModel;
 
 class TF_PesquisaGlobal7Report : public QDialog {
     Q_OBJECT
@@ -50,7 +51,7 @@ public:
 
     // The condition that follows the column expression in the search line, with the value bound to its
     // parameter (never in the statement's text).
-    CondicaoPesquisa Predicado(const QString& operador, const QString& valor) const;
+    SearchCondition Predicado(const QString& operador, const QString& valor) const;
 
     // Puts `parametrosPesquisa` back at its reset values.
     void LimpaParametros();
@@ -59,12 +60,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void montaJanela();
-    void ligaEventos();
+    void buildWindow();
+    void connectHandlers();
     void MontaSqlBase();
-    void preparaGrade();
-    void ajustaColunas();
-    QStringList listaConfirmada();
+    void prepareGrid();
+    void fitColumns();
+    QStringList confirmedList();
 
     void FormShow();
     void B_LocalizaClick();
@@ -78,15 +79,18 @@ private:
     void cxGrid1DBTableView1DblClick();
     void PopupMenu2LocalizarClick();
 
-    void marcaLinhas(int (*novoValor)(qint64 atual));
-    void confirmaPesquisa();
-    void mostraLinhaAtual();
-    bool situacaoVisivel() const;
+    void setChecks(int (*newValue)(qint64 current));
+    KeptChecks checkedRows() const;
+    void restoreChecks(KeptChecks kept);
+    QVariantList valuesBesideSel(int row, int sel) const;
+    void confirmSearch();
+    void showCurrentRow();
+    bool statusRowShown() const;
 
-    DadosPesquisa dados;
-    GradePesquisaModel* gradeModel;
+    SearchData searchData;
+    SearchGridModel* gridModel;
 
-    ControlesPesquisa controles;
+    SearchControls controls;
     QWidget* Panel1;
     QWidget* pnlAtivo;
     QCheckBox* chkAtivos;
@@ -99,12 +103,12 @@ private:
 
     // The grid's columns for the statement of the running Open; set again on every reopen, as the grid
     // forgets them when its rows are replaced.
-    GradeReport grade;
+    MultiSelectionColumns gridColumns;
 
     // Set while a search started by a status box runs: such a search never confirms the dialog.
     bool vAtualizandoCheck = false;
     // Set while the dialog's show runs: its searches never confirm the dialog.
-    bool exibindo = false;
+    bool showing = false;
 };
 
 }  // namespace r10::lookup

@@ -1,6 +1,7 @@
 #include "plugin/LibraryObjects.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/FormatSettings.h"
@@ -10,6 +11,8 @@ namespace {
 
 std::unique_ptr<LibraryObjects> createLibraryObjects() {
     auto objects = std::make_unique<LibraryObjects>();
+    objects->qtTranslation =
+        std::make_unique<ui::QtTranslation>(ui::formLanguages(QLocale::system()), ui::qtTranslationsPath());
     objects->Global_Library = std::make_unique<core::TGlobal_Library>();
     auto& connection = objects->Global_Library->DBXConnection;
     objects->F_PesquisaGlobal7 = std::make_unique<lookup::TF_PesquisaGlobal7>(connection, nullptr);
@@ -50,6 +53,7 @@ public:
         objects_->F_PesquisaGlobal7.reset();
         objects_->F_PesquisaGlobal7Report.reset();
         objects_->Global_Library.reset();
+        objects_->qtTranslation.reset();
         objects_.reset();
     }
 

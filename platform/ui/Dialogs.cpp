@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QMessageBox>
 
+#include "platform/ui/DesignFont.h"
+
 namespace r10::ui {
 namespace {
 
@@ -24,6 +26,11 @@ public:
     void showMessage(QWidget* parent, MessageKind kind, const QString& text) override {
         // The caption is the application's name, as the workstation's own message boxes show it.
         QMessageBox box(iconOf(kind), QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+        // In the forms' typeface: the one of the window it opens over, the form font over none.
+        if (parent != nullptr)
+            useParentFont(box);
+        else
+            box.setFont(formFont());
         box.exec();
     }
     int execModal(QDialog& dialog) override { return dialog.exec(); }

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
@@ -158,6 +160,19 @@ TEST_F(PreviewTest, ControlsCarryTheirCaptionsHintsAndSizes) {
     }
     EXPECT_EQ(menu, (QStringList{s("Imprime Ctrl+P"), s("-"), s("Ir para página ... Ctrl+G"),
                                  s("Zoom Ctrl+Z"), s("-"), s("Sair Esc")}));
+}
+
+// The context menu draws in the window's own typeface and size, not in the application's.
+TEST_F(PreviewTest, ContextMenuDrawsInTheWindowsFont) {
+    execute();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(200, 200),
+                            preview.mapToGlobal(QPoint(200, 200)));
+    QCoreApplication::sendEvent(&preview, &click);
+    auto* menu = control<QMenu>("PopupMenu1");
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->font(), preview.font());
+    EXPECT_EQ(QFontInfo(menu->font()).family(), s("Liberation Sans"));
+    menu->hide();
 }
 
 TEST_F(PreviewTest, ExecuteAttachesTheReportAndShowsTheWindowMaximisedThroughTheModalService) {

@@ -23,13 +23,13 @@ LookupDatabase::LookupDatabase() : library_(configurationFor(fixture_)) {
     connection.open();
 }
 
-int responde(QDialog& dialogo, const std::function<void()>& acoes) {
-    dialogo.setResult(0);  // as a modal run starts
-    dialogo.show();
-    acoes();
-    if (dialogo.isVisible())
-        dialogo.reject();
-    return dialogo.result();
+int answer(QDialog& dialog, const std::function<void()>& actions) {
+    dialog.setResult(0);  // as a modal run starts
+    dialog.show();
+    actions();
+    if (dialog.isVisible())
+        dialog.reject();
+    return dialog.result();
 }
 
 }  // namespace r10::lookup::test

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QLineEdit>
 #include <QToolButton>
@@ -29,31 +30,45 @@ private:
     core::TGlobal_Library library_;
 };
 
-// A scripted answer for the modal dialog: shows it (so that its show runs), lets `acoes` work on it as
-// a user would, and closes it with Cancel when the actions left it open.
-int responde(QDialog& dialogo, const std::function<void()>& acoes);
+// A scripted answer for the modal dialog: shows it (so that its show runs), lets `actions` work on it
+// as a user would, and closes it with Cancel when the actions left it open.
+int answer(QDialog& dialog, const std::function<void()>& actions);
 
 // A lookup dialog on the database, its message boxes recorded and its modal runs scripted.
-template <typename Dialogo>
-class DialogoPesquisaTest : public testing::Test {
+template <typename Dialog>
+class LookupDialogTest : public testing::Test {
 protected:
-    // The dialog's control named `nome`; a missing one ends the test.
+    // The dialog's control named `name`; a missing one ends the test.
     template <typename T>
-    T* controle(const char* nome) {
-        T* encontrado = dialogo.template findChild<T*>(QLatin1String(nome));
-        if (encontrado == nullptr)
-            throw std::logic_error(nome);
-        return encontrado;
+    T* control(const char* name) {
+        T* found = dialog.template findChild<T*>(QLatin1String(name));
+        if (found == nullptr)
+            throw std::logic_error(name);
+        return found;
     }
-    // Types `texto` in the search box and clicks "&Localizar".
-    void pesquisa(const QString& texto) {
-        controle<QLineEdit>("Word_Search")->setText(texto);
-        controle<QToolButton>("B_Localiza")->click();
+    // Types `text` in the search box and clicks "&Localizar".
+    void search(const QString& text) {
+        control<QLineEdit>("Word_Search")->setText(text);
+        control<QToolButton>("B_Localiza")->click();
     }
 
-    LookupDatabase banco;
-    ui::RecordingDialogs caixas;
-    Dialogo dialogo{banco.connection(), nullptr};
+    // Every caption of the shown dialog's buttons, boxes and options shows whole: the control is as wide as
+    // its caption asks and lies inside the window.
+    void expectCaptionsFit() {
+        for (const QAbstractButton* button : dialog.template findChildren<QAbstractButton*>()) {
+            if (!button->isVisible() || button->text().isEmpty())
+                continue;
+            SCOPED_TRACE(button->objectName().toStdString());
+            EXPECT_LE(button->sizeHint().width(), button->width());
+            const QRect inWindow(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog.rect().contains(inWindow))
+                << "right edge " << inWindow.right() << " in a window " << dialog.width() << " wide";
+        }
+    }
+
+    LookupDatabase database;
+    ui::RecordingDialogs boxes;
+    Dialog dialog{database.connection(), nullptr};
 };
 
 }  // namespace r10::lookup::test

@@ -2,6 +2,8 @@
 // statements: scripted as a user would drive it, message boxes recorded.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,443 +21,488 @@
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
+// Readable lists in failure messages.
+inline void PrintTo(const QStringList& list, std::ostream* out) {
+    *out << '[' << list.join(QStringLiteral("|")).toStdString() << ']';
+}
+
 namespace r10::lookup {
 namespace {
 
-using test::responde;
+using test::answer;
 
-QString destinos() {
+QString destinations() {
     return QString::fromUtf8(ph_record::sql::PesquisaDestino.data(),
                              static_cast<qsizetype>(ph_record::sql::PesquisaDestino.size()));
 }
-QString lotes() {
+QString lots() {
     return QString::fromStdString(r10::test::lotPick("1", "05/12/2026"));
 }
-QString camaras() {
+QString chambers() {
     return QString::fromStdString(r10::test::chamberPick("1", "05/12/2026"));
 }
 
-const QString kMensagemSituacao = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
+const QString kStatusMessage = QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !");
 
-class PesquisaGlobal7ReportTest : public test::DialogoPesquisaTest<TF_PesquisaGlobal7Report> {
+class PesquisaGlobal7ReportTest : public test::LookupDialogTest<TF_PesquisaGlobal7Report> {
 protected:
-    QTableView* grade() { return controle<QTableView>("cxGrid1"); }
-    QAbstractItemModel* modelo() { return grade()->model(); }
+    QTableView* grid() { return control<QTableView>("cxGrid1"); }
+    QAbstractItemModel* model() { return grid()->model(); }
 
     // The texts of one grid column, top to bottom as the grid shows them.
-    QStringList coluna(int indice) {
-        QStringList textos;
-        for (int linha = 0; linha < modelo()->rowCount(); ++linha)
-            textos.append(modelo()->index(linha, indice).data().toString());
-        return textos;
+    QStringList columnTexts(int column) {
+        QStringList texts;
+        for (int row = 0; row < model()->rowCount(); ++row)
+            texts.append(model()->index(row, column).data().toString());
+        return texts;
     }
-    void marca(int linha) { modelo()->setData(modelo()->index(linha, 0), Qt::Checked, Qt::CheckStateRole); }
-    QStringList marcadas(int colunaTexto) {
-        QStringList textos;
-        for (int linha = 0; linha < modelo()->rowCount(); ++linha) {
-            if (modelo()->index(linha, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
-                textos.append(modelo()->index(linha, colunaTexto).data().toString());
+    void check(int row) { model()->setData(model()->index(row, 0), Qt::Checked, Qt::CheckStateRole); }
+    QStringList checkedTexts(int textColumn) {
+        QStringList texts;
+        for (int row = 0; row < model()->rowCount(); ++row) {
+            if (model()->index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked)
+                texts.append(model()->index(row, textColumn).data().toString());
         }
-        return textos;
+        return texts;
     }
-    QColor corTexto(int linha) {
-        return modelo()->index(linha, 1).data(Qt::ForegroundRole).value<QBrush>().color();
+    QColor textColour(int row) {
+        return model()->index(row, 1).data(Qt::ForegroundRole).value<QBrush>().color();
     }
-    void abre(const QString& sql, bool multipla = true) {
-        dialogo.parametrosPesquisa.Sql = sql;
-        dialogo.parametrosPesquisa.utilizaMultiplasSelecao = multipla;
+    void prepare(const QString& sql, bool multiple = true) {
+        dialog.parametrosPesquisa.Sql = sql;
+        dialog.parametrosPesquisa.utilizaMultiplasSelecao = multiple;
     }
 };
 
 TEST_F(PesquisaGlobal7ReportTest, DestinationPickShowsActiveRowsAndReturnsCheckedCodesInResultOrder) {
-    abre(destinos());
-    QStringList aoExibir;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
+    prepare(destinations());
+    QStringList onShow;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Pesquisa "));
-            EXPECT_TRUE(controle<QCheckBox>("chkAtivos")->isChecked());
-            EXPECT_FALSE(controle<QCheckBox>("chkInativos")->isChecked());
-            EXPECT_TRUE(controle<QWidget>("pnlAtivo")->isVisible());
-            EXPECT_TRUE(controle<QWidget>("pnlMultiplasSelecao")->isVisible());
-            EXPECT_EQ(controle<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Descrição"));
-            EXPECT_EQ(controle<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Contendo"));
-            aoExibir = coluna(1);
-            grade()->sortByColumn(1, Qt::DescendingOrder);  // UE, MI, CHN
-            marca(0);
-            marca(1);
-            controle<QToolButton>("B_OK")->click();
+            EXPECT_TRUE(control<QCheckBox>("chkAtivos")->isChecked());
+            EXPECT_FALSE(control<QCheckBox>("chkInativos")->isChecked());
+            EXPECT_TRUE(control<QWidget>("pnlAtivo")->isVisible());
+            EXPECT_TRUE(control<QWidget>("pnlMultiplasSelecao")->isVisible());
+            EXPECT_EQ(control<QComboBox>("ComboBox1")->currentText(), QStringLiteral("Descrição"));
+            EXPECT_EQ(control<QComboBox>("ComboBox2")->currentText(), QStringLiteral("Contendo"));
+            onShow = columnTexts(1);
+            grid()->sortByColumn(1, Qt::DescendingOrder);  // UE, MI, CHN
+            check(0);
+            check(1);
+            control<QToolButton>("B_OK")->click();
         });
     });
-    const std::optional<QStringList> lista = dialogo.Open();
-    EXPECT_EQ(aoExibir, (QStringList{"UE", "CHN", "MI"}));
-    ASSERT_TRUE(lista.has_value());
-    EXPECT_EQ(*lista, (QStringList{"UE", "MI"}));
-    EXPECT_TRUE(caixas.messages().empty());
+    const std::optional<QStringList> list = dialog.Open();
+    EXPECT_EQ(onShow, (QStringList{"UE", "CHN", "MI"}));
+    ASSERT_TRUE(list.has_value());
+    EXPECT_EQ(*list, (QStringList{"UE", "MI"}));
+    EXPECT_TRUE(boxes.messages().empty());
 }
 
 TEST_F(PesquisaGlobal7ReportTest, EveryOutcomeLeavesTheParametersReset) {
     const auto reset = [&] {
-        EXPECT_TRUE(dialogo.parametrosPesquisa.Sql.isEmpty());
-        EXPECT_FALSE(dialogo.parametrosPesquisa.utilizaMultiplasSelecao);
-        EXPECT_TRUE(dialogo.parametrosPesquisa.nomeCampoAtivo.isEmpty());
-        EXPECT_EQ(dialogo.parametrosPesquisa.ResultField, QVariant(1));
-        EXPECT_EQ(dialogo.parametrosPesquisa.DefaultField, QVariant(2));
-        EXPECT_EQ(dialogo.parametrosPesquisa.DefaultOperator, QVariant(3));
-        EXPECT_EQ(dialogo.parametrosPesquisa.Style, pgStyle::pgWordSearch);
+        EXPECT_TRUE(dialog.parametrosPesquisa.Sql.isEmpty());
+        EXPECT_FALSE(dialog.parametrosPesquisa.utilizaMultiplasSelecao);
+        EXPECT_TRUE(dialog.parametrosPesquisa.nomeCampoAtivo.isEmpty());
+        EXPECT_EQ(dialog.parametrosPesquisa.ResultField, QVariant(1));
+        EXPECT_EQ(dialog.parametrosPesquisa.DefaultField, QVariant(2));
+        EXPECT_EQ(dialog.parametrosPesquisa.DefaultOperator, QVariant(3));
+        EXPECT_EQ(dialog.parametrosPesquisa.Style, pgStyle::pgWordSearch);
     };
-    abre(destinos());
-    dialogo.parametrosPesquisa.DefaultField = 1;
-    caixas.script(
-        [&](QDialog& d) { return responde(d, [&] { controle<QToolButton>("B_Cancela")->click(); }); });
-    EXPECT_FALSE(dialogo.Open().has_value());
+    prepare(destinations());
+    dialog.parametrosPesquisa.DefaultField = 1;
+    boxes.script([&](QDialog& d) { return answer(d, [&] { control<QToolButton>("B_Cancela")->click(); }); });
+    EXPECT_FALSE(dialog.Open().has_value());
     reset();
 
-    abre(destinos());
-    caixas.script([&](QDialog& d) { return responde(d, [&] { controle<QToolButton>("B_OK")->click(); }); });
-    EXPECT_EQ(dialogo.Open(), QStringList());
+    prepare(destinations());
+    boxes.script([&](QDialog& d) { return answer(d, [&] { control<QToolButton>("B_OK")->click(); }); });
+    EXPECT_EQ(dialog.Open(), QStringList());
     reset();
 
-    abre(QStringLiteral("select 0 SEL, x from tabela_que_nao_existe"));
-    EXPECT_FALSE(dialogo.Open().has_value());
+    prepare(QStringLiteral("select 0 SEL, x from tabela_que_nao_existe"));
+    EXPECT_FALSE(dialog.Open().has_value());
     reset();
 }
 
 TEST_F(PesquisaGlobal7ReportTest, InvalidStatementOrTooManyColumnsGivesNothingAndNoMessage) {
     for (const char* sql :
-         {"select 0 SEL, d.sigla from quira_pec.tabela_inexistente d", "select 0 SEL, from dual",
+         {"select 0 SEL, d.code from quira_pec.tabela_inexistente d", "select 0 SEL, from dual",
           "select 0 SEL, 1 A, 2 B, 3 C, 4 D, 5 E, 6 F, 7 G, 8 H, 9 I, 10 J, 1 ATIVO from dual"}) {
-        abre(QString::fromUtf8(sql));
+        prepare(QString::fromUtf8(sql));
         // Nothing is scripted: the dialog must not open.
-        EXPECT_FALSE(dialogo.Open().has_value()) << sql;
-        EXPECT_TRUE(caixas.messages().empty()) << sql;
+        EXPECT_FALSE(dialog.Open().has_value()) << sql;
+        EXPECT_TRUE(boxes.messages().empty()) << sql;
     }
 }
 
 TEST_F(PesquisaGlobal7ReportTest, FirstSearchOnShowNeverConfirmsALaterOneDoes) {
-    controle<QLineEdit>("Word_Search")->setText(QStringLiteral("união"));
-    abre(destinos());
-    int linhasAoExibir = -1;
-    bool abertaAposExibir = false;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            linhasAoExibir = modelo()->rowCount();
-            abertaAposExibir = d.isVisible() && d.result() == 0;
-            pesquisa(QStringLiteral("china"));  // one row, not checked: confirms and is returned
+    control<QLineEdit>("Word_Search")->setText(QStringLiteral("união"));
+    prepare(destinations());
+    int rowsOnShow = -1;
+    bool openAfterShow = false;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            rowsOnShow = model()->rowCount();
+            openAfterShow = d.isVisible() && d.result() == 0;
+            search(QStringLiteral("china"));  // one row, not checked: confirms and is returned
         });
     });
-    const std::optional<QStringList> lista = dialogo.Open();
-    EXPECT_EQ(linhasAoExibir, 1);
-    EXPECT_TRUE(abertaAposExibir);
-    EXPECT_EQ(lista, QStringList{"CHN"});
+    const std::optional<QStringList> list = dialog.Open();
+    EXPECT_EQ(rowsOnShow, 1);
+    EXPECT_TRUE(openAfterShow);
+    EXPECT_EQ(list, QStringList{"CHN"});
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SearchWithSeveralRowsStaysOpenOnTheFirstRow) {
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            controle<QCheckBox>("chkInativos")->setChecked(true);
-            pesquisa(QStringLiteral("in"));  // CHINA, MERCADO INTERNO
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            search(QStringLiteral("in"));  // CHINA, MERCADO INTERNO
             EXPECT_TRUE(d.isVisible());
-            EXPECT_EQ(coluna(1), (QStringList{"CHN", "MI"}));
-            EXPECT_EQ(grade()->currentIndex().row(), 0);
+            EXPECT_EQ(columnTexts(1), (QStringList{"CHN", "MI"}));
+            EXPECT_EQ(grid()->currentIndex().row(), 0);
         });
     });
-    EXPECT_FALSE(dialogo.Open().has_value());
+    EXPECT_FALSE(dialog.Open().has_value());
 }
 
-struct CaixaCase {
-    const char* opcao;
-    const char* texto;
-    std::vector<const char*> siglas;
+struct CaseOptionCase {
+    const char* option;
+    const char* text;
+    std::vector<const char*> codes;
 };
 
-class CaixaReportTest : public PesquisaGlobal7ReportTest, public testing::WithParamInterface<CaixaCase> {};
+class CaseOptionReportTest : public PesquisaGlobal7ReportTest,
+                             public testing::WithParamInterface<CaseOptionCase> {};
 
-TEST_P(CaixaReportTest, CaseOptionsWithAccentedLetters) {
-    const CaixaCase& caso = GetParam();
-    controle<QRadioButton>(caso.opcao)->setChecked(true);
-    controle<QLineEdit>("Word_Search")->setText(QString::fromUtf8(caso.texto));
-    abre(destinos());
-    QStringList encontradas;
-    caixas.script([&](QDialog& d) { return responde(d, [&] { encontradas = coluna(1); }); });
-    dialogo.Open();
-    QStringList esperadas;
-    for (const char* sigla : caso.siglas)
-        esperadas.append(QString::fromUtf8(sigla));
-    EXPECT_EQ(encontradas, esperadas);
+TEST_P(CaseOptionReportTest, CaseOptionsWithAccentedLetters) {
+    const CaseOptionCase& c = GetParam();
+    control<QRadioButton>(c.option)->setChecked(true);
+    control<QLineEdit>("Word_Search")->setText(QString::fromUtf8(c.text));
+    prepare(destinations());
+    QStringList found;
+    boxes.script([&](QDialog& d) { return answer(d, [&] { found = columnTexts(1); }); });
+    dialog.Open();
+    QStringList expected;
+    for (const char* code : c.codes)
+        expected.append(QString::fromUtf8(code));
+    EXPECT_EQ(found, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Descricao, CaixaReportTest,
-                         testing::Values(CaixaCase{"RadioMaiuscula", "união eu", {"UE"}},
-                                         CaixaCase{"RadioMaiuscula", "UNIÃO EU", {"UE"}},
-                                         CaixaCase{"RadioMinuscula", "UNIÃO eu", {"UE"}},
-                                         CaixaCase{"RadioMinuscula", "mercado", {"MI"}},
-                                         CaixaCase{"RadioIdentico", "união", {}},
-                                         CaixaCase{"RadioIdentico", "União", {"UE"}},
-                                         CaixaCase{"RadioIdentico", "CHINA", {"CHN"}},
+INSTANTIATE_TEST_SUITE_P(Description, CaseOptionReportTest,
+                         testing::Values(CaseOptionCase{"RadioMaiuscula", "união eu", {"UE"}},
+                                         CaseOptionCase{"RadioMaiuscula", "UNIÃO EU", {"UE"}},
+                                         CaseOptionCase{"RadioMinuscula", "UNIÃO eu", {"UE"}},
+                                         CaseOptionCase{"RadioMinuscula", "mercado", {"MI"}},
+                                         CaseOptionCase{"RadioIdentico", "união", {}},
+                                         CaseOptionCase{"RadioIdentico", "União", {"UE"}},
+                                         CaseOptionCase{"RadioIdentico", "CHINA", {"CHN"}},
                                          // Blanks around the text are ignored.
-                                         CaixaCase{"RadioMaiuscula", "  china  ", {"CHN"}}));
+                                         CaseOptionCase{"RadioMaiuscula", "  china  ", {"CHN"}}));
 
-struct OperadorCase {
-    const char* pick;  // "destinos" or "camaras"
-    int campo;         // DefaultField
-    int operador;      // DefaultOperator
-    const char* texto;
-    std::vector<const char*> codigos;
+struct OperatorCase {
+    const char* pick;  // "destinations" or "chambers"
+    int defaultField;
+    int defaultOperator;
+    const char* text;
+    std::vector<const char*> codes;
 };
 
-class OperadorReportTest : public PesquisaGlobal7ReportTest,
-                           public testing::WithParamInterface<OperadorCase> {};
+class OperatorReportTest : public PesquisaGlobal7ReportTest,
+                           public testing::WithParamInterface<OperatorCase> {};
 
-TEST_P(OperadorReportTest, OperatorsOnTextAndNumberColumns) {
-    const OperadorCase& caso = GetParam();
-    controle<QRadioButton>("RadioIdentico")->setChecked(true);
-    controle<QLineEdit>("Word_Search")->setText(QString::fromUtf8(caso.texto));
-    abre(QString::fromUtf8(caso.pick) == QLatin1String("destinos") ? destinos() : camaras());
-    dialogo.parametrosPesquisa.DefaultField = caso.campo;
-    dialogo.parametrosPesquisa.DefaultOperator = caso.operador;
-    QStringList encontrados;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            controle<QCheckBox>("chkInativos")->setChecked(true);
-            encontrados = coluna(1);
+TEST_P(OperatorReportTest, OperatorsOnTextAndNumberColumns) {
+    const OperatorCase& c = GetParam();
+    control<QRadioButton>("RadioIdentico")->setChecked(true);
+    control<QLineEdit>("Word_Search")->setText(QString::fromUtf8(c.text));
+    prepare(QString::fromUtf8(c.pick) == QLatin1String("destinations") ? destinations() : chambers());
+    dialog.parametrosPesquisa.DefaultField = c.defaultField;
+    dialog.parametrosPesquisa.DefaultOperator = c.defaultOperator;
+    QStringList found;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            found = columnTexts(1);
         });
     });
-    dialogo.Open();
-    QStringList esperados;
-    for (const char* codigo : caso.codigos)
-        esperados.append(QString::fromUtf8(codigo));
-    EXPECT_EQ(encontrados, esperados);
-    EXPECT_TRUE(caixas.messages().empty());
+    dialog.Open();
+    QStringList expected;
+    for (const char* code : c.codes)
+        expected.append(QString::fromUtf8(code));
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(boxes.messages().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, OperadorReportTest,
+    Table, OperatorReportTest,
     testing::Values(
-        OperadorCase{"destinos", 1, 1, "C", {"CHN"}}, OperadorCase{"destinos", 1, 2, "I", {"MI"}},
-        OperadorCase{"destinos", 1, 3, "U", {"UE", "RUS"}}, OperadorCase{"destinos", 1, 4, "MI", {"MI"}},
-        OperadorCase{"destinos", 1, 5, "MI", {"CHN"}}, OperadorCase{"destinos", 1, 6, "MI", {"CHN", "MI"}},
-        OperadorCase{"destinos", 1, 7, "MI", {"UE", "RUS"}},
-        OperadorCase{"destinos", 1, 8, "RUS", {"UE", "RUS"}},
-        OperadorCase{"destinos", 1, 9, "UE", {"CHN", "MI", "RUS"}},
+        OperatorCase{"destinations", 1, 1, "C", {"CHN"}}, OperatorCase{"destinations", 1, 2, "I", {"MI"}},
+        OperatorCase{"destinations", 1, 3, "U", {"UE", "RUS"}},
+        OperatorCase{"destinations", 1, 4, "MI", {"MI"}}, OperatorCase{"destinations", 1, 5, "MI", {"CHN"}},
+        OperatorCase{"destinations", 1, 6, "MI", {"CHN", "MI"}},
+        OperatorCase{"destinations", 1, 7, "MI", {"UE", "RUS"}},
+        OperatorCase{"destinations", 1, 8, "RUS", {"UE", "RUS"}},
+        OperatorCase{"destinations", 1, 9, "UE", {"CHN", "MI", "RUS"}},
         // A user's wildcard keeps its meaning: "_" is any one letter.
-        OperadorCase{"destinos", 1, 1, "_H", {"CHN"}},
+        OperatorCase{"destinations", 1, 1, "_H", {"CHN"}},
         // Chamber codes are numbers; the typed value is compared as a number.
-        OperadorCase{"camaras", 1, 4, "2", {"2"}}, OperadorCase{"camaras", 1, 6, "2", {"1", "2"}},
-        OperadorCase{"camaras", 1, 9, "2", {"1", "3"}}, OperadorCase{"camaras", 1, 3, "", {"1", "2", "3"}}));
+        OperatorCase{"chambers", 1, 4, "2", {"2"}}, OperatorCase{"chambers", 1, 6, "2", {"1", "2"}},
+        OperatorCase{"chambers", 1, 9, "2", {"1", "3"}},
+        OperatorCase{"chambers", 1, 3, "", {"1", "2", "3"}}));
 
 TEST_F(PesquisaGlobal7ReportTest, TypedTextIsBoundNeverWrittenIntoTheStatement) {
-    const QString malicioso = QStringLiteral("x' OR 1=1 --");
-    abre(destinos());
-    QString texto;
-    int linhas = -1;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            pesquisa(malicioso);
-            texto = dialogo.findChild<data::Query*>(QStringLiteral("query"))->text();
-            linhas = modelo()->rowCount();
+    const QString malicious = QStringLiteral("x' OR 1=1 --");
+    prepare(destinations());
+    QString text;
+    int rows = -1;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            search(malicious);
+            text = dialog.findChild<data::Query*>(QStringLiteral("query"))->text();
+            rows = model()->rowCount();
         });
     });
-    dialogo.Open();
-    EXPECT_FALSE(texto.contains(QStringLiteral("OR 1=1")));
-    EXPECT_EQ(texto.count(QStringLiteral(":P1")), 1);
-    EXPECT_EQ(linhas, 0);
-    EXPECT_TRUE(caixas.messages().empty());
+    dialog.Open();
+    EXPECT_FALSE(text.contains(QStringLiteral("OR 1=1")));
+    EXPECT_EQ(text.count(QStringLiteral(":P1")), 1);
+    EXPECT_EQ(rows, 0);
+    EXPECT_TRUE(boxes.messages().empty());
+}
+
+// The user's checks are data: a new search keeps those of the rows it still lists, whichever status box
+// or search started it; a row the search leaves out loses its check.
+TEST_F(PesquisaGlobal7ReportTest, NewSearchKeepsTheChecksOfTheRowsStillListed) {
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            check(0);  // UE
+            check(2);  // MI
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            EXPECT_EQ(columnTexts(1), (QStringList{"UE", "CHN", "MI", "RUS"}));
+            EXPECT_EQ(checkedTexts(1), (QStringList{"UE", "MI"}));
+            check(3);  // RUS
+            control<QCheckBox>("chkAtivos")->setChecked(false);
+            EXPECT_EQ(checkedTexts(1), QStringList{"RUS"});
+            control<QCheckBox>("chkAtivos")->setChecked(true);
+            EXPECT_EQ(checkedTexts(1), QStringList{"RUS"});
+            check(0);                     // UE
+            search(QStringLiteral("u"));  // UE and RUS: stays open
+            EXPECT_EQ(checkedTexts(1), (QStringList{"UE", "RUS"}));
+            control<QToolButton>("B_OK")->click();
+        });
+    });
+    EXPECT_EQ(dialog.Open(), (QStringList{"UE", "RUS"}));
+    EXPECT_TRUE(boxes.messages().empty());
 }
 
 TEST_F(PesquisaGlobal7ReportTest, StatusBoxesFilterAndColourTheRows) {
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_EQ(corTexto(0), QColor(Qt::black));
-            controle<QCheckBox>("chkInativos")->setChecked(true);
-            EXPECT_EQ(coluna(1), (QStringList{"UE", "CHN", "MI", "RUS"}));
-            EXPECT_EQ(corTexto(2), QColor(Qt::black));
-            EXPECT_EQ(corTexto(3), QColor(Qt::red));
-            controle<QCheckBox>("chkAtivos")->setChecked(false);
-            EXPECT_EQ(coluna(1), QStringList{"RUS"});
-            EXPECT_EQ(corTexto(0), QColor(Qt::red));
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(textColour(0), QColor(Qt::black));
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            EXPECT_EQ(columnTexts(1), (QStringList{"UE", "CHN", "MI", "RUS"}));
+            EXPECT_EQ(textColour(2), QColor(Qt::black));
+            EXPECT_EQ(textColour(3), QColor(Qt::red));
+            control<QCheckBox>("chkAtivos")->setChecked(false);
+            EXPECT_EQ(columnTexts(1), QStringList{"RUS"});
+            EXPECT_EQ(textColour(0), QColor(Qt::red));
             // Unchecking the last one: the information box, and nothing else changes.
-            controle<QCheckBox>("chkInativos")->setChecked(false);
-            EXPECT_FALSE(controle<QCheckBox>("chkInativos")->isChecked());
-            EXPECT_EQ(coluna(1), QStringList{"RUS"});
-            ASSERT_EQ(caixas.messages().size(), 1u);
-            EXPECT_EQ(caixas.messages()[0],
-                      (ui::RecordedMessage{ui::MessageKind::Information, kMensagemSituacao}));
-            controle<QAction>("Localizar1")->trigger();
-            EXPECT_EQ(caixas.messages().size(), 2u);
+            control<QCheckBox>("chkInativos")->setChecked(false);
+            EXPECT_FALSE(control<QCheckBox>("chkInativos")->isChecked());
+            EXPECT_EQ(columnTexts(1), QStringList{"RUS"});
+            ASSERT_EQ(boxes.messages().size(), 1u);
+            EXPECT_EQ(boxes.messages()[0],
+                      (ui::RecordedMessage{ui::MessageKind::Information, kStatusMessage}));
+            control<QAction>("findEntry")->trigger();
+            EXPECT_EQ(boxes.messages().size(), 2u);
         });
     });
-    dialogo.Open();
+    dialog.Open();
+}
+
+TEST_F(PesquisaGlobal7ReportTest, EveryCaptionFitsTheWindow) {
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(d.width(), 526);
+            expectCaptionsFit();
+        });
+    });
+    dialog.Open();
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SelectedRowIsWhiteOnDarkBlue) {
-    const QPalette cores = grade()->palette();
-    EXPECT_EQ(cores.color(QPalette::Active, QPalette::Highlight), QColor(10, 36, 106));
-    EXPECT_EQ(cores.color(QPalette::Inactive, QPalette::Highlight), QColor(10, 36, 106));
-    EXPECT_EQ(cores.color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::white));
+    EXPECT_EQ(grid()->selectionBehavior(), QAbstractItemView::SelectRows);
+    const QPalette colours = grid()->palette();
+    EXPECT_EQ(colours.color(QPalette::Active, QPalette::Highlight), QColor(10, 36, 106));
+    EXPECT_EQ(colours.color(QPalette::Inactive, QPalette::Highlight), QColor(10, 36, 106));
+    EXPECT_EQ(colours.color(QPalette::Active, QPalette::HighlightedText), QColor(Qt::white));
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SelectionCommandsReachEveryRowOfASortedGrid) {
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            controle<QCheckBox>("chkInativos")->setChecked(true);
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            control<QCheckBox>("chkInativos")->setChecked(true);
             // Sorted on the check column itself: every change moves a row.
-            grade()->sortByColumn(0, Qt::AscendingOrder);
-            marca(3);
-            controle<QToolButton>("b_InverterSelecao")->click();
-            EXPECT_EQ(marcadas(1).size(), 3);
-            controle<QToolButton>("b_SelecionarTodos")->click();
-            EXPECT_EQ(marcadas(1).size(), 4);
-            controle<QToolButton>("b_DesmarcarTodos")->click();
-            EXPECT_TRUE(marcadas(1).isEmpty());
-            grade()->sortByColumn(1, Qt::DescendingOrder);  // UE RUS MI CHN
-            marca(1);
-            controle<QToolButton>("b_InverterSelecao")->click();
-            controle<QToolButton>("B_OK")->click();
+            grid()->sortByColumn(0, Qt::AscendingOrder);
+            check(3);
+            control<QToolButton>("b_InverterSelecao")->click();
+            EXPECT_EQ(checkedTexts(1).size(), 3);
+            control<QToolButton>("b_SelecionarTodos")->click();
+            EXPECT_EQ(checkedTexts(1).size(), 4);
+            control<QToolButton>("b_DesmarcarTodos")->click();
+            EXPECT_TRUE(checkedTexts(1).isEmpty());
+            grid()->sortByColumn(1, Qt::DescendingOrder);  // UE RUS MI CHN
+            check(1);
+            control<QToolButton>("b_InverterSelecao")->click();
+            control<QToolButton>("B_OK")->click();
         });
     });
-    EXPECT_EQ(dialogo.Open(), (QStringList{"UE", "CHN", "MI"}));
+    EXPECT_EQ(dialog.Open(), (QStringList{"UE", "CHN", "MI"}));
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SelectionCommandsOnAnEmptyResultDoNothing) {
-    controle<QLineEdit>("Word_Search")->setText(QStringLiteral("nada assim"));
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            for (const char* botao : {"b_SelecionarTodos", "b_DesmarcarTodos", "b_InverterSelecao"})
-                controle<QToolButton>(botao)->click();
-            controle<QToolButton>("B_OK")->click();
+    control<QLineEdit>("Word_Search")->setText(QStringLiteral("nada assim"));
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            for (const char* button : {"b_SelecionarTodos", "b_DesmarcarTodos", "b_InverterSelecao"})
+                control<QToolButton>(button)->click();
+            control<QToolButton>("B_OK")->click();
         });
     });
-    EXPECT_EQ(dialogo.Open(), QStringList());
-    EXPECT_TRUE(caixas.messages().empty());
+    EXPECT_EQ(dialog.Open(), QStringList());
+    EXPECT_TRUE(boxes.messages().empty());
 }
 
 TEST_F(PesquisaGlobal7ReportTest, DoubleClickChecksTheRowAndConfirms) {
-    abre(camaras());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_EQ(coluna(1), (QStringList{"1", "2"}));
-            marca(0);
-            const QModelIndex segunda = modelo()->index(1, 1);
-            grade()->setCurrentIndex(segunda);
-            emit grade()->doubleClicked(segunda);
+    prepare(chambers());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(columnTexts(1), (QStringList{"1", "2"}));
+            check(0);
+            const QModelIndex second = model()->index(1, 1);
+            grid()->setCurrentIndex(second);
+            emit grid()->doubleClicked(second);
         });
     });
-    EXPECT_EQ(dialogo.Open(), (QStringList{"1", "2"}));
+    EXPECT_EQ(dialog.Open(), (QStringList{"1", "2"}));
 }
 
 TEST_F(PesquisaGlobal7ReportTest, LotPickHasNoStatusRowAndSingleSelectionGivesTheCurrentRow) {
-    abre(lotes(), false);
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_FALSE(controle<QWidget>("pnlAtivo")->isVisible());
-            EXPECT_FALSE(controle<QWidget>("pnlMultiplasSelecao")->isVisible());
-            EXPECT_EQ(controle<QComboBox>("ComboBox1")->count(), 3);  // SEL is an ordinary column here
-            grade()->setCurrentIndex(modelo()->index(1, 1));
-            controle<QToolButton>("B_OK")->click();
+    prepare(lots(), false);
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_FALSE(control<QWidget>("pnlAtivo")->isVisible());
+            EXPECT_FALSE(control<QWidget>("pnlMultiplasSelecao")->isVisible());
+            EXPECT_EQ(control<QComboBox>("ComboBox1")->count(), 3);  // SEL is an ordinary column here
+            grid()->setCurrentIndex(model()->index(1, 1));
+            control<QToolButton>("B_OK")->click();
         });
     });
     // The first column: SEL itself in single selection.
-    EXPECT_EQ(dialogo.Open(), QStringList{"0"});
+    EXPECT_EQ(dialog.Open(), QStringList{"0"});
 
-    abre(lotes(), false);
-    dialogo.ResultField = 1;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            grade()->setCurrentIndex(modelo()->index(1, 1));
-            controle<QToolButton>("B_OK")->click();
+    prepare(lots(), false);
+    dialog.ResultField = 1;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            grid()->setCurrentIndex(model()->index(1, 1));
+            control<QToolButton>("B_OK")->click();
         });
     });
-    EXPECT_EQ(dialogo.Open(), QStringList{"2"});
+    EXPECT_EQ(dialog.Open(), QStringList{"2"});
 }
 
 TEST_F(PesquisaGlobal7ReportTest, ColumnsStretchUpToThreeNamesAndFitTheirContentFromFour) {
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_EQ(grade()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
-            EXPECT_TRUE(grade()->isColumnHidden(3));
-            EXPECT_EQ(grade()->columnWidth(0), 41);
-            EXPECT_TRUE(modelo()->headerData(0, Qt::Horizontal).toString().isEmpty());
-            EXPECT_EQ(modelo()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(grid()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Stretch);
+            EXPECT_TRUE(grid()->isColumnHidden(3));
+            EXPECT_EQ(grid()->columnWidth(0), 41);
+            EXPECT_TRUE(model()->headerData(0, Qt::Horizontal).toString().isEmpty());
+            EXPECT_EQ(model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Descrição"));
         });
     });
-    dialogo.Open();
-    abre(QStringLiteral(
-        "select 0 SEL, d.sigla \"Destino\", d.descricao, d.prioridade from quira_pec.destino_abate d"));
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_EQ(grade()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
-            EXPECT_GE(grade()->columnWidth(1), 50);
-            EXPECT_FALSE(grade()->isColumnHidden(3));
+    dialog.Open();
+    prepare(QStringLiteral(
+        "select 0 SEL, d.code \"Destino\", d.descricao, d.prioridade from quira_pec.destino_abate d"));
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(grid()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+            EXPECT_GE(grid()->columnWidth(1), 50);
+            EXPECT_FALSE(grid()->isColumnHidden(3));
         });
     });
-    dialogo.Open();
+    dialog.Open();
 }
 
 TEST_F(PesquisaGlobal7ReportTest, SearchFailureIsShownAndTheDialogStaysOpenWithAnEmptyGrid) {
-    abre(destinos());
-    dialogo.parametrosPesquisa.DefaultField = 5;  // no such searchable column: nothing selected
-    int linhas = -1;
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_EQ(controle<QComboBox>("ComboBox1")->currentIndex(), -1);
-            linhas = modelo()->rowCount();
-            pesquisa(QStringLiteral("x"));
+    prepare(destinations());
+    dialog.parametrosPesquisa.DefaultField = 5;  // no such searchable column: nothing selected
+    int rows = -1;
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_EQ(control<QComboBox>("ComboBox1")->currentIndex(), -1);
+            rows = model()->rowCount();
+            search(QStringLiteral("x"));
             EXPECT_TRUE(d.isVisible());
         });
     });
-    EXPECT_FALSE(dialogo.Open().has_value());
-    EXPECT_EQ(linhas, 0);
+    EXPECT_FALSE(dialog.Open().has_value());
+    EXPECT_EQ(rows, 0);
     // "Ativos" checked on show, the show's own search, then the user's.
-    ASSERT_EQ(caixas.messages().size(), 3u);
-    for (const ui::RecordedMessage& mensagem : caixas.messages())
-        EXPECT_EQ(mensagem.kind, ui::MessageKind::Error);
+    ASSERT_EQ(boxes.messages().size(), 3u);
+    for (const ui::RecordedMessage& message : boxes.messages())
+        EXPECT_EQ(message.kind, ui::MessageKind::Error);
 }
 
 TEST_F(PesquisaGlobal7ReportTest, MenuEntriesAndF3SearchEvenWithAnEmptySearchBox) {
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
-            EXPECT_FALSE(controle<QToolButton>("B_Localiza")->isEnabled());
-            controle<QCheckBox>("chkInativos")->setChecked(true);
-            controle<QAction>("Localizar1")->trigger();  // four rows: stays open
-            EXPECT_EQ(modelo()->rowCount(), 4);
-            controle<QLineEdit>("Word_Search")->setText(QStringLiteral("rus"));
-            EXPECT_TRUE(controle<QToolButton>("B_Localiza")->isEnabled());
-            controle<QAction>("Localizar2")->trigger();  // one row: confirms
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
+            EXPECT_FALSE(control<QToolButton>("B_Localiza")->isEnabled());
+            control<QCheckBox>("chkInativos")->setChecked(true);
+            control<QAction>("findEntry")->trigger();  // four rows: stays open
+            EXPECT_EQ(model()->rowCount(), 4);
+            control<QLineEdit>("Word_Search")->setText(QStringLiteral("rus"));
+            EXPECT_TRUE(control<QToolButton>("B_Localiza")->isEnabled());
+            control<QAction>("searchBoxFindEntry")->trigger();  // one row: confirms
         });
     });
-    EXPECT_EQ(dialogo.Open(), QStringList{"RUS"});
-    caixas.script([&](QDialog& d) { return responde(d, [&] { controle<QAction>("Cancela1")->trigger(); }); });
-    abre(destinos());
-    EXPECT_FALSE(dialogo.Open().has_value());
+    EXPECT_EQ(dialog.Open(), QStringList{"RUS"});
+    boxes.script([&](QDialog& d) { return answer(d, [&] { control<QAction>("cancelEntry")->trigger(); }); });
+    prepare(destinations());
+    EXPECT_FALSE(dialog.Open().has_value());
 }
 
 TEST_F(PesquisaGlobal7ReportTest, KeysF3AndEnterSearchAndEnterInTheGridConfirms) {
-    controle<QLineEdit>("Word_Search")->setText(QStringLiteral("china"));
-    abre(destinos());
-    caixas.script([&](QDialog& d) {
-        return responde(d, [&] {
+    control<QLineEdit>("Word_Search")->setText(QStringLiteral("china"));
+    prepare(destinations());
+    boxes.script([&](QDialog& d) {
+        return answer(d, [&] {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            auto* campo = controle<QLineEdit>("Word_Search");
-            campo->clear();
+            auto* field = control<QLineEdit>("Word_Search");
+            field->clear();
             QTest::keyClick(&d, Qt::Key_F3);  // with the search box empty too
-            EXPECT_EQ(coluna(1), (QStringList{"UE", "CHN", "MI"}));
-            campo->setText(QStringLiteral("in"));
-            QTest::keyClick(campo, Qt::Key_Return);  // two rows: stays open
-            EXPECT_EQ(coluna(1), (QStringList{"CHN", "MI"}));
-            grade()->setFocus();
-            QTest::keyClick(grade(), Qt::Key_Down);
-            QTest::keyClick(grade(), Qt::Key_Space);  // checks MI
-            QTest::keyClick(grade(), Qt::Key_Return);
+            EXPECT_EQ(columnTexts(1), (QStringList{"UE", "CHN", "MI"}));
+            field->setText(QStringLiteral("in"));
+            QTest::keyClick(field, Qt::Key_Return);  // two rows: stays open
+            EXPECT_EQ(columnTexts(1), (QStringList{"CHN", "MI"}));
+            grid()->setFocus();
+            QTest::keyClick(grid(), Qt::Key_Down);
+            QTest::keyClick(grid(), Qt::Key_Space);  // checks MI
+            QTest::keyClick(grid(), Qt::Key_Return);
         });
     });
-    EXPECT_EQ(dialogo.Open(), QStringList{"MI"});
+    EXPECT_EQ(dialog.Open(), QStringList{"MI"});
 }
 
 }  // namespace

@@ -14,10 +14,12 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -374,6 +376,25 @@ TEST_F(PlugInHost, SharedDialogsLiveFromTheFirstExportToLibExit) {
     QObject::connect(multiples[0], &QObject::destroyed, [&] { freed.push_back(multiple); });
     exports().LibExit();
     EXPECT_EQ(freed, (std::vector<std::string_view>{single, multiple}));
+}
+
+// Qt's own dialogs speak the forms' Portuguese from the first export on; the translation is installed
+// once, however many exports follow, since the one LibExit takes out leaves Qt in English again.
+TEST_F(PlugInHost, QtDialogsSpeakPortugueseFromTheFirstExportToLibExit) {
+    const auto cancelText = [] {
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        return buttons.button(QDialogButtonBox::Cancel)->text();
+    };
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
+    ASSERT_EQ(login(files().login()), std::nullopt);
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+    ASSERT_EQ(errorOf([&] { exports().SetEmpresa(2.0); }), std::nullopt);
+    ASSERT_EQ(openReport(0), std::nullopt);
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancelar"));
+
+    exports().LibExit();
+    EXPECT_EQ(cancelText(), QStringLiteral("Cancel"));
 }
 
 // Without a session the server's clock cannot be read: the error shows that a modeless call reads

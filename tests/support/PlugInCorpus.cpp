@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/SessionStatements.h"
-#include "lookup/PesquisaStatements.h"
+#include "lookup/SearchStatements.h"
 #include "reports/ph_record/R10Statements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
@@ -24,9 +24,9 @@ std::string concat(std::initializer_list<std::string_view> parts) {
 
 // The single-selection dialog after a search and a click on a column title.
 std::string singleSelectionSearch(const std::string& pick, const std::string& searchColumn) {
-    return lines({lookup::BaseInicio, pick, lookup::BaseFim, lookup::MarcadorWhere,
-                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::MarcadorOrderBy,
-                  concat({lookup::OrderByPrefixo, "\"", searchColumn, "\""})});
+    return lines({lookup::SingleSelectionStart, pick, lookup::SingleSelectionEnd, lookup::WhereMarker,
+                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::OrderByMarker,
+                  concat({lookup::OrderByPrefix, "\"", searchColumn, "\""})});
 }
 
 const std::vector<std::string> kOpeningColumns{"ID_HISTORICO_ABERTURA_CAMARA",
@@ -117,8 +117,8 @@ std::string detailAsRun(const std::string& openings, const std::string& chambers
 }
 
 std::string multiSelectionSearch(const std::string& pick, const std::string& searchColumn, bool activeOnly) {
-    return lines({lookup::BaseReportInicio, pick, lookup::BaseReportFim, lookup::MarcadorWhere,
-                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::MarcadorOrderBy,
+    return lines({lookup::MultiSelectionStart, pick, lookup::MultiSelectionEnd, lookup::WhereMarker,
+                  concat({"WHERE UPPER(\"", searchColumn, "\") LIKE :P1"}), lookup::OrderByMarker,
                   activeOnly ? " AND ATIVO = 1 " : ""});
 }
 
@@ -218,8 +218,8 @@ std::vector<PlugInStatement> plugInStatements() {
          {},
          {"CHAVE", "DADOS"}},
         {"MultiSelectionBase",
-         lines({lookup::BaseReportInicio, sql::PesquisaDestino, lookup::BaseReportFim, lookup::MarcadorWhere,
-                lookup::MarcadorOrderBy}),
+         lines({lookup::MultiSelectionStart, sql::PesquisaDestino, lookup::MultiSelectionEnd,
+                lookup::WhereMarker, lookup::OrderByMarker}),
          K::Query,
          destinationPick,
          {}},

@@ -2,7 +2,7 @@
 // a search line and the status line, the single-selection base with an ORDER BY line.
 #include <gtest/gtest.h>
 
-#include "lookup/PesquisaStatements.h"
+#include "lookup/SearchStatements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/support/PlantFixture.h"
@@ -34,8 +34,8 @@ TEST_P(MultipleSelection, SearchesTheWrappedStatement) {
     const auto& c = GetParam();
     const auto session = plant().openSession(1);
     const auto result =
-        session->execute(lines({lookup::BaseReportInicio, PesquisaDestino, lookup::BaseReportFim,
-                                lookup::MarcadorWhere, c.searchLine, lookup::MarcadorOrderBy, c.statusLine}),
+        session->execute(lines({lookup::MultiSelectionStart, PesquisaDestino, lookup::MultiSelectionEnd,
+                                lookup::WhereMarker, c.searchLine, lookup::OrderByMarker, c.statusLine}),
                          {{"VALOR", c.value}});
     EXPECT_EQ(columnNames(result), (std::vector<std::string>{"SEL", "Destino", "Descrição", "ATIVO"}));
     EXPECT_EQ(rowsOf(result, {"Destino"}), c.expected);
@@ -73,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Lookup, MultipleSelectionBaseRunsTheStatementUnchanged) {
     const auto session = plant().openSession(1);
     const auto result =
-        session->execute(lines({lookup::BaseReportInicio, PesquisaDestino, lookup::BaseReportFim,
-                                lookup::MarcadorWhere, lookup::MarcadorOrderBy}));
+        session->execute(lines({lookup::MultiSelectionStart, PesquisaDestino, lookup::MultiSelectionEnd,
+                                lookup::WhereMarker, lookup::OrderByMarker}));
     EXPECT_EQ(rowsOf(result, {"Destino"}), (Table{{"'UE'"}, {"'CHN'"}, {"'MI'"}, {"'RUS'"}}));
 }
 
@@ -93,15 +93,15 @@ TEST(Lookup, SingleSelectionOrdersByTheChosenColumn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orderLine + " " + c.searchLine);
-        std::string statement =
-            lines({lookup::BaseInicio, PesquisaDestino, lookup::BaseFim, lookup::MarcadorWhere});
+        std::string statement = lines(
+            {lookup::SingleSelectionStart, PesquisaDestino, lookup::SingleSelectionEnd, lookup::WhereMarker});
         plantdb::Parameters parameters;
         if (!c.searchLine.empty()) {
             statement = lines({statement, c.searchLine});
             parameters.push_back({"VALOR", c.value});
         }
         const auto result =
-            session->execute(lines({statement, lookup::MarcadorOrderBy, c.orderLine}), parameters);
+            session->execute(lines({statement, lookup::OrderByMarker, c.orderLine}), parameters);
         EXPECT_EQ(columnNames(result), (std::vector<std::string>{"SEL", "Destino", "Descrição", "ATIVO"}));
         EXPECT_EQ(rowsOf(result, {"Destino"}), c.expected);
     }

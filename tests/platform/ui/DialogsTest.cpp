@@ -1,11 +1,15 @@
 // The dialog service the plug-in runs with: a real message box and a real modal exec.
 #include "platform/ui/Dialogs.h"
 
+#include "platform/ui/DesignFont.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -18,6 +22,7 @@ struct ShownBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons standardButtons;
     qsizetype buttonCount = 0;
+    QString textFamily;  // the typeface the text draws in
 };
 
 // Reads the message box on screen and presses its OK button, once the box runs its own event loop.
@@ -28,8 +33,10 @@ void answerMessageBox(ShownBox& shown) {
             if (box == nullptr || !box->isVisible()) {
                 continue;
             }
-            shown = {box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
-                     box->buttons().size()};
+            const auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            shown = {box->windowTitle(),    box->text(),
+                     box->icon(),           box->standardButtons(),
+                     box->buttons().size(), label == nullptr ? QString() : QFontInfo(label->font()).family()};
             box->button(QMessageBox::Ok)->click();
         }
     });
@@ -55,6 +62,19 @@ TEST(WidgetDialogs, MessageBoxShowsTheTextExactlyWithOneOkButtonUnderTheApplicat
         EXPECT_EQ(shown.buttonCount, 1);
     }
     QApplication::setApplicationDisplayName(previousName);
+}
+
+// The plug-in's message boxes draw in its forms' typeface, not in the application's.
+TEST(WidgetDialogs, MessageBoxDrawsInTheFormsTypeface) {
+    QWidget form;
+    form.setFont(designFont(8, false));
+    for (QWidget* parent : {static_cast<QWidget*>(nullptr), &form}) {
+        ShownBox shown;
+        answerMessageBox(shown);
+        showMessage(parent, MessageKind::Information, QStringLiteral("Informe a data"));
+        EXPECT_EQ(shown.textFamily, QStringLiteral("Liberation Sans"))
+            << (parent == nullptr ? "" : "over a form");
+    }
 }
 
 TEST(WidgetDialogs, ModalExecReturnsTheDialogsResult) {

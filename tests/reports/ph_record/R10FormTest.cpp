@@ -17,7 +17,7 @@
 namespace r10::ph_record {
 namespace {
 
-using lookup::test::responde;
+using lookup::test::answer;
 using ui::MessageKind;
 using ui::RecordedMessage;
 
@@ -45,7 +45,7 @@ protected:
     // is in `pick`, then confirms (or cancels when nothing is to be picked).
     void answerPick(QStringList& offered, const QStringList& pick) {
         caixas.script([&offered, pick](QDialog& dialog) {
-            return responde(dialog, [&] {
+            return answer(dialog, [&] {
                 auto* grid = dialog.findChild<QTableView*>(QStringLiteral("cxGrid1"));
                 QAbstractItemModel* model = grid->model();
                 for (int row = 0; row < model->rowCount(); ++row) {
@@ -300,7 +300,7 @@ TEST_F(R10FormTest, ADayWithoutOpeningsSaysSoAndShowsNoPreview) {
 class R10FormRun : public R10FormTest {
 protected:
     void runAndClosePreview() {
-        caixas.script([](QDialog& preview) { return responde(preview, [] {}); });
+        caixas.script([](QDialog& preview) { return answer(preview, [] {}); });
         visualiza();
         EXPECT_EQ(caixas.pendingAnswers(), 0u);
     }

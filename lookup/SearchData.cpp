@@ -1,4 +1,4 @@
-#include "lookup/DadosPesquisa.h"
+#include "lookup/SearchData.h"
 
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataSetModel.h"
@@ -7,13 +7,13 @@
 
 namespace r10::lookup {
 
-DadosPesquisa::DadosPesquisa(QObject& dono, data::Connection& conexao)
-    : query(new data::Query(&dono)),
-      dspMain(new data::DataSetProvider(&dono)),
-      cdsMain(new data::ClientDataSet(&dono)),
-      DataSource1(new data::DataSetModel(cdsMain, &dono)) {
+SearchData::SearchData(QObject& owner, data::Connection& connection)
+    : query(new data::Query(&owner)),
+      dspMain(new data::DataSetProvider(&owner)),
+      cdsMain(new data::ClientDataSet(&owner)),
+      DataSource1(new data::DataSetModel(cdsMain, &owner)) {
     query->setObjectName(QStringLiteral("query"));
-    query->setConnection(&conexao);
+    query->setConnection(&connection);
     dspMain->setObjectName(QStringLiteral("dspMain"));
     dspMain->setDataSet(query);
     cdsMain->setObjectName(QStringLiteral("cdsMain"));
@@ -21,11 +21,11 @@ DadosPesquisa::DadosPesquisa(QObject& dono, data::Connection& conexao)
     DataSource1->setObjectName(QStringLiteral("DataSource1"));
 }
 
-QStringList DadosPesquisa::nomesCampos() const {
-    QStringList nomes;
-    for (const auto& campo : cdsMain->fields())
-        nomes.append(campo.name);
-    return nomes;
+QStringList SearchData::fieldNames() const {
+    QStringList names;
+    for (const auto& field : cdsMain->fields())
+        names.append(field.name);
+    return names;
 }
 
 }  // namespace r10::lookup

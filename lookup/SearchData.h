@@ -17,12 +17,12 @@ class Query;
 
 namespace r10::lookup {
 
-struct DadosPesquisa {
-    // `dono` owns the four objects (Qt parent); `conexao` is not owned and outlives them.
-    DadosPesquisa(QObject& dono, data::Connection& conexao);
+struct SearchData {
+    // `owner` owns the four objects (Qt parent); `connection` is not owned and outlives them.
+    SearchData(QObject& owner, data::Connection& connection);
 
     // The names of the open result's columns, in order.
-    QStringList nomesCampos() const;
+    QStringList fieldNames() const;
 
     data::Query* query;
     data::DataSetProvider* dspMain;

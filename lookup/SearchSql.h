@@ -10,60 +10,60 @@ namespace r10::lookup {
 
 // The operator list of the search, in the order of the operator box: "Iniciado", "Finalizado",
 // "Contendo", "=", "<", "<=", ">", ">=", "<>".
-const QStringList& operadoresPesquisa();
+const QStringList& searchOperators();
 
-// The case options of the search box.
-enum class OpcaoCaixa { Maiusculas, Minusculas, Identico };
+// The case options of the search box: "&Maiúsculas", "Mi&núsculas", "&Idêntico".
+enum class CaseOption { Upper, Lower, Exact };
 
 // A condition that follows the column expression, and the value bound to its parameter.
-struct CondicaoPesquisa {
-    QString texto;  // "LIKE :P1", "<= :P1", ...
-    QString valor;
-    bool operator==(const CondicaoPesquisa&) const = default;
+struct SearchCondition {
+    QString text;  // "LIKE :P1", "<= :P1", ...
+    QString value;
+    bool operator==(const SearchCondition&) const = default;
 };
 
 // The search line and the value bound to its parameter.
-struct LinhaPesquisa {
-    QString linha;  // WHERE UPPER("Descrição") LIKE :P1
-    QString valor;
-    bool operator==(const LinhaPesquisa&) const = default;
+struct SearchLine {
+    QString line;  // WHERE UPPER("Descrição") LIKE :P1
+    QString value;
+    bool operator==(const SearchLine&) const = default;
 };
 
 // The name of the search value's parameter, without the colon.
-QString parametroPesquisa();
+QString searchParameter();
 
 // A column name as a double-quoted identifier, double quotes inside it doubled.
-QString identificador(const QString& nome);
+QString quotedIdentifier(const QString& name);
 
 // The condition for one operator of the list on the value without its outer blanks. The three LIKE
 // operators add the percent signs to the value; a percent sign or underscore the user typed keeps its
 // LIKE meaning. Any other text is refused (LookupError): it would go into the statement's text.
-CondicaoPesquisa condicao(const QString& operador, const QString& valor);
+SearchCondition searchCondition(const QString& searchOperator, const QString& value);
 
-// The search line on `coluna`: UPPER or LOWER around the column with the value turned to that case
+// The search line on `column`: UPPER or LOWER around the column with the value turned to that case
 // letter by letter (accented letters included), or the bare column and the value as typed.
-LinhaPesquisa linhaPesquisa(const QString& coluna, OpcaoCaixa opcao, const QString& operador,
-                            const QString& texto);
+SearchLine searchLine(const QString& column, CaseOption option, const QString& searchOperator,
+                      const QString& text);
 
 // The multi-selection dialog's base text: "SELECT T.*  FROM (", the statement, ") T " and the markers.
-QStringList sqlBaseReport(const QString& sql);
+QStringList multiSelectionBase(const QString& statement);
 // The single-selection dialog's base text: "SELECT * FROM (", the statement, ")", the markers and,
 // when `orderField` is not blank, the order line on that column.
-QStringList sqlBase(const QString& sql, const QString& orderField);
+QStringList singleSelectionBase(const QString& statement, const QString& orderField);
 
-// Puts `linha` right after the WHERE marker, replacing the lines an earlier search put between the
+// Puts `line` right after the WHERE marker, replacing the lines an earlier search put between the
 // markers. The markers are found as the last lines that contain them (line 0 when missing).
-void trocaCondicao(QStringList& linhas, const QString& linha);
+void replaceSearchLine(QStringList& lines, const QString& line);
 
-// Replaces the last ORDER BY marker and every line after it by the marker and an order line on `coluna`.
-void trocaOrdem(QStringList& linhas, const QString& coluna);
+// Replaces the last ORDER BY marker and every line after it by the marker and an order line on `column`.
+void replaceOrderLine(QStringList& lines, const QString& column);
 
-// The status filter line: " AND <campo> = 1 " with only the active rows asked for, " AND <campo> = 0 "
+// The status filter line: " AND <column> = 1 " with only the active rows asked for, " AND <column> = 0 "
 // with only the inactive ones, an empty line with both.
-QString linhaSituacao(const QString& campoAtivo, bool ativos, bool inativos);
+QString statusLine(const QString& statusColumn, bool active, bool inactive);
 
 // The status column's name: `nomeCampoAtivo` when given, else "ATIVO" when the statement holds those
 // letters in any case anywhere, else empty (no status filter).
-QString campoAtivo(const QString& sql, const QString& nomeCampoAtivo);
+QString statusColumnName(const QString& statement, const QString& nomeCampoAtivo);
 
 }  // namespace r10::lookup

@@ -8,23 +8,23 @@
 
 namespace r10::lookup {
 
-class GradePesquisaModel : public QSortFilterProxyModel {
+class SearchGridModel : public QSortFilterProxyModel {
     Q_OBJECT
 
 public:
-    explicit GradePesquisaModel(QObject* parent = nullptr);
+    explicit SearchGridModel(QObject* parent = nullptr);
 
     // The source column of the check box (-1: none) and of the status value (-1: rows never red).
-    void setColunas(int colunaSelecao, int colunaAtivo);
+    void setColumns(int checkColumn, int statusColumn);
 
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    bool inativa(int linhaFonte) const;
+    bool isInactive(int sourceRow) const;
 
-    int colunaSelecao_ = -1;
-    int colunaAtivo_ = -1;
+    int checkColumn_ = -1;
+    int statusColumn_ = -1;
 };
 
 }  // namespace r10::lookup
