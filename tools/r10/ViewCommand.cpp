@@ -6,6 +6,7 @@
 #include "framework/U_Preview7.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/QtTranslation.h"
 
 namespace r10::tools {
 namespace {
@@ -34,6 +35,8 @@ int runView(Arguments arguments) {
     report::Document document = report::ReportArchive::read(path);
     requireDisplay();
     ui::ensureApplication();
+    // The print dialog speaks the preview's Portuguese, as it does inside the plug-in.
+    const ui::QtTranslation qtTranslation(ui::formLanguages(QLocale::system()), ui::qtTranslationsPath());
     framework::TCF_Preview7 preview;
     preview.ExecuteDocument(std::move(document));
     return 0;
