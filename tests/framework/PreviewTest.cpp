@@ -19,6 +19,7 @@
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::framework {
 namespace {
@@ -222,6 +223,21 @@ struct ZoomCase {
     int percentage;  // 0: set by the window's size
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+    *out << "item " << c.item << ", ";
+    switch (c.setting) {
+        case ZoomSetting::PageWidth:
+            *out << "page width";
+            break;
+        case ZoomSetting::WholePage:
+            *out << "whole page";
+            break;
+        case ZoomSetting::Percentage:
+            *out << c.percentage << " percent";
+            break;
+    }
+}
+
 class PreviewZoomTest : public PreviewTest, public testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(PreviewZoomTest, ZoomItemSetsTheViewerAndReturnsToThePageField) {
@@ -243,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoomCase{4, ZoomSetting::Percentage, 25}, ZoomCase{5, ZoomSetting::Percentage, 50},
                     ZoomCase{6, ZoomSetting::Percentage, 75}, ZoomCase{7, ZoomSetting::Percentage, 100},
                     ZoomCase{8, ZoomSetting::Percentage, 150}),
-    [](const testing::TestParamInfo<ZoomCase>& param) { return "Item" + std::to_string(param.param.item); });
+    r10::test::RowName());
 
 TEST_F(PreviewTest, OpeningSelectsPageWidthWithoutRunningTheZoomHandler) {
     execute();
@@ -330,6 +346,10 @@ struct KeyCase {
     int horizontal;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PreviewKeyTest : public PreviewTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(PreviewKeyTest, MovesThroughThePagesAndScrollsTheViewer) {
@@ -379,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpScrollsOneStep", Qt::Key_Up, kNone, 2, 300, 2, 280, 100},
         KeyCase{"DownScrollsOneStep", Qt::Key_Down, kNone, 2, 300, 2, 320, 100},
         KeyCase{"ShiftDownScrollsOneStep", Qt::Key_Down, Qt::ShiftModifier, 2, 300, 2, 320, 100}),
-    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::framework

@@ -3,6 +3,7 @@
 
 #include "lookup/CamposPesquisa.h"
 #include "lookup/LookupError.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::lookup {
 namespace {
@@ -62,6 +63,13 @@ struct ListaCase {
     int selecionado;
 };
 
+void PrintTo(const ListaCase& row, std::ostream* out) {
+    *out << "field " << row.defaultField << " of";
+    for (const char* campo : row.campos) {
+        *out << ' ' << campo;
+    }
+}
+
 class ListaCamposTest : public testing::TestWithParam<ListaCase> {};
 
 TEST_P(ListaCamposTest, RowidCountsInTheDefaultFieldButIsNotOffered) {
@@ -78,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ListaCase{{"Destino", "rowid", "Descrição"}, 1, {"Destino", "Descrição"}, 0},
                     ListaCase{{"Destino", "Descrição"}, 2, {"Destino", "Descrição"}, 1},
                     ListaCase{{"Destino", "Descrição"}, 3, {"Destino", "Descrição"}, -1},
-                    ListaCase{{"Destino", "Descrição"}, 0, {"Destino", "Descrição"}, -1}));
+                    ListaCase{{"Destino", "Descrição"}, 0, {"Destino", "Descrição"}, -1}),
+    r10::test::RowName());
 
 TEST(ColunaOculta, OnlyRowidInAnyCase) {
     EXPECT_TRUE(colunaOculta(QStringLiteral("ROWID")));

@@ -15,9 +15,11 @@
 #include "LookupDatabase.h"
 #include "PlugInCorpus.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
+#include "lookup/PesquisaSql.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::lookup {
 namespace {
@@ -169,6 +171,10 @@ struct CaixaCase {
     std::vector<const char*> siglas;
 };
 
+void PrintTo(const CaixaCase& row, std::ostream* out) {
+    *out << row.opcao << " '" << row.texto << "'";
+}
+
 class CaixaReportTest : public PesquisaGlobal7ReportTest, public testing::WithParamInterface<CaixaCase> {};
 
 TEST_P(CaixaReportTest, CaseOptionsWithAccentedLetters) {
@@ -194,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Descricao, CaixaReportTest,
                                          CaixaCase{"RadioIdentico", "União", {"UE"}},
                                          CaixaCase{"RadioIdentico", "CHINA", {"CHN"}},
                                          // Blanks around the text are ignored.
-                                         CaixaCase{"RadioMaiuscula", "  china  ", {"CHN"}}));
+                                         CaixaCase{"RadioMaiuscula", "  china  ", {"CHN"}}),
+                         r10::test::RowName());
 
 struct OperadorCase {
     const char* pick;  // "destinos" or "camaras"
@@ -203,6 +210,11 @@ struct OperadorCase {
     const char* texto;
     std::vector<const char*> codigos;
 };
+
+void PrintTo(const OperadorCase& row, std::ostream* out) {
+    *out << row.pick << ", field " << row.campo << ", operator " << row.operador << " ("
+         << operadoresPesquisa().at(row.operador - 1).toStdString() << "), '" << row.texto << "'";
+}
 
 class OperadorReportTest : public PesquisaGlobal7ReportTest,
                            public testing::WithParamInterface<OperadorCase> {};
@@ -242,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperadorCase{"destinos", 1, 1, "_H", {"CHN"}},
         // Chamber codes are numbers; the typed value is compared as a number.
         OperadorCase{"camaras", 1, 4, "2", {"2"}}, OperadorCase{"camaras", 1, 6, "2", {"1", "2"}},
-        OperadorCase{"camaras", 1, 9, "2", {"1", "3"}}, OperadorCase{"camaras", 1, 3, "", {"1", "2", "3"}}));
+        OperadorCase{"camaras", 1, 9, "2", {"1", "3"}}, OperadorCase{"camaras", 1, 3, "", {"1", "2", "3"}}),
+    r10::test::RowName());
 
 TEST_F(PesquisaGlobal7ReportTest, TypedTextIsBoundNeverWrittenIntoTheStatement) {
     const QString malicioso = QStringLiteral("x' OR 1=1 --");

@@ -4,6 +4,7 @@
 
 #include "lookup/LookupError.h"
 #include "lookup/PesquisaSql.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::lookup {
 namespace {
@@ -14,6 +15,10 @@ struct PredicadoCase {
     const char* texto;
     const char* ligado;
 };
+
+void PrintTo(const PredicadoCase& row, std::ostream* out) {
+    *out << row.operador << " '" << row.valor << "'";
+}
 
 class PredicadoTest : public testing::TestWithParam<PredicadoCase> {};
 
@@ -39,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(OperatorsAndValues, PredicadoTest,
                                          PredicadoCase{">", "5,5", "> :P1", "5,5"},
                                          PredicadoCase{">=", "Açúcar", ">= :P1", "Açúcar"},
                                          // Quotes and SQL words stay in the bound value, never in the text.
-                                         PredicadoCase{"<>", "x' OR '1'='1", "<> :P1", "x' OR '1'='1"}));
+                                         PredicadoCase{"<>", "x' OR '1'='1", "<> :P1", "x' OR '1'='1"}),
+                         r10::test::RowName());
 
 TEST(Predicado, RefusesAnOperatorOutsideTheList) {
     for (const char* operador : {"", "LIKE", "= 1 OR 1 =", "contendo", "!="})
@@ -52,6 +58,21 @@ struct CaixaCase {
     const char* linha;
     const char* ligado;
 };
+
+void PrintTo(const CaixaCase& row, std::ostream* out) {
+    switch (row.opcao) {
+        case OpcaoCaixa::Maiusculas:
+            *out << "Maiusculas";
+            break;
+        case OpcaoCaixa::Minusculas:
+            *out << "Minusculas";
+            break;
+        case OpcaoCaixa::Identico:
+            *out << "Identico";
+            break;
+    }
+    *out << " '" << row.texto << "'";
+}
 
 class CaixaTest : public testing::TestWithParam<CaixaCase> {};
 
@@ -69,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                               R"(WHERE UPPER("Descrição") LIKE :P1)", "%UNIÃO EUROPÉIA%"},
                     CaixaCase{OpcaoCaixa::Minusculas, "UNIÃO ÇÕES", R"(WHERE LOWER("Descrição") LIKE :P1)",
                               "%união ções%"},
-                    CaixaCase{OpcaoCaixa::Identico, "União", R"(WHERE "Descrição" LIKE :P1)", "%União%"}));
+                    CaixaCase{OpcaoCaixa::Identico, "União", R"(WHERE "Descrição" LIKE :P1)", "%União%"}),
+    r10::test::RowName());
 
 TEST(LinhaPesquisa, QuotesTheColumnNameAsAnIdentifier) {
     EXPECT_EQ(identificador(QStringLiteral("Propriedade Rural")), QStringLiteral("\"Propriedade Rural\""));

@@ -11,6 +11,7 @@
 
 #include "plantdb/catalog/PlantSchema.h"
 #include "tests/plantdb/catalog/SqliteTestConnection.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -89,6 +90,10 @@ struct DeclaredColumn {
     bool nullable;
 };
 
+void PrintTo(const DeclaredColumn& row, std::ostream* out) {
+    *out << (*row.schema ? std::string(row.schema) + "." : std::string()) << row.table << "." << row.column;
+}
+
 class DeclaredColumnTest : public ::testing::TestWithParam<DeclaredColumn> {};
 
 TEST_P(DeclaredColumnTest, HasOraclesDeclaredType) {
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeclaredColumn{"QUIRA_PEC", "HISTORICO_ANOMALIA", "BANDA", ColumnType::varchar2(1), true},
         DeclaredColumn{"QUIRA", "USUARIO_EMPRESA", "USUARIO", ColumnType::varchar2(30), false},
         DeclaredColumn{"QUIRA", "CLAUSULA_IN", "NUMERO", ColumnType::number(), true},
-        DeclaredColumn{"QUIRA", "CLAUSULA_IN", "CARACTER", ColumnType::varchar2(4000), true}));
+        DeclaredColumn{"QUIRA", "CLAUSULA_IN", "CARACTER", ColumnType::varchar2(4000), true}),
+    r10::test::RowName());
 
 struct DeclaredRoutine {
     const char* qualifiedName;
@@ -133,6 +139,10 @@ struct DeclaredRoutine {
     int minArguments;
     int maxArguments;
 };
+
+void PrintTo(const DeclaredRoutine& row, std::ostream* out) {
+    *out << row.qualifiedName;
+}
 
 class DeclaredRoutineTest : public ::testing::TestWithParam<DeclaredRoutine> {};
 
@@ -164,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclaredRoutine{"QUIRA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE",
                                       "quira_pec_pkg_lote_abate_nome_pecuarista_lote", 1, 1},
                       DeclaredRoutine{"QUIRA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE",
-                                      "quira_pec_pkg_lote_abate_propriedade_rural_lote", 1, 1}));
+                                      "quira_pec_pkg_lote_abate_propriedade_rural_lote", 1, 1}),
+    r10::test::RowName());
 
 class PlantDdlTest : public ::testing::Test {
 protected:
@@ -271,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         R"(SELECT * FROM "QUIRA_PEC.HISTORICO_ANOMALIA" WHERE ID_REGISTRO_ABATE = 1)",
         R"(SELECT * FROM "QUIRA_MAT.ENDERECO_ALMOXARIFADO" WHERE ID_CAMARA = 1)",
         R"(SELECT * FROM "QUIRA_PCP.LINHA_PRODUCAO" WHERE CODIGO_EMPRESA = 1)",
-        R"(SELECT * FROM "QUIRA.CLAUSULA_IN" WHERE CHAVE = 2)"));
+        R"(SELECT * FROM "QUIRA.CLAUSULA_IN" WHERE CHAVE = 2)"),
+    r10::test::RowName());
 
 // Each session stages its own filter lists; a list stays until the session clears it, commits
 // included, and nothing of it is written to the file.

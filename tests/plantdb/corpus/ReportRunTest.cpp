@@ -6,6 +6,7 @@
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/plantdb/corpus/ReportRun.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::test::corpus {
 namespace {
@@ -237,6 +238,10 @@ struct RunCase {
     Table detail;  // ID_HISTORICO_ABERTURA_CAMARA, SEQUENCIA_ABATE, PROCEDENCIA, TOTAL_CABECAS
 };
 
+void PrintTo(const RunCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class FilteredRun : public testing::TestWithParam<RunCase> {};
 
 TEST_P(FilteredRun, KeepsTheOpeningsAndHalfCarcassesThatPass) {
@@ -314,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"1001", "'103-B'", "'MI'", "2"},
                              {"1002", "'104-A'", "'MI'", "2"},
                              {"1002", "'104-B'", "'MI'", "2"}}}),
-    [](const testing::TestParamInfo<RunCase>& param) { return param.param.name; });
+    r10::test::RowName());
 
 TEST(ReportRun, NoOpeningOnAnotherDay) {
     const auto session = plant().openSession(1);
