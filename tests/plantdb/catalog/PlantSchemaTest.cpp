@@ -187,30 +187,12 @@ protected:
     test::Connection db_ = test::openConnection(":memory:");
 };
 
-// SQLite's declared type decides how a stored value is kept: numbers as numbers, dates as REAL
-// day counts.
-std::string expectedDeclaredType(ColumnKind kind) {
-    switch (kind) {
-        case ColumnKind::Integer:
-        case ColumnKind::Decimal:
-            return "NUMERIC";
-        case ColumnKind::Text:
-            return "TEXT";
-        case ColumnKind::DateTime:
-            return "REAL";
-        case ColumnKind::Binary:
-            return "BLOB";
-    }
-    return "?";
-}
-
-TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsAffinityKeyAndNullability) {
+TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsKeyAndNullability) {
     for (const auto& table : plant().tables()) {
         sqlite3_stmt* raw = nullptr;
-        ASSERT_EQ(
-            sqlite3_prepare_v2(db_.get(), "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
-                               &raw, nullptr),
-            SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(db_.get(), "SELECT name, \"notnull\", pk FROM pragma_table_info(?1)", -1,
+                                     &raw, nullptr),
+                  SQLITE_OK);
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> info(raw, sqlite3_finalize);
         sqlite3_bind_text(raw, 1, table.sqliteName().c_str(), -1, SQLITE_TRANSIENT);
         std::size_t position = 0;
@@ -219,19 +201,53 @@ TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsAffinityKeyAndNullability) {
             const auto& column = table.columns[position];
             const std::string where = table.sqliteName() + "." + column.name;
             EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), column.name) << where;
-            EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)),
-                      expectedDeclaredType(column.type.kind))
-                << where;
-            EXPECT_EQ(sqlite3_column_int(raw, 2) == 1, !column.nullable) << where;
+            EXPECT_EQ(sqlite3_column_int(raw, 1) == 1, !column.nullable) << where;
             const auto key = std::find(table.primaryKey.begin(), table.primaryKey.end(), column.name);
             const int keyPosition =
                 key == table.primaryKey.end() ? 0 : static_cast<int>(key - table.primaryKey.begin()) + 1;
-            EXPECT_EQ(sqlite3_column_int(raw, 3), keyPosition) << where;
+            EXPECT_EQ(sqlite3_column_int(raw, 2), keyPosition) << where;
             ++position;
         }
         EXPECT_EQ(position, table.columns.size()) << table.sqliteName();
     }
 }
+
+// What a stored value reads back as, by the kind of its column: numbers stay numbers (a whole one an
+// integer), text keeps its spelling, a date is a REAL day count, a picture keeps its bytes.
+struct StoredValue {
+    const char* table;
+    const char* key;  // a column the row needs besides the one under test
+    const char* column;
+    const char* stored;
+    const char* readBack;  // its type and value as SQLite quotes it
+};
+
+void PrintTo(const StoredValue& row, std::ostream* out) {
+    *out << row.column << " " << row.stored;
+}
+
+class StoredValueTest : public PlantDdlTest, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueTest, ReadsBackAsItsColumnKeepsIt) {
+    const StoredValue& row = GetParam();
+    exec(db_.get(), std::string("INSERT INTO \"") + row.table + "\" (" + row.key + ", " + row.column +
+                        ") VALUES (1, " + row.stored + ")");
+    EXPECT_EQ(scalar(db_.get(), std::string("SELECT typeof(") + row.column + ") || ' ' || quote(" +
+                                    row.column + ") FROM \"" + row.table + "\""),
+              Value{std::string(row.readBack)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoredValueTest,
+    ::testing::Values(StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "'007'", "integer 7"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "7.0", "integer 7"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "'12.50'", "real 12.5"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "CARACTER", "'007'", "text '007'"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "CARACTER", "12", "text '12'"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "DATA", "45400", "real 45400.0"},
+                      StoredValue{"QUIRA_FIS.EMPRESA", "CODIGO_EMPRESA", "LOGOTIPO", "X'424D'",
+                                  "blob X'424D'"}),
+    r10::test::RowName());
 
 TEST_F(PlantDdlTest, DualHasExactlyOneRowX) {
     EXPECT_EQ(scalar(db_.get(), "SELECT COUNT(*) FROM \"DUAL\""), Value{std::int64_t{1}});
