@@ -10,6 +10,7 @@
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/FormatSettings.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::core {
 namespace {
@@ -56,6 +57,10 @@ struct CompanyCase {
     double company;
 };
 
+void PrintTo(const CompanyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class DefaultCompanyTest : public testing::TestWithParam<CompanyCase> {};
 
 TEST_P(DefaultCompanyTest, IsReadWithTheProcessNumberFormat) {
@@ -80,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CompanyCase{"ThousandsSeparator", "1,000", '.', 0.0},
                     CompanyCase{"Infinite", "inf", '.', 0.0}, CompanyCase{"NotANumberText", "nan", '.', 0.0},
                     CompanyCase{"DigitsThenText", "7x", '.', 0.0}),
-    [](const testing::TestParamInfo<CompanyCase>& row) { return std::string(row.param.name); });
+    r10::test::RowName());
 
 TEST(GlobalLibraryTest, ReopeningSetsTheDefaultCompanyAgainNotTheSwitchedOne) {
     TGlobal_Library library(plantConfiguration());
@@ -158,6 +163,10 @@ struct RefusedCase {
     const char* message;
 };
 
+void PrintTo(const RefusedCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class RefusedRolePasswordTest : public testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedRolePasswordTest, IsAnErrorBeforeAnyStatementRuns) {
@@ -184,13 +193,13 @@ TEST_P(RefusedRolePasswordTest, IsAnErrorBeforeAnyStatementRuns) {
     EXPECT_FALSE(library.DBXConnection.isOpen());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, RefusedRolePasswordTest,
-    testing::Values(RefusedCase{"Missing", nullptr, "role password is not configured"},
-                    RefusedCase{"Empty", "", "role password is not configured"},
-                    RefusedCase{"DoubleQuote", "x\" IDENTIFIED BY \"y", "contains a double quote"},
-                    RefusedCase{"OnlyADoubleQuote", "\"", "contains a double quote"}),
-    [](const testing::TestParamInfo<RefusedCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, RefusedRolePasswordTest,
+                         testing::Values(RefusedCase{"Missing", nullptr, "role password is not configured"},
+                                         RefusedCase{"Empty", "", "role password is not configured"},
+                                         RefusedCase{"DoubleQuote", "x\" IDENTIFIED BY \"y",
+                                                     "contains a double quote"},
+                                         RefusedCase{"OnlyADoubleQuote", "\"", "contains a double quote"}),
+                         r10::test::RowName());
 
 TEST(GlobalLibraryTest, OracleDriverIsRefusedAtOpen) {
     PluginConfiguration configuration = plantConfiguration();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "core/CoreError.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::core {
 namespace {
@@ -51,6 +52,10 @@ struct ConfigurationCase {
     const char* driver;               // nullptr: the configuration is refused
     const char* rolePassword;         // the refusal's message when driver is nullptr
 };
+
+void PrintTo(const ConfigurationCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class PluginConfigurationTest : public testing::TestWithParam<ConfigurationCase> {
 protected:
@@ -126,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "holds the unknown key rolePassword"},
         ConfigurationCase{"NamedFileMissing", File::NamedMissing, "", "segredo10", nullptr,
                           "elsewhere.ini named by R10PH_CONFIG does not exist"}),
-    [](const testing::TestParamInfo<ConfigurationCase>& row) { return std::string(row.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::core

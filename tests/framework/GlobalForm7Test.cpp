@@ -19,6 +19,7 @@
 #include "FormTest.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::framework {
 namespace {
@@ -176,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KeyCase{"CtrlEnterIsNotTheEnterCharacter", 0, Qt::Key_Return, Qt::ControlModifier, 0,
                             "abc"},
                     KeyCase{"EscapeDoesNotCloseTheForm", 0, Qt::Key_Escape, Qt::NoModifier, 0, "abc"}),
-    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 // A grid of two rows and three columns between two edits, and a default button.
 class GridForm : public TCF_Global_Form7 {
@@ -245,9 +246,7 @@ INSTANTIATE_TEST_SUITE_P(Columns, EnterInGrid,
                                          GridCase{"LastWrapsToFirstOnTheSameRow", 2, -1, {0, 1}},
                                          GridCase{"NoCurrentCellSelectsTheFirst", -1, -1, {0, 0}},
                                          GridCase{"HiddenColumnSkipped", 0, 1, {2, 1}}),
-                         [](const testing::TestParamInfo<GridCase>& param) {
-                             return std::string(param.param.name);
-                         });
+                         r10::test::RowName());
 
 TEST(EnterInGrid, CellEditorCommitsAndTheNextColumnIsSelected) {
     GridForm form;
@@ -352,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](data::DataSet& d) { TCF_Global_Form7::SetFlagKey(d, {}); },
                              {kDefault, kDefault, pfInWhere | pfHidden, kDefault},
                              ""}),
-    [](const testing::TestParamInfo<FlagCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::framework

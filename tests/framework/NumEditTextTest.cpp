@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RowNames.h"
+
 #include <cmath>
 #include <limits>
 #include <ostream>
@@ -29,6 +31,11 @@ struct ReadCase {
     long double expected;
 };
 
+void PrintTo(const ReadCase& row, std::ostream* out) {
+    *out << '"' << row.text << "\" with decimal "
+         << (row.separators.decimal == QLatin1Char(',') ? "comma" : "point");
+}
+
 class ReadTest : public testing::TestWithParam<ReadCase> {};
 
 TEST_P(ReadTest, ReadsDigitsAndTheFirstSeparatorOnly) {
@@ -45,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, ReadTest,
                                          ReadCase{"--5", brazil, -5.0L}, ReadCase{"a1b2", brazil, 12.0L},
                                          ReadCase{",5", brazil, 0.5L}, ReadCase{"1,2,3", brazil, 1.23L},
                                          ReadCase{"-0,00", brazil, 0.0L}, ReadCase{"007", brazil, 7.0L},
-                                         ReadCase{"12,", brazil, 12.0L}));
+                                         ReadCase{"12,", brazil, 12.0L}),
+                         r10::test::RowName());
 
 TEST(ReadTest, NumbersBeyondLongDoubleAreRefusedAndTinyOnesReadZero) {
     const NumEditText rules(2, brazil);
@@ -99,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
         FixedCase{-1.0e-240L, 255, "-0," + zeros(239) + "1" + zeros(15),
                   "-0," + zeros(239) + "1" + zeros(15)},
         FixedCase{0.5L, 255, "0,5" + zeros(254), "0,5" + zeros(254)},
-        FixedCase{1.0e-300L, 255, "0," + zeros(255), "0," + zeros(255)}));
+        FixedCase{1.0e-300L, 255, "0," + zeros(255), "0," + zeros(255)}),
+    r10::test::RowName());
 
 TEST(FixedTextTest, UsesTheProcessSeparators) {
     EXPECT_EQ(NumEditText(2, english).groupedText(1234567.5L), text("1,234,567.50"));
@@ -134,6 +143,10 @@ struct KeyCase {
     char16_t passed;  // 0: the key is dropped
     bool beep;
 };
+
+void PrintTo(const KeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class KeyPressTest : public testing::TestWithParam<KeyCase> {};
 
@@ -212,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                 NumEditText::ctrlC, false},
         KeyCase{"DigitAfterPastedSeparatorWithoutDecimals", 0, brazil, at("1,5", 3), u'7', at("1,5", 3), 0,
                 true}),
-    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 struct RangeCase {
     long double minValue;
@@ -220,6 +233,11 @@ struct RangeCase {
     long double value;
     bool inRange;
 };
+
+void PrintTo(const RangeCase& row, std::ostream* out) {
+    *out << static_cast<double>(row.value) << " in " << static_cast<double>(row.minValue) << ".."
+         << static_cast<double>(row.maxValue);
+}
 
 class RangeTest : public testing::TestWithParam<RangeCase> {};
 
@@ -237,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Bounds, RangeTest,
                                          // Only one bound set: the other stays 0.
                                          RangeCase{5, 0, 7, false}, RangeCase{5, 0, 0, false},
                                          RangeCase{5, 0, -1, false}, RangeCase{-10, 0, -5, true},
-                                         RangeCase{-10, 0, 0.01L, false}));
+                                         RangeCase{-10, 0, 0.01L, false}),
+                         r10::test::RowName());
 
 struct PlacementCase {
     NumEditAlignment alignment;
@@ -247,6 +266,21 @@ struct PlacementCase {
     int leftMargin;
     int expected;
 };
+
+void PrintTo(const PlacementCase& row, std::ostream* out) {
+    switch (row.alignment) {
+        case NumEditAlignment::Left:
+            *out << "left";
+            break;
+        case NumEditAlignment::Right:
+            *out << "right";
+            break;
+        case NumEditAlignment::Center:
+            *out << "center";
+            break;
+    }
+    *out << ", " << row.textWidth << " wide in " << row.rectLeft << ".." << row.rectRight;
+}
 
 class DisplayPlacementTest : public testing::TestWithParam<PlacementCase> {};
 
@@ -262,7 +296,8 @@ INSTANTIATE_TEST_SUITE_P(Alignments, DisplayPlacementTest,
                                          PlacementCase{NumEditAlignment::Center, 1, 101, 30, 3, 36},
                                          PlacementCase{NumEditAlignment::Center, 0, 101, 30, 3, 35},
                                          // A text wider than the field: the half is rounded toward zero.
-                                         PlacementCase{NumEditAlignment::Center, 0, 10, 31, 2, -10}));
+                                         PlacementCase{NumEditAlignment::Center, 0, 10, 31, 2, -10}),
+                         r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::framework

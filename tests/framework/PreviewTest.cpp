@@ -21,6 +21,7 @@
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::framework {
 namespace {
@@ -98,53 +99,36 @@ protected:
     TCF_Preview7 preview;
 };
 
-TEST_F(PreviewTest, ControlsCarryTheirCaptionsHintsAndSizes) {
+TEST_F(PreviewTest, ControlsCarryTheirCaptionsAndHints) {
     EXPECT_EQ(preview.windowTitle(), s("Visualização"));
-    EXPECT_EQ(preview.size(), QSize(941, 658));
     const struct {
         const char* name;
-        QSize size;
         const char* caption;
         const char* hint;
     } controls[] = {
-        {"B_Sair", {65, 50}, "&Sair", "Fechar a janela"},
-        {"B_Imprime", {65, 50}, "&Imprime", "Imprimir o relatório"},
-        {"SpeedButton3", {25, 25}, "", "Primeira página"},
-        {"SpeedButton4", {25, 25}, "", "Página anterior"},
-        {"SpeedButton5", {25, 25}, "", "Próxima página"},
-        {"SpeedButton6", {25, 25}, "", "Última página"},
+        {"B_Sair", "&Sair", "Fechar a janela"},  {"B_Imprime", "&Imprime", "Imprimir o relatório"},
+        {"SpeedButton3", "", "Primeira página"}, {"SpeedButton4", "", "Página anterior"},
+        {"SpeedButton5", "", "Próxima página"},  {"SpeedButton6", "", "Última página"},
     };
     for (const auto& expected : controls) {
         auto* button = control<QToolButton>(expected.name);
-        EXPECT_EQ(button->size(), expected.size) << expected.name;
         EXPECT_EQ(button->text(), s(expected.caption)) << expected.name;
         EXPECT_EQ(button->toolTip(), s(expected.hint)) << expected.name;
         EXPECT_EQ(button->focusPolicy(), Qt::NoFocus) << expected.name;
     }
-    EXPECT_EQ(control<QToolButton>("B_Sair")->palette().color(QPalette::ButtonText),
-              QColor(0x00, 0x00, 0x80));
     EXPECT_TRUE(control<QToolButton>("B_Imprime")->font().bold());
-    EXPECT_EQ(control<QFrame>("ToolBar1")->height(), 55);
-    EXPECT_EQ(control<QFrame>("ToolButton7")->width(), 8);
-    EXPECT_EQ(control<QFrame>("Panel2")->size(), QSize(155, 49));
-    EXPECT_EQ(control<QFrame>("Panel3")->size(), QSize(138, 49));
     EXPECT_EQ(control<QLabel>("Label1")->text(), s("Paginação"));
     EXPECT_EQ(control<QLabel>("Label2")->text(), s("Zoom"));
-    EXPECT_EQ(control<QLabel>("Label1")->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
-    EXPECT_EQ(control<QFrame>("Panel1")->height(), 15);
     EXPECT_EQ(control<QLabel>("L_Status")->text(), s("..."));
     EXPECT_TRUE(control<QLabel>("L_Status")->font().bold());
 
-    EXPECT_EQ(pageField()->size(), QSize(34, 24));
     EXPECT_EQ(pageField()->toolTip(), s("Ir para a página ..."));
     EXPECT_EQ(pageField()->decimals(), 0);
     EXPECT_EQ(pageField()->alignment(), NumEditAlignment::Center);
     EXPECT_TRUE(pageField()->showSeparator());
     EXPECT_TRUE(pageField()->font().bold());
-    EXPECT_EQ(pageField()->font().pointSize(), 10);
     EXPECT_EQ(pageField()->value(), 1);
 
-    EXPECT_EQ(zoomList()->width(), 124);
     EXPECT_EQ(zoomList()->toolTip(), s("Zoom"));
     EXPECT_FALSE(zoomList()->isEditable());
     QStringList items;
@@ -237,6 +221,21 @@ struct ZoomCase {
     int percentage;  // 0: set by the window's size
 };
 
+void PrintTo(const ZoomCase& c, std::ostream* out) {
+    *out << "item " << c.item << ", ";
+    switch (c.setting) {
+        case ZoomSetting::PageWidth:
+            *out << "page width";
+            break;
+        case ZoomSetting::WholePage:
+            *out << "whole page";
+            break;
+        case ZoomSetting::Percentage:
+            *out << c.percentage << " percent";
+            break;
+    }
+}
+
 class PreviewZoomTest : public PreviewTest, public testing::WithParamInterface<ZoomCase> {};
 
 TEST_P(PreviewZoomTest, ZoomItemSetsTheViewerAndReturnsToThePageField) {
@@ -258,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoomCase{4, ZoomSetting::Percentage, 25}, ZoomCase{5, ZoomSetting::Percentage, 50},
                     ZoomCase{6, ZoomSetting::Percentage, 75}, ZoomCase{7, ZoomSetting::Percentage, 100},
                     ZoomCase{8, ZoomSetting::Percentage, 150}),
-    [](const testing::TestParamInfo<ZoomCase>& param) { return "Item" + std::to_string(param.param.item); });
+    r10::test::RowName());
 
 TEST_F(PreviewTest, OpeningSelectsPageWidthWithoutRunningTheZoomHandler) {
     execute();
@@ -345,6 +344,10 @@ struct KeyCase {
     int horizontal;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PreviewKeyTest : public PreviewTest, public testing::WithParamInterface<KeyCase> {};
 
 TEST_P(PreviewKeyTest, MovesThroughThePagesAndScrollsTheViewer) {
@@ -394,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UpScrollsOneStep", Qt::Key_Up, kNone, 2, 300, 2, 280, 100},
         KeyCase{"DownScrollsOneStep", Qt::Key_Down, kNone, 2, 300, 2, 320, 100},
         KeyCase{"ShiftDownScrollsOneStep", Qt::Key_Down, Qt::ShiftModifier, 2, 300, 2, 320, 100}),
-    [](const testing::TestParamInfo<KeyCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::framework

@@ -14,6 +14,7 @@
 #include "FormTest.h"
 #include "platform/ui/QuietAbort.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::framework {
 namespace {
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{ui::MessageKind::Error,
                                   QStringLiteral("ORA-00942: table or view does not exist")}}},
                     FailureCase{"QuietAbort", [] { throw ui::QuietAbort(); }, {}}),
-    [](const testing::TestParamInfo<FailureCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 // A message service that clicks "Imprime" while the error box is up.
 class ClickingDialogs : public ui::DialogService {

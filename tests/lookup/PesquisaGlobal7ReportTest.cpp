@@ -17,9 +17,11 @@
 #include "LookupDatabase.h"
 #include "PlugInCorpus.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
+#include "lookup/SearchSql.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/support/RowNames.h"
 
 // Readable lists in failure messages.
 inline void PrintTo(const QStringList& list, std::ostream* out) {
@@ -175,6 +177,10 @@ struct CaseOptionCase {
     std::vector<const char*> codes;
 };
 
+void PrintTo(const CaseOptionCase& row, std::ostream* out) {
+    *out << row.option << " '" << row.text << "'";
+}
+
 class CaseOptionReportTest : public PesquisaGlobal7ReportTest,
                              public testing::WithParamInterface<CaseOptionCase> {};
 
@@ -201,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Description, CaseOptionReportTest,
                                          CaseOptionCase{"RadioIdentico", "União", {"UE"}},
                                          CaseOptionCase{"RadioIdentico", "CHINA", {"CHN"}},
                                          // Blanks around the text are ignored.
-                                         CaseOptionCase{"RadioMaiuscula", "  china  ", {"CHN"}}));
+                                         CaseOptionCase{"RadioMaiuscula", "  china  ", {"CHN"}}),
+                         r10::test::RowName());
 
 struct OperatorCase {
     const char* pick;  // "destinations" or "chambers"
@@ -210,6 +217,11 @@ struct OperatorCase {
     const char* text;
     std::vector<const char*> codes;
 };
+
+void PrintTo(const OperatorCase& row, std::ostream* out) {
+    *out << row.pick << ", field " << row.defaultField << ", operator " << row.defaultOperator << " ("
+         << searchOperators().at(row.defaultOperator - 1).toStdString() << "), '" << row.text << "'";
+}
 
 class OperatorReportTest : public PesquisaGlobal7ReportTest,
                            public testing::WithParamInterface<OperatorCase> {};
@@ -250,8 +262,8 @@ INSTANTIATE_TEST_SUITE_P(
         OperatorCase{"destinations", 1, 1, "_H", {"CHN"}},
         // Chamber codes are numbers; the typed value is compared as a number.
         OperatorCase{"chambers", 1, 4, "2", {"2"}}, OperatorCase{"chambers", 1, 6, "2", {"1", "2"}},
-        OperatorCase{"chambers", 1, 9, "2", {"1", "3"}},
-        OperatorCase{"chambers", 1, 3, "", {"1", "2", "3"}}));
+        OperatorCase{"chambers", 1, 9, "2", {"1", "3"}}, OperatorCase{"chambers", 1, 3, "", {"1", "2", "3"}}),
+    r10::test::RowName());
 
 TEST_F(PesquisaGlobal7ReportTest, TypedTextIsBoundNeverWrittenIntoTheStatement) {
     const QString malicious = QStringLiteral("x' OR 1=1 --");

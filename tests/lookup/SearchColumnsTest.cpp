@@ -3,6 +3,7 @@
 
 #include "lookup/LookupError.h"
 #include "lookup/SearchColumns.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::lookup {
 namespace {
@@ -63,6 +64,13 @@ struct FieldsCase {
     int selected;
 };
 
+void PrintTo(const FieldsCase& row, std::ostream* out) {
+    *out << "field " << row.defaultField << " of";
+    for (const char* field : row.fields) {
+        *out << ' ' << field;
+    }
+}
+
 class SingleSelectionFieldsTest : public testing::TestWithParam<FieldsCase> {};
 
 TEST_P(SingleSelectionFieldsTest, RowidCountsInTheDefaultFieldButIsNotOffered) {
@@ -79,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldsCase{{"Destino", "rowid", "Descrição"}, 1, {"Destino", "Descrição"}, 0},
                     FieldsCase{{"Destino", "Descrição"}, 2, {"Destino", "Descrição"}, 1},
                     FieldsCase{{"Destino", "Descrição"}, 3, {"Destino", "Descrição"}, -1},
-                    FieldsCase{{"Destino", "Descrição"}, 0, {"Destino", "Descrição"}, -1}));
+                    FieldsCase{{"Destino", "Descrição"}, 0, {"Destino", "Descrição"}, -1}),
+    r10::test::RowName());
 
 TEST(HiddenColumn, OnlyRowidInAnyCase) {
     EXPECT_TRUE(isHiddenColumn(QStringLiteral("ROWID")));

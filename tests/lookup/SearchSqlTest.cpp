@@ -4,6 +4,7 @@
 
 #include "lookup/LookupError.h"
 #include "lookup/SearchSql.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::lookup {
 namespace {
@@ -14,6 +15,10 @@ struct PredicadoCase {
     const char* text;
     const char* bound;
 };
+
+void PrintTo(const PredicadoCase& row, std::ostream* out) {
+    *out << row.searchOperator << " '" << row.value << "'";
+}
 
 class PredicadoTest : public testing::TestWithParam<PredicadoCase> {};
 
@@ -39,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(OperatorsAndValues, PredicadoTest,
                                          PredicadoCase{">", "5,5", "> :P1", "5,5"},
                                          PredicadoCase{">=", "Açúcar", ">= :P1", "Açúcar"},
                                          // Quotes and SQL words stay in the bound value, never in the text.
-                                         PredicadoCase{"<>", "x' OR '1'='1", "<> :P1", "x' OR '1'='1"}));
+                                         PredicadoCase{"<>", "x' OR '1'='1", "<> :P1", "x' OR '1'='1"}),
+                         r10::test::RowName());
 
 TEST(Predicado, RefusesAnOperatorOutsideTheList) {
     for (const char* searchOperator : {"", "LIKE", "= 1 OR 1 =", "contendo", "!="}) {
@@ -54,6 +60,21 @@ struct CaseOptionCase {
     const char* line;
     const char* bound;
 };
+
+void PrintTo(const CaseOptionCase& row, std::ostream* out) {
+    switch (row.option) {
+        case CaseOption::Upper:
+            *out << "Upper";
+            break;
+        case CaseOption::Lower:
+            *out << "Lower";
+            break;
+        case CaseOption::Exact:
+            *out << "Exact";
+            break;
+    }
+    *out << " '" << row.text << "'";
+}
 
 class CaseOptionTest : public testing::TestWithParam<CaseOptionCase> {};
 
@@ -71,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    R"(WHERE UPPER("Descrição") LIKE :P1)", "%UNIÃO EUROPÉIA%"},
                     CaseOptionCase{CaseOption::Lower, "UNIÃO ÇÕES", R"(WHERE LOWER("Descrição") LIKE :P1)",
                                    "%união ções%"},
-                    CaseOptionCase{CaseOption::Exact, "União", R"(WHERE "Descrição" LIKE :P1)", "%União%"}));
+                    CaseOptionCase{CaseOption::Exact, "União", R"(WHERE "Descrição" LIKE :P1)", "%União%"}),
+    r10::test::RowName());
 
 TEST(SearchLine, QuotesTheColumnNameAsAnIdentifier) {
     EXPECT_EQ(quotedIdentifier(QStringLiteral("Propriedade Rural")), QStringLiteral("\"Propriedade Rural\""));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plugin/ClockCheck.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::plugin {
 namespace {
@@ -13,6 +14,10 @@ struct ClockCase {
     double local;
     bool agree;
 };
+
+void PrintTo(const ClockCase& row, std::ostream* out) {
+    *out << row.label;
+}
 
 class ClockAgreement : public testing::TestWithParam<ClockCase> {};
 
@@ -48,8 +53,7 @@ const ClockCase clockCases[] = {
     {"OneDayBehind", server, server - 1, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bounds, ClockAgreement, testing::ValuesIn(clockCases),
-                         [](const testing::TestParamInfo<ClockCase>& param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(Bounds, ClockAgreement, testing::ValuesIn(clockCases), r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::plugin

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "plugin/ConnectionText.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::plugin {
 namespace {
@@ -16,6 +17,10 @@ struct ValueCase {
     const char* name;
     const char* expected;
 };
+
+void PrintTo(const ValueCase& row, std::ostream* out) {
+    *out << row.label;
+}
 
 class ConnectionTextValue : public testing::TestWithParam<ValueCase> {};
 
@@ -49,8 +54,7 @@ const ValueCase valueCases[] = {
     {"TrailingBreak", "A=1\r\n", "A", "1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ConnectionTextValue, testing::ValuesIn(valueCases),
-                         [](const testing::TestParamInfo<ValueCase>& param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(Lines, ConnectionTextValue, testing::ValuesIn(valueCases), r10::test::RowName());
 
 TEST(DecodeConnectionText, ReadsWindows1252) {
     // "SENHA=çã€" in Windows-1252: ç E7, ã E3, € 80 (a byte Latin-1 would read as a control).
@@ -120,7 +124,7 @@ const RefusalCase refusalCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Bytes, DecodeConnectionTextRefusal, testing::ValuesIn(refusalCases),
-                         [](const testing::TestParamInfo<RefusalCase>& param) { return param.param.label; });
+                         r10::test::RowName());
 
 TEST(DecodeConnectionText, ReadsShiftJis) {
     // "A=あｱ": あ 82 A0 (two bytes), the half-width katakana ｱ B1 (one byte).

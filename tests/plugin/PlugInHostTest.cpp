@@ -26,6 +26,7 @@
 
 #include "PlugInLibrary.h"
 #include "plantdb/Database.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -251,10 +252,7 @@ const SecondLoginCase secondLoginCases[] = {
      "ORA-12154: TNS:could not resolve the connect identifier specified (/no/such/plant.db: no such file)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Logins, SecondLogin, testing::ValuesIn(secondLoginCases),
-                         [](const testing::TestParamInfo<SecondLoginCase>& param) {
-                             return param.param.label;
-                         });
+INSTANTIATE_TEST_SUITE_P(Logins, SecondLogin, testing::ValuesIn(secondLoginCases), r10::test::RowName());
 
 // The second login names another database, whose clock is a day ahead: the report reads that clock.
 TEST_F(PlugInHost, SecondLoginWorksOnTheNewDatabase) {
@@ -295,6 +293,10 @@ struct ClockCase {
     bool formShown;
 };
 
+void PrintTo(const ClockCase& row, std::ostream* out) {
+    *out << row.label;
+}
+
 class ModalReport : public PlugInHost, public testing::WithParamInterface<ClockCase> {};
 
 // Modal: the form is shown when the clocks agree within 3 hours, bounds included; otherwise only the
@@ -331,8 +333,7 @@ const ClockCase clockCases[] = {
     {"AnyNonZeroByteChecksTheClock", 3 * 3600 + 1, 0xFF, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Clocks, ModalReport, testing::ValuesIn(clockCases),
-                         [](const testing::TestParamInfo<ClockCase>& param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(Clocks, ModalReport, testing::ValuesIn(clockCases), r10::test::RowName());
 
 TEST_F(PlugInHost, ModelessFormsShowDespiteSkewEachCallANewOneUntilLibExit) {
     ASSERT_EQ(login(files().login()), std::nullopt);
@@ -446,10 +447,7 @@ const CarelessEndCase carelessEndCases[] = {
     {"LibraryUnloadedAfterTheApplication", "unload-after"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Ends, CarelessHost, testing::ValuesIn(carelessEndCases),
-                         [](const testing::TestParamInfo<CarelessEndCase>& param) {
-                             return param.param.label;
-                         });
+INSTANTIATE_TEST_SUITE_P(Ends, CarelessHost, testing::ValuesIn(carelessEndCases), r10::test::RowName());
 
 // The host's application created when the tests run, not when they are only listed.
 class HostApplication : public testing::Environment {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@ struct PlugInStatement {
     std::vector<std::string> columns;     // result column names, queries only
     std::vector<std::string> parameters;  // in order of first use
 };
+
+inline void PrintTo(const PlugInStatement& statement, std::ostream* out) {
+    *out << statement.name;
+}
 
 std::vector<PlugInStatement> plugInStatements();
 

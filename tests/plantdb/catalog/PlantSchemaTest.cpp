@@ -11,6 +11,7 @@
 
 #include "plantdb/catalog/PlantSchema.h"
 #include "tests/plantdb/catalog/SqliteTestConnection.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -89,6 +90,10 @@ struct DeclaredColumn {
     bool nullable;
 };
 
+void PrintTo(const DeclaredColumn& row, std::ostream* out) {
+    *out << (*row.schema ? std::string(row.schema) + "." : std::string()) << row.table << "." << row.column;
+}
+
 class DeclaredColumnTest : public ::testing::TestWithParam<DeclaredColumn> {};
 
 TEST_P(DeclaredColumnTest, HasOraclesDeclaredType) {
@@ -125,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         DeclaredColumn{"QUIRA_PEC", "HISTORICO_ANOMALIA", "BANDA", ColumnType::varchar2(1), true},
         DeclaredColumn{"QUIRA", "USUARIO_EMPRESA", "USUARIO", ColumnType::varchar2(30), false},
         DeclaredColumn{"QUIRA", "CLAUSULA_IN", "NUMERO", ColumnType::number(), true},
-        DeclaredColumn{"QUIRA", "CLAUSULA_IN", "CARACTER", ColumnType::varchar2(4000), true}));
+        DeclaredColumn{"QUIRA", "CLAUSULA_IN", "CARACTER", ColumnType::varchar2(4000), true}),
+    r10::test::RowName());
 
 struct DeclaredRoutine {
     const char* qualifiedName;
@@ -133,6 +139,10 @@ struct DeclaredRoutine {
     int minArguments;
     int maxArguments;
 };
+
+void PrintTo(const DeclaredRoutine& row, std::ostream* out) {
+    *out << row.qualifiedName;
+}
 
 class DeclaredRoutineTest : public ::testing::TestWithParam<DeclaredRoutine> {};
 
@@ -164,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DeclaredRoutine{"QUIRA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE",
                                       "quira_pec_pkg_lote_abate_nome_pecuarista_lote", 1, 1},
                       DeclaredRoutine{"QUIRA_PEC.PKG_LOTE_ABATE.PROPRIEDADE_RURAL_LOTE",
-                                      "quira_pec_pkg_lote_abate_propriedade_rural_lote", 1, 1}));
+                                      "quira_pec_pkg_lote_abate_propriedade_rural_lote", 1, 1}),
+    r10::test::RowName());
 
 class PlantDdlTest : public ::testing::Test {
 protected:
@@ -176,30 +187,12 @@ protected:
     test::Connection db_ = test::openConnection(":memory:");
 };
 
-// SQLite's declared type decides how a stored value is kept: numbers as numbers, dates as REAL
-// day counts.
-std::string expectedDeclaredType(ColumnKind kind) {
-    switch (kind) {
-        case ColumnKind::Integer:
-        case ColumnKind::Decimal:
-            return "NUMERIC";
-        case ColumnKind::Text:
-            return "TEXT";
-        case ColumnKind::DateTime:
-            return "REAL";
-        case ColumnKind::Binary:
-            return "BLOB";
-    }
-    return "?";
-}
-
-TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsAffinityKeyAndNullability) {
+TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsKeyAndNullability) {
     for (const auto& table : plant().tables()) {
         sqlite3_stmt* raw = nullptr;
-        ASSERT_EQ(
-            sqlite3_prepare_v2(db_.get(), "SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1)", -1,
-                               &raw, nullptr),
-            SQLITE_OK);
+        ASSERT_EQ(sqlite3_prepare_v2(db_.get(), "SELECT name, \"notnull\", pk FROM pragma_table_info(?1)", -1,
+                                     &raw, nullptr),
+                  SQLITE_OK);
         std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> info(raw, sqlite3_finalize);
         sqlite3_bind_text(raw, 1, table.sqliteName().c_str(), -1, SQLITE_TRANSIENT);
         std::size_t position = 0;
@@ -208,19 +201,53 @@ TEST_F(PlantDdlTest, EveryCatalogColumnExistsWithItsAffinityKeyAndNullability) {
             const auto& column = table.columns[position];
             const std::string where = table.sqliteName() + "." + column.name;
             EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 0)), column.name) << where;
-            EXPECT_EQ(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)),
-                      expectedDeclaredType(column.type.kind))
-                << where;
-            EXPECT_EQ(sqlite3_column_int(raw, 2) == 1, !column.nullable) << where;
+            EXPECT_EQ(sqlite3_column_int(raw, 1) == 1, !column.nullable) << where;
             const auto key = std::find(table.primaryKey.begin(), table.primaryKey.end(), column.name);
             const int keyPosition =
                 key == table.primaryKey.end() ? 0 : static_cast<int>(key - table.primaryKey.begin()) + 1;
-            EXPECT_EQ(sqlite3_column_int(raw, 3), keyPosition) << where;
+            EXPECT_EQ(sqlite3_column_int(raw, 2), keyPosition) << where;
             ++position;
         }
         EXPECT_EQ(position, table.columns.size()) << table.sqliteName();
     }
 }
+
+// What a stored value reads back as, by the kind of its column: numbers stay numbers (a whole one an
+// integer), text keeps its spelling, a date is a REAL day count, a picture keeps its bytes.
+struct StoredValue {
+    const char* table;
+    const char* key;  // a column the row needs besides the one under test
+    const char* column;
+    const char* stored;
+    const char* readBack;  // its type and value as SQLite quotes it
+};
+
+void PrintTo(const StoredValue& row, std::ostream* out) {
+    *out << row.column << " " << row.stored;
+}
+
+class StoredValueTest : public PlantDdlTest, public ::testing::WithParamInterface<StoredValue> {};
+
+TEST_P(StoredValueTest, ReadsBackAsItsColumnKeepsIt) {
+    const StoredValue& row = GetParam();
+    exec(db_.get(), std::string("INSERT INTO \"") + row.table + "\" (" + row.key + ", " + row.column +
+                        ") VALUES (1, " + row.stored + ")");
+    EXPECT_EQ(scalar(db_.get(), std::string("SELECT typeof(") + row.column + ") || ' ' || quote(" +
+                                    row.column + ") FROM \"" + row.table + "\""),
+              Value{std::string(row.readBack)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, StoredValueTest,
+    ::testing::Values(StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "'007'", "integer 7"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "7.0", "integer 7"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "NUMERO", "'12.50'", "real 12.5"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "CARACTER", "'007'", "text '007'"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "CARACTER", "12", "text '12'"},
+                      StoredValue{"QUIRA.CLAUSULA_IN", "CHAVE", "DATA", "45400", "real 45400.0"},
+                      StoredValue{"QUIRA_FIS.EMPRESA", "CODIGO_EMPRESA", "LOGOTIPO", "X'424D'",
+                                  "blob X'424D'"}),
+    r10::test::RowName());
 
 TEST_F(PlantDdlTest, DualHasExactlyOneRowX) {
     EXPECT_EQ(scalar(db_.get(), "SELECT COUNT(*) FROM \"DUAL\""), Value{std::int64_t{1}});
@@ -271,7 +298,8 @@ INSTANTIATE_TEST_SUITE_P(
         R"(SELECT * FROM "QUIRA_PEC.HISTORICO_ANOMALIA" WHERE ID_REGISTRO_ABATE = 1)",
         R"(SELECT * FROM "QUIRA_MAT.ENDERECO_ALMOXARIFADO" WHERE ID_CAMARA = 1)",
         R"(SELECT * FROM "QUIRA_PCP.LINHA_PRODUCAO" WHERE CODIGO_EMPRESA = 1)",
-        R"(SELECT * FROM "QUIRA.CLAUSULA_IN" WHERE CHAVE = 2)"));
+        R"(SELECT * FROM "QUIRA.CLAUSULA_IN" WHERE CHAVE = 2)"),
+    r10::test::RowName());
 
 // Each session stages its own filter lists; a list stays until the session clears it, commits
 // included, and nothing of it is written to the file.

@@ -10,6 +10,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "tests/plantdb/catalog/SqliteTestConnection.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -100,6 +101,10 @@ struct Call {
     Value expected;
 };
 
+void PrintTo(const Call& row, std::ostream* out) {
+    *out << row.expression;
+}
+
 class RoutineCallTest : public RoutinesTest, public ::testing::WithParamInterface<Call> {};
 
 TEST_P(RoutineCallTest, GivesTheExpectedValue) {
@@ -120,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'B')", null},
         Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'AB')", null},
         Call{"quira_pec_pkg_destino_abate_concatena_destino(102, 'A')", null},
-        Call{"quira_pec_pkg_destino_abate_concatena_destino(NULL, 'A')", null}));
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(NULL, 'A')", null}),
+    r10::test::RowName());
 
 // Anomalies of one control point in id order; a side also gets those of the whole carcass.
 INSTANTIATE_TEST_SUITE_P(
@@ -145,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(101, 'ABATE', 0, 0, 'A')",
              text("FRA")},
         Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(101, 'PH', 0, 0, 'AB')", null},
-        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, NULL, 0, 0, 'AB')",
-             null}));
+        Call{"quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, NULL, 0, 0, 'AB')", null}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Lote, RoutineCallTest,
@@ -157,14 +163,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(7)",
                            text("Fazenda Boa Vista - Campo Grande/MS")},
                       Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(8)", text("Sítio Novo - /MS")},
-                      Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(9)", null}));
+                      Call{"quira_pec_pkg_lote_abate_propriedade_rural_lote(9)", null}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(PermissaoEmpresa, RoutineCallTest,
                          ::testing::Values(Call{"quira_permissao_empresa(1)", Value{std::int64_t{1}}},
                                            Call{"quira_permissao_empresa(2.0)", Value{std::int64_t{1}}},
                                            Call{"quira_permissao_empresa(3)", Value{std::int64_t{0}}},
                                            Call{"quira_permissao_empresa(9)", Value{std::int64_t{0}}},
-                                           Call{"quira_permissao_empresa(NULL)", Value{std::int64_t{0}}}));
+                                           Call{"quira_permissao_empresa(NULL)", Value{std::int64_t{0}}}),
+                         r10::test::RowName());
 
 // Spans as hours.minutes: 1.1041667 days is 26 h 30 min, 0.03125 days 45 min; 59.6 minutes
 // round to a whole hour.
@@ -173,7 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Call{"quira_horas(1.1041667)", Value{26.3}}, Call{"quira_horas(0.03125)", Value{0.45}},
                       Call{"quira_horas(-1.1041667)", Value{-26.3}}, Call{"quira_horas(1)", Value{24.0}},
                       Call{"quira_horas(59.6 / 1440)", Value{1.0}}, Call{"quira_horas(0)", Value{0.0}},
-                      Call{"quira_horas(NULL)", null}));
+                      Call{"quira_horas(NULL)", null}),
+    r10::test::RowName());
 
 TEST_F(RoutinesTest, HoursBetweenClosingAndOpeningOfAChamber) {
     const double closed = DateTime::fromParts(2024, 5, 1, 8, 0).days;
@@ -268,6 +277,10 @@ struct RefusedCall {
     const char* error;
 };
 
+void PrintTo(const RefusedCall& row, std::ostream* out) {
+    *out << row.expression;
+}
+
 class RefusedCallTest : public RoutinesTest, public ::testing::WithParamInterface<RefusedCall> {};
 
 TEST_P(RefusedCallTest, RaisesAnOracleErrorNamingTheRoutine) {
@@ -299,7 +312,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCall{"quira_horas('26:30')",
                     "ORA-06502: PL/SQL: numeric or value error: character to number conversion error\n"
                     "ORA-06512: at \"QUIRA.HORAS\""},
-        RefusedCall{"quira_horas(1e300)", "ORA-01426: numeric overflow\nORA-06512: at \"QUIRA.HORAS\""}));
+        RefusedCall{"quira_horas(1e300)", "ORA-01426: numeric overflow\nORA-06512: at \"QUIRA.HORAS\""}),
+    r10::test::RowName());
 
 TEST_F(RoutinesTest, AMissingDataTableIsAnErrorNotAnEmptyList) {
     exec(db(), R"(DROP TABLE "QUIRA_PEC.HISTORICO_ANOMALIA")");

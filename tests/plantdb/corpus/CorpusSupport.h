@@ -2,6 +2,8 @@
 // protocol as the plug-in runs it, and statement lines joined as the data layer sends them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "PlugInCorpus.h"
 
 #include <initializer_list>
@@ -33,6 +35,25 @@ Table rowsOf(const plantdb::ResultSet& result, const std::vector<std::string>& n
 Table rowsOf(const plantdb::ResultSet& result);
 // For statements that do not order their rows.
 Table sorted(Table rows);
+
+// Rows turned a quarter: one line for each column, its name and then its value in every row. A result of
+// many columns reads best this way.
+Table byColumn(const std::vector<std::string>& names, const Table& rows);
+
+// A table written as text, one line of text for each line of the table: cells separated by "|", the blanks
+// around a cell ignored, blank lines skipped.
+Table parseTable(std::string_view text);
+
+// The table as text in aligned columns, as the expected tables are written.
+std::string alignedText(const Table& table);
+
+// The text of an expected table kept in the expected/ folder beside these tests. Throws when it cannot be
+// read.
+std::string expectedTable(std::string_view fileName);
+
+// Succeeds when `actual` is the table written in `expected`; otherwise the message shows the lines that
+// differ, as expected and as they are, and the whole table as it is.
+::testing::AssertionResult matchesTable(const Table& actual, std::string_view expected);
 
 // The staging protocol: clear the key, then one InsereClausulaIn per value (the column follows
 // the value's kind: whole and floating-point numbers, date-times, text).

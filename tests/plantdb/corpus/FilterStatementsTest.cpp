@@ -5,6 +5,7 @@
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::test::corpus {
 namespace {
@@ -24,6 +25,10 @@ struct LinhaCase {
     Table expected;
 };
 
+void PrintTo(const LinhaCase& row, std::ostream* out) {
+    *out << "company " << row.empresa;
+}
+
 class LinhaProducao : public testing::TestWithParam<LinhaCase> {};
 
 TEST_P(LinhaProducao, ListsTheSessionCompanysLinesFirst) {
@@ -42,7 +47,8 @@ INSTANTIATE_TEST_SUITE_P(CorpusStatements, LinhaProducao,
                                          LinhaCase{2,
                                                    {{"20", "2", "'LINHA FILIAL'", "1"},
                                                     {"11", "1", "'ABATE AUXILIAR'", "2"},
-                                                    {"10", "1", "'LINHA BOVINOS'", "2"}}}));
+                                                    {"10", "1", "'LINHA BOVINOS'", "2"}}}),
+                         r10::test::RowName());
 
 TEST(CorpusStatements, DataEmissaoReadsTheCompanySetting) {
     const auto session = plant().openSession(1);

@@ -6,6 +6,7 @@
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::test::corpus {
 namespace {
@@ -25,6 +26,10 @@ struct SearchCase {
     std::string statusLine;  // after the ORDER BY marker
     Table expected;          // Destino, in the statement's own order
 };
+
+void PrintTo(const SearchCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class MultipleSelection : public testing::TestWithParam<SearchCase> {};
 
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "%A%",
                    "",
                    {{"'UE'"}, {"'CHN'"}, {"'MI'"}, {"'RUS'"}}}),
-    [](const testing::TestParamInfo<SearchCase>& param) { return param.param.name; });
+    r10::test::RowName());
 
 TEST(Lookup, MultipleSelectionBaseRunsTheStatementUnchanged) {
     const auto session = plant().openSession(1);

@@ -6,6 +6,7 @@
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/plantdb/corpus/ReportRun.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::test::corpus {
 namespace {
@@ -29,8 +30,8 @@ struct OpeningCase {
     Table expected;
 };
 
-std::string caseName(const testing::TestParamInfo<OpeningCase>& param) {
-    return param.param.name;
+void PrintTo(const OpeningCase& row, std::ostream* out) {
+    *out << row.name;
 }
 
 // Stages the report's filters as the run left them before the print-time statements run.
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{"Lote2", 1, 1001, 101, {.lotes = {std::int64_t{2}}}, {{"2"}}},
                     OpeningCase{"SideBOrigin", 1, 1001, 101, {.destinos = {std::string("CHN")}}, {{"1"}}},
                     OpeningCase{"OtherChamber", 1, 1001, 102, {}, {}}),
-    caseName);
+    r10::test::RowName());
 
 class Total : public testing::TestWithParam<OpeningCase> {};
 
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {},
                                 {{"'CHN'", "'Número de Carcaças Aprovadas:'", "2", "3"},
                                  {"NULL", "'Número de Carcaças Aprovadas:'", "1", "3"}}}),
-    caseName);
+    r10::test::RowName());
 
 TEST(PrintTime, AnomaliasListsEveryHalfCarcassOfTheReport) {
     const auto session = plant().openSession(1);
@@ -161,6 +162,10 @@ struct LegendaCase {
     Table expected;
 };
 
+void PrintTo(const LegendaCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class Legenda : public testing::TestWithParam<LegendaCase> {};
 
 // One row per traceability class of the opening's destinations whose code is staged under key
@@ -202,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 101,
                                 {{"'E'", "'UE - União Europeia'", "'>= 5,50 E <= 5,80'", "5.5", "5.8", "5.5",
                                   "6", "101", "'pH Aceito'", "0"}}}),
-    [](const testing::TestParamInfo<LegendaCase>& param) { return param.param.name; });
+    r10::test::RowName());
 
 // Codes staged under key 6 with a reason are counted; ZZZ has no reason and is left out.
 TEST(PrintTime, LegendaAnomaliasCountsTheStagedReasons) {

@@ -6,6 +6,7 @@
 #include "tests/plantdb/corpus/CorpusSupport.h"
 #include "tests/plantdb/corpus/ReportRun.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::test::corpus {
 namespace {
@@ -19,8 +20,6 @@ const PlantFixture& plant() {
 }
 
 const plantdb::DateTime kDataAbate = at(2026, 12, 5);
-const Value kSif10 = std::string("Serviço de Inspeção Federal - 1234 - ARAGUAINA-TO");
-const Value kObservacao = std::string("CHECAR PH 24H APOS O ABATE");
 
 struct Run {
     plantdb::ResultSet master;
@@ -43,150 +42,16 @@ TEST(ReportRun, MasterOfLine10HasEveryColumnOfEachOpening) {
     EXPECT_EQ(columnNames(run.master), masterColumns());
     EXPECT_EQ(rowsOf(run.master, {"DESCRICAO_CAMARA"}),
               (Table{{"'1 - CAMARA FRIA 01'"}, {"'2 - CAMARA FRIA 02'"}, {"'2 - CAMARA FRIA 02'"}}));
-    const std::vector<Row> expected{
-        {1001,
-         10,
-         101,
-         501,
-         kDataAbate,
-         at(2026, 12, 5, 18, 0),
-         at(2026, 12, 6, 20, 30),
-         1,
-         1,
-         0,
-         at(2026, 12, 6, 20, 35),
-         at(2026, 12, 6, 21, 10),
-         1,
-         at(2026, 12, 6, 21, 30),
-         "SUPERVISOR",
-         2.5,
-         "OPERADOR1",
-         "OPERADOR2",
-         kNull,
-         7.25,
-         kNull,
-         kSif10,
-         "LINHA BOVINOS",
-         1,
-         "1 - CAMARA FRIA 01",
-         1501,
-         "JOAO DA SILVA",
-         "TESTE",
-         "26:30",
-         "SEM MATURAÇÃO",
-         "Todas",
-         kObservacao,
-         3},
-        {1002,
-         10,
-         102,
-         kNull,
-         kDataAbate,
-         at(2026, 12, 5, 17, 0),
-         at(2026, 12, 5, 22, 5),
-         2,
-         2,
-         0,
-         kNull,
-         kNull,
-         0,
-         kNull,
-         kNull,
-         3,
-         "OPERADOR1",
-         "OPERADOR2",
-         kNull,
-         6.5,
-         kNull,
-         kSif10,
-         "LINHA BOVINOS",
-         2,
-         "2 - CAMARA FRIA 02",
-         kNull,
-         kNull,
-         "TESTE",
-         "05:05",
-         "SEM MATURAÇÃO",
-         "Todas",
-         kObservacao,
-         2},
-        {1003,
-         10,
-         102,
-         501,
-         kDataAbate,
-         at(2026, 12, 5, 19, 15),
-         at(2026, 12, 7, 7, 45),
-         3,
-         3,
-         1,
-         kNull,
-         kNull,
-         0,
-         kNull,
-         kNull,
-         1.75,
-         "OPERADOR1",
-         "OPERADOR2",
-         1,
-         6,
-         kNull,
-         kSif10,
-         "LINHA BOVINOS",
-         2,
-         "2 - CAMARA FRIA 02",
-         1501,
-         "JOAO DA SILVA",
-         "TESTE",
-         "36:30",
-         "MATURAÇÃO",
-         "Todas",
-         kObservacao,
-         2},
-    };
-    EXPECT_EQ(sorted(rowsOf(run.master)), table(expected));
+    EXPECT_TRUE(matchesTable(byColumn(columnNames(run.master), sorted(rowsOf(run.master))),
+                             expectedTable("master_line10.txt")));
 }
 
 // Three sides were read in the opening: the heads are 3 / 2, not truncated.
 TEST(ReportRun, MasterOfLine20TakesTheLinesInspectionNumberAndCountsHalfHeads) {
     const auto session = plant().openSession(2);
     const auto run = runReport(*session, 20, {});
-    const std::vector<Row> expected{
-        {2001,
-         20,
-         105,
-         kNull,
-         kDataAbate,
-         at(2026, 12, 5, 20, 0),
-         at(2026, 12, 6, 20, 0),
-         1,
-         1,
-         0,
-         kNull,
-         kNull,
-         0,
-         kNull,
-         kNull,
-         kNull,
-         kNull,
-         kNull,
-         kNull,
-         kNull,
-         kNull,
-         "Serviço de Inspeção Federal - 9876 - GURUPI CENTRO",
-         "LINHA FILIAL",
-         5,
-         "1 - CAMARA FILIAL",
-         kNull,
-         kNull,
-         "TESTE",
-         "24:00",
-         "SEM MATURAÇÃO",
-         "Todas",
-         kNull,
-         1.5},
-    };
-    EXPECT_EQ(rowsOf(run.master), table(expected));
+    EXPECT_TRUE(matchesTable(byColumn(columnNames(run.master), rowsOf(run.master)),
+                             expectedTable("master_line20.txt")));
 }
 
 TEST(ReportRun, DetailOfLine10HasEveryColumnOfEachHalfCarcass) {
@@ -236,6 +101,10 @@ struct RunCase {
     Table master;  // ID_HISTORICO_ABERTURA_CAMARA, TOTAL_CABECAS_CAMARA, SITUACAO_FILTRO; sorted
     Table detail;  // ID_HISTORICO_ABERTURA_CAMARA, SEQUENCIA_ABATE, PROCEDENCIA, TOTAL_CABECAS
 };
+
+void PrintTo(const RunCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class FilteredRun : public testing::TestWithParam<RunCase> {};
 
@@ -314,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {"1001", "'103-B'", "'MI'", "2"},
                              {"1002", "'104-A'", "'MI'", "2"},
                              {"1002", "'104-B'", "'MI'", "2"}}}),
-    [](const testing::TestParamInfo<RunCase>& param) { return param.param.name; });
+    r10::test::RowName());
 
 TEST(ReportRun, NoOpeningOnAnotherDay) {
     const auto session = plant().openSession(1);

@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "DemoTestDatabase.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::demo::test {
 namespace {
@@ -20,6 +21,10 @@ struct Check {
     Expect expect;
     const char* sql;  // SELECT COUNT(*) ...
 };
+
+void PrintTo(const Check& row, std::ostream* out) {
+    *out << row.name;
+}
 
 // Within the limits of destination D for the maturation of opening H.
 #define WITHIN_LIMITS(ph)                                                                 \
@@ -267,6 +272,10 @@ struct Dataset {
     int readings;
 };
 
+void PrintTo(const Dataset& row, std::ostream* out) {
+    *out << row.name;
+}
+
 const Dataset kDatasets[] = {
     {"Small", 1, 600},
     {"Smallest", 2, 400},
@@ -298,13 +307,9 @@ TEST_P(DemoCoverage, Holds) {
     }
 }
 
-std::string caseName(const testing::TestParamInfo<DemoCoverage::ParamType>& param) {
-    return std::string(std::get<0>(param.param).name) + "_" + std::get<1>(param.param).name;
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryCase, DemoCoverage,
                          testing::Combine(testing::ValuesIn(kDatasets), testing::ValuesIn(kChecks)),
-                         caseName);
+                         r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::demo::test

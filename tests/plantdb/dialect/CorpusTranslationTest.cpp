@@ -11,6 +11,7 @@
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Translator.h"
 #include "plantdb/dialect/functions/Builtins.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -74,9 +75,7 @@ TEST_P(CorpusTranslationTest, TranslatesIntoTextSqlitePrepares) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(r10::test::plugInStatements()),
-                         [](const ::testing::TestParamInfo<PlugInStatement>& statement) {
-                             return statement.param.name;
-                         });
+                         r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

@@ -4,6 +4,7 @@
 
 #include "plantdb/dialect/Translator.h"
 #include "tests/plantdb/dialect/TestCatalog.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb {
 
@@ -55,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"R", v(18)}}},
         ColumnsRow{"SELECT QUIRA.PKG_QUIRA.GET_EMPRESA, QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(1) C, "
                    "(SELECT MAX(SIGLA) FROM QUIRA_PEC.DESTINO_ABATE) M FROM DUAL",
-                   {{"QUIRA.PKG_QUIRA.GET_EMPRESA", n()}, {"C", v(4000)}, {"M", v(10)}}}));
+                   {{"QUIRA.PKG_QUIRA.GET_EMPRESA", n()}, {"C", v(4000)}, {"M", v(10)}}}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Expressions, ResultColumns,
@@ -87,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"A", n()}, {"B", n()}, {"C", date}, {"D", v(20)}, {"E", n()}}},
         ColumnsRow{"SELECT DATA_ABATE + 1 A, 1 + DATA_ABATE B, DATA_ABATE - 1 C, DATA_ABATE - DATA_ABATE D "
                    "FROM QUIRA_PEC.REGISTRO_ABATE",
-                   {{"A", date}, {"B", date}, {"C", date}, {"D", n()}}}));
+                   {{"A", date}, {"B", date}, {"C", date}, {"D", n()}}}),
+    r10::test::RowName());
 
 // Inline views and union branches pass their columns on; a union is named by its first branch.
 INSTANTIATE_TEST_SUITE_P(
@@ -104,7 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"PRIORIDADE", n(4)},
                     {"ATIVO", n(1)},
                     {"MINIMO_PH", n(4, 2)},
-                    {"SIGLA", v(10)}}}));
+                    {"SIGLA", v(10)}}}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace dialect

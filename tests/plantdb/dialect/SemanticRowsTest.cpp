@@ -10,6 +10,7 @@
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb {
 
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{
             "SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE DESCRICAO LIKE 'c%' OR DESCRICAO LIKE 'Uni_o%'",
             {},
-            {{text("EU")}}}));
+            {{text("EU")}}}),
+    r10::test::RowName());
 
 // Where text meets a number, the text converts to a number; DECODE converts to the type of its
 // first search value.
@@ -178,7 +180,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE + 0 IN (SELECT '200' FROM "
                  "DUAL) OR '300' IN (SELECT ID_DESTINO_ABATE + 0 FROM DUAL) ORDER BY 1",
                  {},
-                 {{text("CN")}, {text("MI")}}}));
+                 {{text("CN")}, {text("MI")}}}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, SemanticRowsTable,
@@ -216,7 +219,8 @@ INSTANTIATE_TEST_SUITE_P(
             "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
             "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
             {{"p1", std::string("%U%")}},
-            {{integer(0), text("EU"), integer(1)}}}));
+            {{integer(0), text("EU"), integer(1)}}}),
+    r10::test::RowName());
 
 // NVL left out where its value can never be NULL gives Oracle's rows; where an outer join or a
 // union branch can make it NULL, it still applies.
@@ -235,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{"SELECT L.SEQUENCIA FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE) X, "
                  "QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = NVL(X.ID, L.ID_LOTE_ABATE) ORDER BY 1",
                  {},
-                 {{integer(10)}, {integer(20)}}}));
+                 {{integer(10)}, {integer(20)}}}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, SemanticRowsTable,
@@ -251,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
         RowsCase{
             "SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
             {},
-            {{text("Lote 10 de 15/12/2026")}}}));
+            {{text("Lote 10 de 15/12/2026")}}}),
+    r10::test::RowName());
 
 // Each DECODE nested in the first argument of another is evaluated once: a translation that
 // repeated the first argument per search value would double with each of these 60 levels.

@@ -4,6 +4,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/Translator.h"
 #include "tests/plantdb/dialect/TestCatalog.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"SELECT 1 FROM DUAL A WHERE EXISTS (SELECT 1 FROM (SELECT 1 FROM DUAL WHERE A.DUMMY = 'X'))",
                  "ORA-00904", 1, 76},
         ErrorRow{"SELECT ROWNUM FROM DUAL", "ORA-03001", 1, 8},
-        ErrorRow{"SELECT 1 FROM DUAL CONNECT_BY WHERE LEVEL = 1", "ORA-03001", 1, 37}));
+        ErrorRow{"SELECT 1 FROM DUAL CONNECT_BY WHERE LEVEL = 1", "ORA-03001", 1, 37}),
+    r10::test::RowName());
 
 // A number literal beyond Oracle's NUMBER (magnitudes below 10^126) overflows. Text compared
 // with both text and numbers in one list would need Oracle's pair-by-pair conversion.
@@ -58,7 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ErrorRow{"SELECT 1E400 X FROM DUAL", "ORA-01426", 1, 8},
                       ErrorRow{"SELECT 1\n  FROM DUAL WHERE 2 < -1E126", "ORA-01426", 2, 24},
                       ErrorRow{"SELECT 1 FROM DUAL WHERE DUMMY IN ('X', 1)", "ORA-03001", 1, 32},
-                      ErrorRow{"SELECT 1 FROM DUAL WHERE :A BETWEEN 'a' AND 2", "ORA-03001", 1, 29}));
+                      ErrorRow{"SELECT 1 FROM DUAL WHERE :A BETWEEN 'a' AND 2", "ORA-03001", 1, 29}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, TranslationError,
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"SELECT 1 FROM DUAL WHERE COUNT(*) > 0", "ORA-00934", 1, 26},
                       ErrorRow{"SELECT 1 FROM DUAL GROUP BY MAX(DUMMY)", "ORA-00934", 1, 29},
                       ErrorRow{"SELECT 1 FROM DUAL WHERE COUNT(*) OVER () > 0", "ORA-30483", 1, 26},
-                      ErrorRow{"SELECT SUM(COUNT(*)) X FROM DUAL", "ORA-00934", 1, 12}));
+                      ErrorRow{"SELECT SUM(COUNT(*)) X FROM DUAL", "ORA-00934", 1, 12}),
+    r10::test::RowName());
 
 // SQLite would pick a value from some row of the group; Oracle refuses.
 INSTANTIATE_TEST_SUITE_P(
@@ -84,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"SELECT ATIVO FROM QUIRA_PEC.DESTINO_ABATE GROUP BY ATIVO HAVING PRIORIDADE > 1",
                  "ORA-00979", 1, 65},
         ErrorRow{"SELECT DISTINCT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE", "ORA-01791", 1,
-                 61}));
+                 61}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, TranslationError,
@@ -92,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"SELECT NVL(1 = 1, 2) X FROM DUAL", "ORA-03001", 1, 14},
                       ErrorRow{"SELECT (SELECT 1, 2 FROM DUAL) X FROM DUAL", "ORA-00913", 1, 9},
                       ErrorRow{"SELECT 1 FROM DUAL WHERE DUMMY IN (SELECT DUMMY, 1 FROM DUAL)", "ORA-00913",
-                               1, 36}));
+                               1, 36}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     OuterJoins, TranslationError,
@@ -106,7 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "ORA-01705", 1, 73},
         ErrorRow{"SELECT 1 FROM DUAL A, DUAL B WHERE A.DUMMY (+) = B.DUMMY AND B.DUMMY (+) = A.DUMMY",
                  "ORA-01416", 1, 15},
-        ErrorRow{"DELETE FROM QUIRA.CLAUSULA_IN WHERE CHAVE (+) = 1", "ORA-30563", 1, 37}));
+        ErrorRow{"DELETE FROM QUIRA.CLAUSULA_IN WHERE CHAVE (+) = 1", "ORA-30563", 1, 37}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, TranslationError,
@@ -116,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"SELECT DUMMY FROM DUAL UNION SELECT DUMMY FROM DUAL ORDER BY DUMMY || 'x'",
                                "ORA-01785", 1, 68},
                       ErrorRow{"SELECT DUMMY FROM DUAL ORDER BY 2", "ORA-01785", 1, 33},
-                      ErrorRow{"SELECT DUMMY D, DUMMY D FROM DUAL ORDER BY D", "ORA-00960", 1, 44}));
+                      ErrorRow{"SELECT DUMMY D, DUMMY D FROM DUAL ORDER BY D", "ORA-00960", 1, 44}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Dml, TranslationError,
@@ -129,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorRow{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES (CHAVE)", "ORA-00904", 1, 47},
         ErrorRow{"UPDATE QUIRA_MAT.CAMARA SET NADA = 1", "ORA-00904", 1, 29},
         ErrorRow{"DELETE QUIRA.NADA", "ORA-00942", 1, 8}, ErrorRow{"DELETE FROM DUAL", "ORA-01031", 1, 13},
-        ErrorRow{"UPDATE dual SET DUMMY = 'Y'", "ORA-01031", 1, 8}));
+        ErrorRow{"UPDATE dual SET DUMMY = 'Y'", "ORA-01031", 1, 8}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Blocks, TranslationError,
@@ -137,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorRow{"BEGIN QUIRA.SET_NLS_PARAMETERS; QUIRA.PKG_QUIRA.SET_EMPRESA; END;",
                                "PLS-00306", 1, 33},
                       ErrorRow{"BEGIN QUIRA.HORAS(1); END;", "PLS-00221", 1, 7},
-                      ErrorRow{"BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(NADA); END;", "ORA-00904", 1, 35}));
+                      ErrorRow{"BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(NADA); END;", "ORA-00904", 1, 35}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

@@ -4,6 +4,7 @@
 
 #include "plantdb/dialect/Translator.h"
 #include "tests/plantdb/dialect/TestCatalog.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -89,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    ObjectUse{"QUIRA.CLAUSULA_IN", 1, 48}},
                       ProtectedRow{"DELETE QUIRA.CLAUSULA_IN", ObjectUse{"QUIRA.CLAUSULA_IN", 1, 8}},
                       ProtectedRow{"BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(1); END;",
-                                   ObjectUse{"QUIRA.PKG_QUIRA.SET_EMPRESA", 1, 7}}));
+                                   ObjectUse{"QUIRA.PKG_QUIRA.SET_EMPRESA", 1, 7}}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

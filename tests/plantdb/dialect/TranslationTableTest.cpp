@@ -4,6 +4,7 @@
 
 #include "plantdb/dialect/Translator.h"
 #include "tests/plantdb/dialect/TestCatalog.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT ROWID, C.ROWID R FROM QUIRA_MAT.CAMARA C",
             R"sql(SELECT CAST("C".rowid AS TEXT) AS "ROWID", CAST("C".rowid AS TEXT) AS "R" FROM "QUIRA_MAT.CAMARA" AS "C")sql"},
         Row{"SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c",
-            R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_sum('+', MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+            R"sql(SELECT COUNT(*) AS "COUNT(*)", ora_sum('+', MAX("C"."CODIGO_CAMARA"), 1) AS "MAX(C.CODIGO_CAMARA)+1" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}),
+    r10::test::RowName());
 
 // ORDER BY: an output column first, else a FROM name; positions (a bare number only; a signed or
 // parenthesised one is a constant); Oracle's NULL placement.
@@ -68,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ORDER BY SIGLA DESC",
             R"sql(SELECT "DESTINO_ABATE"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" UNION SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL" EXCEPT SELECT 'Y' AS "'Y'" FROM "DUAL" AS "DUAL" ORDER BY "SIGLA" DESC NULLS FIRST)sql"},
         Row{"SELECT DUMMY FROM DUAL UNION ALL (SELECT DUMMY FROM DUAL INTERSECT SELECT 'X' FROM DUAL)",
-            R"sql(SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" UNION ALL SELECT * FROM (SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" INTERSECT SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL"))sql"}));
+            R"sql(SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" UNION ALL SELECT * FROM (SELECT "DUAL"."DUMMY" AS "DUMMY" FROM "DUAL" AS "DUAL" INTERSECT SELECT 'X' AS "'X'" FROM "DUAL" AS "DUAL"))sql"}),
+    r10::test::RowName());
 
 // '' is NULL; || treats NULL as empty and prints numbers and dates as Oracle does; / never truncates;
 // a chain of + and - is one checked call with its signs, a chain of * another.
@@ -93,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT CASE WHEN PESO > 1 THEN 'P' END C, CASE RESULTADO_CLASSIFICACAO WHEN 'EX' THEN 1 ELSE 0 "
             "END S "
             "FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT CASE WHEN "REGISTRO_ABATE"."PESO" > 1 THEN 'P' END AS "C", CASE "REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO" WHEN 'EX' THEN 1 ELSE 0 END AS "S" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}));
+            R"sql(SELECT CASE WHEN "REGISTRO_ABATE"."PESO" > 1 THEN 'P' END AS "C", CASE "REGISTRO_ABATE"."RESULTADO_CLASSIFICACAO" WHEN 'EX' THEN 1 ELSE 0 END AS "S" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}),
+    r10::test::RowName());
 
 // Oracle's functions become the SQLite functions that carry their meaning; routines their
 // registered functions, with or without parentheses.
@@ -116,7 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"sql(SELECT quira_pkg_quira_get_empresa() AS "E", quira_pkg_quira_get_empresa() AS "F", quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE", 'AB') AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT COUNT(DISTINCT CODIGO_EMPRESA), MIN(PESO), AVG(PESO) FROM QUIRA_PEC.REGISTRO_ABATE "
             "GROUP BY ID_LOTE_ABATE HAVING SUM(PESO) > 0",
-            R"sql(SELECT COUNT(DISTINCT "REGISTRO_ABATE"."CODIGO_EMPRESA") AS "COUNT(DISTINCTCODIGO_EMPRESA)", MIN("REGISTRO_ABATE"."PESO") AS "MIN(PESO)", AVG("REGISTRO_ABATE"."PESO") AS "AVG(PESO)" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" GROUP BY "REGISTRO_ABATE"."ID_LOTE_ABATE" HAVING SUM("REGISTRO_ABATE"."PESO") > 0)sql"}));
+            R"sql(SELECT COUNT(DISTINCT "REGISTRO_ABATE"."CODIGO_EMPRESA") AS "COUNT(DISTINCTCODIGO_EMPRESA)", MIN("REGISTRO_ABATE"."PESO") AS "MIN(PESO)", AVG("REGISTRO_ABATE"."PESO") AS "AVG(PESO)" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" GROUP BY "REGISTRO_ABATE"."ID_LOTE_ABATE" HAVING SUM("REGISTRO_ABATE"."PESO") > 0)sql"}),
+    r10::test::RowName());
 
 // A grouped block may use its GROUP BY expressions anywhere; a DISTINCT one be ordered by what it selects.
 INSTANTIATE_TEST_SUITE_P(
@@ -126,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
             "(ATIVO + 1)",
             R"sql(SELECT ora_mul(ora_sum('+', "DESTINO_ABATE"."ATIVO", 1), 2) AS "A", COUNT(*) AS "N" FROM "QUIRA_PEC.DESTINO_ABATE" AS "DESTINO_ABATE" GROUP BY ora_sum('+', "DESTINO_ABATE"."ATIVO", 1) ORDER BY (ora_sum('+', "DESTINO_ABATE"."ATIVO", 1)) NULLS LAST)sql"},
         Row{"SELECT DISTINCT D.SIGLA FROM QUIRA_PEC.DESTINO_ABATE D ORDER BY d.sigla DESC",
-            R"sql(SELECT DISTINCT "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" ORDER BY "D"."SIGLA" DESC NULLS FIRST)sql"}));
+            R"sql(SELECT DISTINCT "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.DESTINO_ABATE" AS "D" ORDER BY "D"."SIGLA" DESC NULLS FIRST)sql"}),
+    r10::test::RowName());
 
 // DECODE evaluates its first argument once and takes the first match; NULL matches NULL, through
 // the empty blob in place of NULL where both sides of a comparison may be NULL.
@@ -140,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DECODE(ID_REGISTRO_ABATE, PESO, 'P', NULL, 'N') D FROM QUIRA_PEC.REGISTRO_ABATE",
             R"sql(SELECT CASE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" WHEN "REGISTRO_ABATE"."PESO" THEN 'P' WHEN NULL THEN 'N' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
         Row{"SELECT DECODE(DECODE(PESO, 1, 1, 2), 1, 'um', PESO, 'peso') D FROM QUIRA_PEC.REGISTRO_ABATE",
-            R"sql(SELECT CASE ifnull(CASE "REGISTRO_ABATE"."PESO" WHEN 1 THEN 1 ELSE 2 END, zeroblob(0)) WHEN 1 THEN 'um' WHEN ifnull("REGISTRO_ABATE"."PESO", zeroblob(0)) THEN 'peso' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}));
+            R"sql(SELECT CASE ifnull(CASE "REGISTRO_ABATE"."PESO" WHEN 1 THEN 1 ELSE 2 END, zeroblob(0)) WHEN 1 THEN 'um' WHEN ifnull("REGISTRO_ABATE"."PESO", zeroblob(0)) THEN 'peso' END AS "D" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}),
+    r10::test::RowName());
 
 // Where text meets a number, the text side converts to a number; DECODE converts its expression
 // and search values to the type of the first search value.
@@ -158,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT DECODE(C.DESCRICAO, 1, 'a', '2', 'b', C.ID_CAMARA, 'c') D, DECODE(C.CODIGO_CAMARA, 'x', 1, "
             "C.ID_CAMARA, 2, SYSDATE, 3) E, DECODE(SYSDATE, '01/01/2027', 1) F, DECODE(:P, NULL, 0, 1, 1) G "
             "FROM QUIRA_MAT.CAMARA C",
-            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}));
+            R"sql(SELECT CASE ifnull(ora_as_number("C"."DESCRICAO"), zeroblob(0)) WHEN 1 THEN 'a' WHEN ora_as_number('2') THEN 'b' WHEN ifnull("C"."ID_CAMARA", zeroblob(0)) THEN 'c' END AS "D", CASE ifnull(ora_to_char("C"."CODIGO_CAMARA"), zeroblob(0)) WHEN 'x' THEN 1 WHEN ifnull(ora_to_char("C"."ID_CAMARA"), zeroblob(0)) THEN 2 WHEN ifnull(ora_date_to_char(ora_sysdate()), zeroblob(0)) THEN 3 END AS "E", CASE ora_date_to_char(ora_sysdate()) WHEN '01/01/2027' THEN 1 END AS "F", CASE ifnull(?, zeroblob(0)) WHEN zeroblob(0) THEN 0 WHEN ora_to_char(1) THEN 1 END AS "G" FROM "QUIRA_MAT.CAMARA" AS "C")sql"}), r10::test::RowName());
 // clang-format on
 
 // Where a DATE meets another type, the other side converts with the session's date format. A sum
@@ -179,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?, ora_as_date(?)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
-            R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}));
+            R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}),
+    r10::test::RowName());
 
 // (+) marks become LEFT JOINs, in both written forms, at any nesting level.
 INSTANTIATE_TEST_SUITE_P(
@@ -206,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) UNION ALL SELECT 1 FROM "
             "QUIRA_PEC.LOTE_ABATE L, "
             "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE",
-            R"sql(SELECT "L"."SEQUENCIA" AS "SEQUENCIA" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("L"."ID_DESTINO_ABATE" = "D"."ID_DESTINO_ABATE") UNION ALL SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "L"."ID_DESTINO_ABATE"))sql"}));
+            R"sql(SELECT "L"."SEQUENCIA" AS "SEQUENCIA" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("L"."ID_DESTINO_ABATE" = "D"."ID_DESTINO_ABATE") UNION ALL SELECT 1 AS "1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "L"."ID_DESTINO_ABATE"))sql"}),
+    r10::test::RowName());
 
 // NVL(a, b) is a where a can never be NULL: a NOT NULL column (also through inline views, and
 // through union branches when every branch's column is one), a literal, an NVL with a side that
@@ -229,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"sql(SELECT "V"."ID" AS "A", ifnull("V"."P", 0) AS "B" FROM (SELECT "LOTE_ABATE"."ID_LOTE_ABATE" AS "ID", "LOTE_ABATE"."ID_LOTE_ABATE" AS "P" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE" UNION ALL SELECT "REGISTRO_ABATE"."ID_REGISTRO_ABATE" AS "ID_REGISTRO_ABATE", "REGISTRO_ABATE"."PESO" AS "PESO" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") AS "V")sql"},
         Row{"SELECT NVL(V.ID, 0) A FROM QUIRA_PEC.REGISTRO_ABATE R, (SELECT ID_LOTE_ABATE ID FROM "
             "QUIRA_PEC.LOTE_ABATE) V WHERE V.ID (+) = R.ID_LOTE_ABATE",
-            R"sql(SELECT ifnull("V"."ID", 0) AS "A" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN (SELECT "LOTE_ABATE"."ID_LOTE_ABATE" AS "ID" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE") AS "V" ON ("V"."ID" = "R"."ID_LOTE_ABATE"))sql"}));
+            R"sql(SELECT ifnull("V"."ID", 0) AS "A" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R" LEFT JOIN (SELECT "LOTE_ABATE"."ID_LOTE_ABATE" AS "ID" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE") AS "V" ON ("V"."ID" = "R"."ID_LOTE_ABATE"))sql"}),
+    r10::test::RowName());
 
 // An inline view whose select list calls a database routine runs once, as a materialized
 // common table expression in front of the statement (nested ones first), so that SQLite does
@@ -249,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, CARACTER) SELECT 1, V.G FROM (SELECT "
             "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) G FROM "
             "QUIRA_PEC.REGISTRO_ABATE) V",
-            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "CARACTER") SELECT 1 AS "1", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "CARACTER") SELECT 1 AS "1", "V"."G" AS "G" FROM "V$1" AS "V")sql"}),
+    r10::test::RowName());
 
 // Parameters: one number per name without regard to case, in order of first use in the text.
 INSTANTIATE_TEST_SUITE_P(
@@ -261,7 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"SELECT :A X, V.G FROM (SELECT QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) "
             "G "
             "FROM QUIRA_PEC.REGISTRO_ABATE WHERE ID_REGISTRO_ABATE = :B) V",
-            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ora_as_number(?2)) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}));
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE" WHERE "REGISTRO_ABATE"."ID_REGISTRO_ABATE" = ora_as_number(?2)) SELECT ?1 AS "X", "V"."G" AS "G" FROM "V$1" AS "V")sql"}),
+    r10::test::RowName());
 
 // INSERT, UPDATE and DELETE, with or without FROM; the staging table is session-private.
 INSTANTIATE_TEST_SUITE_P(
@@ -278,7 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") SELECT 5 AS "5", "LOTE_ABATE"."DATA" AS "DATA" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE" UNION ALL SELECT 5 AS "5", ora_as_date('01/01/2027') AS "'01/01/2027'" FROM "DUAL" AS "DUAL")sql"},
         Row{"UPDATE QUIRA_MAT.CAMARA C SET DESCRICAO = C.DESCRICAO || '*' WHERE C.ID_CAMARA "
             "= 1",
-            R"sql(UPDATE "QUIRA_MAT.CAMARA" AS "C" SET "DESCRICAO" = ora_concat("C"."DESCRICAO", '*') WHERE "C"."ID_CAMARA" = 1)sql"}));
+            R"sql(UPDATE "QUIRA_MAT.CAMARA" AS "C" SET "DESCRICAO" = ora_concat("C"."DESCRICAO", '*') WHERE "C"."ID_CAMARA" = 1)sql"}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

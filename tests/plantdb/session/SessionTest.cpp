@@ -10,6 +10,7 @@
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb {
 namespace {
@@ -193,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "database file %s failed verification check (no plant schema)"},
         OpenCase{"OtherDatabase", Found::OtherDatabase, "ORA-01122",
                  "database file %s failed verification check (no plant schema)"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    r10::test::RowName());
 
 TEST_F(SessionTest, SchemasAreInvisibleUntilTheRoleIsEnabled) {
     auto session = login();

@@ -15,6 +15,7 @@
 #include "plantdb/Session.h"
 #include "plantdb/TranslationCache.h"
 #include "plantdb/dialect/parser/Limits.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb {
 namespace {
@@ -149,10 +150,6 @@ TEST_P(StatementLimits, RunsAtTheBoundAndIsRefusedBeyondIt) {
     }
 }
 
-std::string rowName(const ::testing::TestParamInfo<LimitCase>& info) {
-    return info.param.name;
-}
-
 // Each operator of a chain is one more level of the tree; the statement's query is one more.
 INSTANTIATE_TEST_SUITE_P(
     Chains, StatementLimits,
@@ -164,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // More operands than one SQLite call takes.
                       runs("Concatenation999Terms", concatenation(999)),
                       refused("Concatenation60000Terms", concatenation(60000), "ORA-03001", 7005)),
-    rowName);
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(SetOperators, StatementLimits,
                          ::testing::Values(runs("UnionAll500Branches", unionAll(500)),
@@ -172,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(SetOperators, StatementLimits,
                                            refused("UnionAll501Branches", unionAll(501), "ORA-03001", 15501),
                                            refused("UnionAll15000Branches", unionAll(15000), "ORA-03001",
                                                    30960)),
-                         rowName);
+                         r10::test::RowName());
 
 // Nesting SQLite's parser takes; beyond it the first part that goes too deep is named. A DECODE
 // is a CASE: nested in a result it costs SQLite's parser more than nested in its first argument.
@@ -190,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         refused("Decodes19", decodes(19), "ORA-03001", 255),
         runs("DecodesInFirstArgument89", decodesInFirstArgument(89)),
         refused("DecodesInFirstArgument120", decodesInFirstArgument(120), "ORA-03001", 666)),
-    rowName);
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(Lists, StatementLimits,
                          ::testing::Values(runs("FromList64", fromList(64)),
@@ -201,14 +198,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, StatementLimits,
                                            // The first use of :P32767.
                                            refused("Parameters32767", parameterList(32767), "ORA-03001",
                                                    283822, parameterValues(32767))),
-                         rowName);
+                         r10::test::RowName());
 
 // SQLite ends a text at a NUL byte.
 INSTANTIATE_TEST_SUITE_P(
     Bytes, StatementLimits,
     ::testing::Values(refused("NulInStringLiteral", "SELECT 'a\0b' X FROM DUAL"s, "ORA-00911", 10),
                       refused("NulInQuotedName", "SELECT 1 \"a\0b\" FROM DUAL"s, "ORA-00911", 12)),
-    rowName);
+    r10::test::RowName());
 
 // Statements nesting every construct the printer writes, one branch at a time deep: whatever
 // the translator accepts, SQLite parses.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RowNames.h"
+
 namespace r10::data {
 namespace {
 
@@ -10,6 +12,10 @@ struct ScanCase {
     const char* text;
     QStringList names;
 };
+
+void PrintTo(const ScanCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ParameterNamesTest : public testing::TestWithParam<ScanCase> {};
 
@@ -39,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"a lone colon", "SELECT A : B FROM T", {}},
         ScanCase{"unterminated literal hides the rest", "WHERE X = ':P", {}},
         ScanCase{"unterminated comment hides the rest", "WHERE X = 1 /* :P", {}}),
-    [](const testing::TestParamInfo<ScanCase>& param) { return "case" + std::to_string(param.index); });
+    r10::test::RowName());
 
 TEST(ReturnsRows, QueriesAreToldFromOtherStatements) {
     struct Case {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RowNames.h"
+
 namespace r10::data {
 namespace {
 
@@ -13,6 +15,10 @@ struct MapCase {
     FieldType plant;   // with the plant connection's rules
     FieldType noRule;  // with no rules
 };
+
+void PrintTo(const MapCase& c, std::ostream* out) {
+    *out << c.declared;
+}
 
 class TypeMapTest : public testing::TestWithParam<MapCase> {};
 
@@ -37,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MapCase{"DATE", ColumnType::date(), FieldType::DateTime, FieldType::DateTime},
                     MapCase{"VARCHAR2(60)", ColumnType::varchar2(60), FieldType::String, FieldType::String},
                     MapCase{"BLOB", ColumnType::blob(), FieldType::Blob, FieldType::Blob}),
-    [](const testing::TestParamInfo<MapCase>& param) { return "case" + std::to_string(param.index); });
+    r10::test::RowName());
 
 TEST(TypeMapFieldDef, TextKeepsItsSizeOthersHaveNone) {
     const TypeMap map = TypeMap::plantRules();

@@ -9,6 +9,7 @@
 
 #include "platform/ui/QuietAbort.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::ui {
 namespace {
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GuardedCase{"UnknownException",
                                 [] { throw 42; },
                                 {{MessageKind::Error, QStringLiteral("Erro desconhecido.")}}}),
-    [](const testing::TestParamInfo<GuardedCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 TEST(ConnectGuarded, HandlerReceivesTheSignalArgumentsWhenItTakesThem) {
     RecordingDialogs dialogs;

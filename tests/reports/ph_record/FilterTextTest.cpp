@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "reports/ph_record/FilterText.h"
+#include "tests/support/RowNames.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -54,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(FilterText, IntegerLines,
                                          IntegerCase{"SignOnly", "-", std::nullopt},
                                          IntegerCase{"Decimal", "1.5", std::nullopt},
                                          IntegerCase{"BlankInside", "1 2", std::nullopt}),
-                         [](const auto& row) { return row.param.name; });
+                         r10::test::RowName());
 
 struct SplitCase {
     std::string name;
@@ -82,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(FilterText, AnomalyLists,
                                          SplitCase{"Quoted", "\"A B\",C", {"A B", "C"}},
                                          SplitCase{"DoubledQuote", "\"A\"\"B\"", {"A\"B"}},
                                          SplitCase{"Empty", "", {}}, SplitCase{"Blanks", "   ", {}}),
-                         [](const auto& row) { return row.param.name; });
+                         r10::test::RowName());
 
 TEST(FilterText, TrimsBlanksAndControlCharactersAtBothEnds) {
     EXPECT_EQ(trimBlanks(QStringLiteral("\t\x01 PHA \r\n")), QStringLiteral("PHA"));

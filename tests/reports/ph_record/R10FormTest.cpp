@@ -13,6 +13,7 @@
 #include "R10FormFixture.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::ph_record {
 namespace {
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(R10Form, R10FormF3,
                                          F3Case{"Lote", "edtLote", Qt::NoModifier, true},
                                          F3Case{"LoteAlt", "edtLote", Qt::AltModifier, true},
                                          F3Case{"Camara", "edtCamara", Qt::NoModifier, false}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         r10::test::RowName());
 
 TEST_F(R10FormTest, EnterMovesOnInsteadOfStartingALine) {
     framework::showActive(form);
@@ -259,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CaptionCase{"BlankLinesSkipped", "12\n\n  ", "", "12", "<Todas>", 1, {"12|"}},
                     CaptionCase{"TwoLots", "3\n7", " UE", "3, 7", " UE", 1, {"3|", "7|"}},
                     CaptionCase{"DuplicatesKept", "3\n3", "UE\nMI", "3, 3", "UE, MI", 1, {"3|", "3|"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    r10::test::RowName());
 
 TEST_F(R10FormTest, CaptionLabelsFollowTheFieldsWhenTheyLoseTheFocus) {
     framework::showActive(form);

@@ -3,6 +3,7 @@
 
 #include "reports/ph_record/R10Statements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::ph_record {
 namespace {
@@ -28,7 +29,7 @@ INSTANTIATE_TEST_SUITE_P(R10Statements, Quoting,
                                          QuoteCase{"Empty", "", "''"},
                                          QuoteCase{"OneQuote", "05/12/'26", "'05/12/''26'"},
                                          QuoteCase{"Injection", "x' OR '1'='1", "'x'' OR ''1''=''1'"}),
-                         [](const auto& row) { return row.param.name; });
+                         r10::test::RowName());
 
 TEST(R10Statements, LotPickCarriesTheCompanyAndTheQuotedDateBetweenItsFixedParts) {
     EXPECT_EQ(lotPickStatement("7", "05/12/2026"), std::string(sql::PesquisaLoteInicio) + "7" +
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RewriteCase{"Mixed", "a = :Id_Camara and b = :id_CAMARA", " = :id_camara", "aX and bX"},
                     RewriteCase{"NoBlankBefore", "a= :id_camara", " = :id_camara", "a= :id_camara"},
                     RewriteCase{"Absent", "select 1", " = :id_camara", "select 1"}),
-    [](const auto& row) { return row.param.name; });
+    r10::test::RowName());
 
 // Both union branches test the opening, the outer query the chamber: after the rewrite only the three
 // flags remain as parameters, and the lists stand where the tests were, repeats kept.

@@ -12,6 +12,7 @@
 #include "platform/report/layout/TextMetrics.h"
 #include "platform/report/template/MemoryPipeline.h"
 #include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::ph_record {
 namespace {
@@ -252,7 +253,7 @@ TEST_P(TextPlacementTest, PrintsAtItsDesignedPlaceAndFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(R10Template, TextPlacementTest, ::testing::ValuesIn(kTextCases),
-                         [](const ::testing::TestParamInfo<TextCase>& param) { return param.param.name; });
+                         r10::test::RowName());
 
 struct BoxCase {
     const char* name;
@@ -321,8 +322,7 @@ TEST_P(BoxPlacementTest, DrawsAtItsDesignedPlaceAndColours) {
     EXPECT_EQ(found->outline, colour(c.outline));
 }
 
-INSTANTIATE_TEST_SUITE_P(R10Template, BoxPlacementTest, ::testing::ValuesIn(kBoxCases),
-                         [](const ::testing::TestParamInfo<BoxCase>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(R10Template, BoxPlacementTest, ::testing::ValuesIn(kBoxCases), r10::test::RowName());
 
 bool hasText(const Page& page, const char* text) {
     return textsOf(page).contains(s(text));

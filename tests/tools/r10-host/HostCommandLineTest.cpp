@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include "HostCommandLine.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::host {
 namespace {
@@ -81,6 +82,10 @@ struct CompanyCase {
     std::optional<double> company;
 };
 
+void PrintTo(const CompanyCase& row, std::ostream* out) {
+    *out << row.label;
+}
+
 class HostCompany : public HostCommandLineTest, public testing::WithParamInterface<CompanyCase> {};
 
 TEST_P(HostCompany, IsANumberInTheCNotation) {
@@ -99,8 +104,7 @@ const CompanyCase companyCases[] = {
     {"NotANumber", "nan", {}}, {"TrailingText", "7x", {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Numbers, HostCompany, testing::ValuesIn(companyCases),
-                         [](const testing::TestParamInfo<CompanyCase>& param) { return param.param.label; });
+INSTANTIATE_TEST_SUITE_P(Numbers, HostCompany, testing::ValuesIn(companyCases), r10::test::RowName());
 
 TEST_F(HostCommandLineTest, RefusesAMissingLogin) {
     const std::optional<std::string> expected =

@@ -10,6 +10,7 @@
 #include <QUuid>
 
 #include "plantdb/Database.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -130,6 +131,6 @@ INSTANTIATE_TEST_SUITE_P(
                       1,
                       "r10-host: ORA-01017: invalid username/password; logon denied\n",
                       ""}),
-    [](const testing::TestParamInfo<NoDisplayCase>& param) { return std::string(param.param.label); });
+    r10::test::RowName());
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ProgramRun.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("--force"), QStringLiteral("--out"), QStringLiteral("%DIR%/folder")},
                  1,
                  "r10: %DIR%/folder is a directory, not a database file"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    r10::test::RowName());
 
 TEST_F(DemoDbCommandTest, WritesAnOwnerOnlyFileAndNeverOverwritesWithoutForce) {
     const QString demo = folder_.filePath(QStringLiteral("demo.db"));

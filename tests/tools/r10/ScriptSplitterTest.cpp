@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ScriptSplitter.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::tools {
 namespace {
@@ -12,6 +13,10 @@ struct SplitCase {
     const char* script;
     std::vector<ScriptStatement> expected;
 };
+
+void PrintTo(const SplitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ScriptSplitterTest : public ::testing::TestWithParam<SplitCase> {};
 
@@ -53,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"LeadingCommentStaysForLineNumbers",
                   "-- a\nSELECT 1 FROM DUAL;",
                   {{"-- a\nSELECT 1 FROM DUAL", 1}}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    r10::test::RowName());
 
 // A script of a million blank and comment lines before its statement splits at once: the work per line
 // does not grow with the lines before it.
@@ -89,6 +94,10 @@ struct StartCase {
     ScriptPosition start;  // of the first statement
 };
 
+void PrintTo(const StartCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class StatementStartTest : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StatementStartTest, IsTheFirstWordAfterBlanksAndComments) {
@@ -103,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"AfterBlankLinesAndIndent", "\n\n   SELECT 1/0 FROM DUAL;", {3, 4}},
                       StartCase{"AfterComments", "-- a;\n/* b\n c */ SELECT 1 FROM DUAL;", {3, 7}},
                       StartCase{"ColumnsCountCharacters", "/* ção */ SELECT 1 FROM DUAL;", {1, 11}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    r10::test::RowName());
 
 TEST(StatementStartTest, OfALaterStatementIsCountedFromTheScriptStart) {
     const auto statements = splitScript("SELECT 1 FROM DUAL;\n\t\n  BEGIN x; END;\n/\n-- c\nSELECT 2\n");

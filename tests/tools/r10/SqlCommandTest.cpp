@@ -12,6 +12,7 @@
 
 #include "ProgramRun.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/support/RowNames.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                 0,
                 "",
                 "a\\tb\n"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    r10::test::RowName());
 
 TEST_F(SqlCommandTest, AnUnknownTableGetsNoHintAboutTheRole) {
     write(QStringLiteral("script.sql"), "SELECT 1 FROM NO_SUCH_TABLE;\n");

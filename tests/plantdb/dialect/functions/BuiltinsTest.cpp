@@ -9,6 +9,7 @@
 #include <ostream>
 
 #include "plantdb/Value.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb {
 
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(Concat, BuiltinsRowTest,
                                          SqlCase{"SELECT ora_concat(2.0)", text("2")},
                                          SqlCase{"SELECT ora_concat(x'41')",
                                                  text("error: ORA-00932: inconsistent datatypes: expected "
-                                                      "CHAR got BLOB")}));
+                                                      "CHAR got BLOB")}),
+                         r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Div, BuiltinsRowTest,
@@ -121,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SqlCase{"SELECT ora_div(-9223372036854775808, -1)", 9223372036854775808.0},
                     SqlCase{"SELECT ora_div(1, 0)", text("error: ORA-01476: divisor is equal to zero")},
                     SqlCase{"SELECT ora_div(1.5, 0.0)", text("error: ORA-01476: divisor is equal to zero")},
-                    SqlCase{"SELECT ora_div('x', 2)", text("error: ORA-01722: invalid number")}));
+                    SqlCase{"SELECT ora_div('x', 2)", text("error: ORA-01722: invalid number")}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     AsNumber, BuiltinsRowTest,
@@ -134,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SqlCase{"SELECT ora_as_number('1,5')", text("error: ORA-01722: invalid number")},
                     SqlCase{"SELECT ora_as_number('x')", text("error: ORA-01722: invalid number")},
                     SqlCase{"SELECT ora_as_number(x'41')",
-                            text("error: ORA-00932: inconsistent datatypes: expected NUMBER got BLOB")}));
+                            text("error: ORA-00932: inconsistent datatypes: expected NUMBER got BLOB")}),
+    r10::test::RowName());
 
 // Oracle's NUMBER holds magnitudes below 10^126 and its DATE the years 1 to 9999 here: a result
 // beyond raises, where SQLite would give infinity, NULL, or a date no calendar shows.
@@ -175,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
                 text("error: a sum needs one sign, + or -, per operand after the first")},
         SqlCase{"SELECT ora_mul(1)", text("error: a product needs two operands or more")},
         SqlCase{"SELECT ora_as_date(-1e300)",
-                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")}));
+                text("error: ORA-01841: (full) year must be between -4713 and +9999, and not be 0")}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Substr, BuiltinsRowTest,
@@ -192,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"SELECT ora_substr('abc', 4)", kNull}, SqlCase{"SELECT ora_substr('abc', -4)", kNull},
         SqlCase{"SELECT ora_substr(NULL, 1)", kNull}, SqlCase{"SELECT ora_substr('abc', 1, NULL)", kNull},
         SqlCase{"SELECT ora_substr('abc')",
-                text("error: wrong number of arguments to function ora_substr()")}));
+                text("error: wrong number of arguments to function ora_substr()")}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     ToChar, BuiltinsRowTest,
@@ -205,7 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"SELECT ora_to_char('abc')", text("abc")}, SqlCase{"SELECT ora_to_char('')", kNull},
         SqlCase{"SELECT ora_to_char(NULL, '99')", kNull}, SqlCase{"SELECT ora_to_char(5, NULL)", kNull},
         SqlCase{"SELECT ora_to_char('abc', '999')", text("error: ORA-01722: invalid number")},
-        SqlCase{"SELECT ora_to_char(5, '99X')", text("error: ORA-01481: invalid number format model")}));
+        SqlCase{"SELECT ora_to_char(5, '99X')", text("error: ORA-01481: invalid number format model")}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Dates, BuiltinsRowTest,
@@ -226,7 +233,8 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"SELECT ora_as_date(46371)", integer(46371)}, SqlCase{"SELECT ora_as_date(46371.5)", 46371.5},
         SqlCase{"SELECT ora_as_date(NULL)", kNull}, SqlCase{"SELECT ora_as_date('')", kNull},
         SqlCase{"SELECT ora_as_date('15/12/2026')", text("error: ORA-01843: not a valid month")},
-        SqlCase{"SELECT ora_sysdate()", kDecember15 + 0.25}));
+        SqlCase{"SELECT ora_sysdate()", kDecember15 + 0.25}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Text, BuiltinsRowTest,
@@ -246,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"SELECT ora_replace('aaa', 'aa', 'b')", text("ba")},
         SqlCase{"SELECT ora_length('Câmara')", integer(6)}, SqlCase{"SELECT ora_length(125)", integer(3)},
         SqlCase{"SELECT ora_length('')", kNull}, SqlCase{"SELECT ora_user()", text("QUIRA_APP")},
-        SqlCase{"SELECT 'abc' LIKE 'A%'", integer(0)}, SqlCase{"SELECT 'abc' LIKE 'a%'", integer(1)}));
+        SqlCase{"SELECT 'abc' LIKE 'A%'", integer(0)}, SqlCase{"SELECT 'abc' LIKE 'a%'", integer(1)}),
+    r10::test::RowName());
 
 // After the session's SET_NLS_PARAMETERS: dates read as dd/mm/yyyy, decimal ',' and group '.'.
 TEST_F(BuiltinsTest, FollowsTheSessionsLanguageSettings) {

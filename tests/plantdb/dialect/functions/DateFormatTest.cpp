@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "plantdb/DatabaseError.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -56,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"15 de 12", "DD \"de\" MM", {2026, 12, 15}},
                     // Elements the model lacks: this year and month, day 1, midnight.
                     ParseCase{"10:30", "HH24:MI", {2026, 3, 1, 10, 30, 0}},
-                    ParseCase{"2020", "YYYY", {2020, 3, 1}}));
+                    ParseCase{"2020", "YYYY", {2020, 3, 1}}),
+    r10::test::RowName());
 
 struct RoundYearCase {
     int twoDigits;
@@ -120,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"10:00 PM", "HH24:MI AM", "ORA-01818"}, ErrorCase{"15 of 12", "DD \"de\" MM", "ORA-01861"},
         ErrorCase{"15/12/2026", "DD/MM/YYYY DD", "ORA-01810"},
         ErrorCase{"15/12/2026", "DD/MON/MM", "ORA-01810"}, ErrorCase{"15/12/2026", "DD/MM/YYYQ", "ORA-01821"},
-        ErrorCase{"15/12/2026", "DD/MM/\"YYYY", "ORA-01821"}));
+        ErrorCase{"15/12/2026", "DD/MM/\"YYYY", "ORA-01821"}),
+    r10::test::RowName());
 
 struct FormatCase {
     Parts value;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "plantdb/DatabaseError.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -129,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Too large for the model: '#' over its width plus one, also when rounding carries over.
         ModelCase{12345, "999", "####"}, ModelCase{12345, "FM999", "####"},
         ModelCase{999.996, "999D99", "#######"}, ModelCase{1.5, "D99", "####"},
-        ModelCase{1e20, "FM999G999G999D90", "###############"}));
+        ModelCase{1e20, "FM999G999G999D90", "###############"}),
+    r10::test::RowName());
 
 TEST(NumberFormatTest, UnsupportedModelsAreRefused) {
     for (const char* model :

@@ -6,6 +6,7 @@
 #include "PlugInCorpus.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Parser.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -22,9 +23,7 @@ TEST_P(CorpusTable, Parses) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTable, testing::ValuesIn(r10::test::plugInStatements()),
-                         [](const testing::TestParamInfo<r10::test::PlugInStatement>& row) {
-                             return row.param.name;
-                         });
+                         r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

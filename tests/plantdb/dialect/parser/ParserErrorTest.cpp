@@ -5,6 +5,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Parser.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -15,6 +16,10 @@ struct ErrorCase {
     int line;
     int column;
 };
+
+void PrintTo(const ErrorCase& row, std::ostream* out) {
+    *out << row.text;
+}
 
 DatabaseError parseError(std::string_view text) {
     try {
@@ -81,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"SET ROLE QUIRA_USER", "ORA-01979", 1, 20},
         ErrorCase{"SET ROLE QUIRA_USER IDENTIFIED BY 123", "ORA-00988", 1, 35},
         ErrorCase{"SET ROLE QUIRA_USER IDENTIFIED BY x;", "ORA-00911", 1, 36},
-        ErrorCase{"SET ROLE QUIRA_USER IDENTIFIED secret", "ORA-00924", 1, 32}));
+        ErrorCase{"SET ROLE QUIRA_USER IDENTIFIED secret", "ORA-00924", 1, 32}),
+    r10::test::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Unimplemented, Refused,
@@ -115,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ErrorCase{"COMMIT", "ORA-03001", 1, 1},
                     ErrorCase{"SET TRANSACTION READ ONLY", "ORA-03001", 1, 5},
                     ErrorCase{"SET ROLE NONE", "ORA-03001", 1, 10},
-                    ErrorCase{"SET ROLE a, b IDENTIFIED BY c", "ORA-03001", 1, 11}));
+                    ErrorCase{"SET ROLE a, b IDENTIFIED BY c", "ORA-03001", 1, 11}),
+    r10::test::RowName());
 
 TEST(ParserErrors, MessageNamesTheTokenFound) {
     EXPECT_EQ(parseError("SELECT a FROM t\nORDER BY a b").message(),

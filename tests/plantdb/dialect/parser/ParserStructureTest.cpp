@@ -8,6 +8,7 @@
 #include "core/SessionStatements.h"
 #include "plantdb/dialect/parser/Parser.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -91,6 +92,10 @@ struct ExprCase {
     const char* tree;
 };
 
+void PrintTo(const ExprCase& row, std::ostream* out) {
+    *out << row.condition;
+}
+
 class Precedence : public testing::TestWithParam<ExprCase> {};
 
 TEST_P(Precedence, BuildsTheOracleTree) {
@@ -126,12 +131,17 @@ INSTANTIATE_TEST_SUITE_P(
                  "(> (+ (+ COUNT(*) COUNT(DISTINCT X)) SYS_GUID()) 0)"},
         ExprCase{"\"Destino\" = l.data AND SYSDATE > USER AND t.ROWID = ROWNUM",
                  "(AND (AND (= \"Destino\" L.DATA) (> SYSDATE USER)) (= T.ROWID ROWNUM))"},
-        ExprCase{"status = numero AND case_x = 1", "(AND (= STATUS NUMERO) (= CASE_X 1))"}));
+        ExprCase{"status = numero AND case_x = 1", "(AND (= STATUS NUMERO) (= CASE_X 1))"}),
+    r10::test::RowName());
 
 struct NameCase {
     const char* item;
     const char* expressionName;
 };
+
+void PrintTo(const NameCase& row, std::ostream* out) {
+    *out << row.item;
+}
 
 class ExpressionName : public testing::TestWithParam<NameCase> {};
 
@@ -149,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"'Abc' || x", "'Abc'||X"},
                     NameCase{"nvl(a, /* note */ 'it''s')", "NVL(A,'it''s')"},
                     NameCase{"\"Mixed\".col", "\"Mixed\".COL"}, NameCase{"1e3 + :p", "1E3+:P"},
-                    NameCase{"count( * )", "COUNT(*)"}, NameCase{"sysdate", "SYSDATE"}));
+                    NameCase{"count( * )", "COUNT(*)"}, NameCase{"sysdate", "SYSDATE"}),
+    r10::test::RowName());
 
 TEST(ParserStructure, DetailStatementColumns) {
     const Statement statement = parseStatement(r10::ph_record::sql::Q_RelatorioItem);

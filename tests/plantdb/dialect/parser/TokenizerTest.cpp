@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "plantdb/dialect/parser/Tokenizer.h"
+#include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -21,6 +22,10 @@ struct TokenizeCase {
     std::string text;
     std::vector<Expected> tokens;  // End excluded
 };
+
+void PrintTo(const TokenizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class TokenizerTable : public testing::TestWithParam<TokenizeCase> {};
 
@@ -98,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {K::Word, "a", 1, 20},
                       {K::Word, "b", 2, 22},
                       {K::Word, "c", 2, 35}}}),
-    [](const testing::TestParamInfo<TokenizeCase>& row) { return std::string(row.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb::dialect

@@ -18,6 +18,7 @@
 #include "platform/report/template/SubReport.h"
 #include "platform/report/template/SystemVariable.h"
 #include "tests/platform/report/ReportTestSupport.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::report {
 namespace {
@@ -238,6 +239,10 @@ struct KeepCase {
     std::vector<QStringList> pages;
 };
 
+void PrintTo(const KeepCase& c, std::ostream* out) {
+    *out << (c.keepTogether ? "kept together, " : "flowing, ") << c.rowsPerMaster << " rows per master";
+}
+
 class KeepTogetherTest : public ::testing::TestWithParam<KeepCase> {};
 
 TEST_P(KeepTogetherTest, MovesWholeOnlyWhenAFreshPageHoldsItAndNeverRefiresHooks) {
@@ -274,10 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                                6,
                                {list({"11", "12", "13", "14", "15"}), list({"16", "21", "22", "23", "24"}),
                                 list({"25", "26"})}}),
-    [](const ::testing::TestParamInfo<KeepCase>& param) {
-        return std::string(param.param.keepTogether ? "Kept" : "Flowing") +
-               std::to_string(param.param.rowsPerMaster);
-    });
+    r10::test::RowName());
 
 TEST(Generator, KeepsTogetherAgainstAFreshPageWithTheReprintedGroupHeader) {
     std::vector<QVariantList> rows;
@@ -457,6 +459,11 @@ struct BlankCase {
     const char* expected;  // nullptr: nothing printed
 };
 
+void PrintTo(const BlankCase& c, std::ostream* out) {
+    *out << c.value.typeName() << ' ' << (c.value.isNull() ? "NULL" : c.value.toString().toStdString())
+         << (c.blankWhenZero ? ", blank when zero" : ", printed as is");
+}
+
 class BlankWhenZeroTest : public ::testing::TestWithParam<BlankCase> {};
 
 TEST_P(BlankWhenZeroTest, AppliesToNumericZeroOnly) {
@@ -479,7 +486,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlankWhenZeroTest,
                                            BlankCase{QVariant(QStringLiteral("0")), true, "0"},
                                            BlankCase{QVariant(7), true, "7"},
                                            BlankCase{QVariant(0), false, "0"},
-                                           BlankCase{QVariant(QMetaType::fromType<int>()), false, nullptr}));
+                                           BlankCase{QVariant(QMetaType::fromType<int>()), false, nullptr}),
+                         r10::test::RowName());
 
 TEST(Generator, PrintsTheGenerationTimeAndPicturesScaledToFit) {
     MemoryPipeline master(s("master"), list({"ID"}), {{1}});
@@ -643,7 +651,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  SubReportPlace::InsideASubreport,
                                  false,
                                  "subreport items: the position of column 1 is not a finite number"}),
-    [](const ::testing::TestParamInfo<ColumnCase>& param) { return std::string(param.param.name); });
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::report

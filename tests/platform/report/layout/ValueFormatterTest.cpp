@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/template/ReportError.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::report {
 namespace {
@@ -20,6 +21,10 @@ struct NumberCase {
     const char* brazil;
     const char* english;
 };
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.value << " as " << c.format;
+}
 
 class NumberFormatTest : public testing::TestWithParam<NumberCase> {};
 
@@ -45,12 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                     // The general total: whole, no grouping.
                     NumberCase{0.0, "0", "0", "0"}, NumberCase{12345.0, "0", "12345", "12345"},
                     NumberCase{-7.0, "0", "-7", "-7"}, NumberCase{-2.0, "0.00;(0.00)", "(2,00)", "(2.00)"},
-                    NumberCase{1000.0, "#,##0", "1.000", "1,000"}));
+                    NumberCase{1000.0, "#,##0", "1.000", "1,000"}),
+    r10::test::RowName());
 
 struct DateCase {
     const char* format;
     const char* expected;
 };
+
+void PrintTo(const DateCase& c, std::ostream* out) {
+    *out << c.format;
+}
 
 class DateFormatTest : public testing::TestWithParam<DateCase> {};
 
@@ -65,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DateFormatTest,
                                          DateCase{"dd/mm/yyyy hh:nn:ss", "05/03/2024 07:08:09"},
                                          DateCase{"d/m/yy", "5/3/24"}, DateCase{"hh:mm", "07:08"},
                                          DateCase{"DD/MM/YYYY", "05/03/2024"}, DateCase{"'dia' d", "dia 5"},
-                                         DateCase{"hh:nn:ss.zzz", "07:08:09.045"}));
+                                         DateCase{"hh:nn:ss.zzz", "07:08:09.045"}),
+                         r10::test::RowName());
 
 TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
     const ValueFormatter formatter(brazil());

@@ -7,6 +7,7 @@
 #include "platform/report/layout/Generator.h"
 #include "platform/report/template/ReportError.h"
 #include "tests/platform/report/SampleReport.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::report {
 namespace {
@@ -24,6 +25,14 @@ struct RangeCase {
     int to;
     const char* pages;
 };
+
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    if (c.from == 0) {
+        *out << "all pages";
+    } else {
+        *out << "pages " << c.from << " to " << c.to;
+    }
+}
 
 class PrinterOutputTest : public ::testing::TestWithParam<RangeCase> {};
 
@@ -54,10 +63,7 @@ TEST_P(PrinterOutputTest, PrintsThePagesAskedForUnderTheDocumentName) {
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PrinterOutputTest,
                          ::testing::Values(RangeCase{0, 0, "2"}, RangeCase{2, 2, "1"}, RangeCase{1, 9, "2"}),
-                         [](const ::testing::TestParamInfo<RangeCase>& param) {
-                             return "From" + std::to_string(param.param.from) + "To" +
-                                    std::to_string(param.param.to);
-                         });
+                         r10::test::RowName());
 
 TEST(PrinterOutput, RefusesAnEmptyReport) {
     QPrinter printer;
