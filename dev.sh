@@ -71,8 +71,8 @@ cmd_test() {
 }
 
 # The fuzz targets of fuzz/, each fuzzed for the given seconds in a clang build with ASan, UBSan and
-# libFuzzer. A target's corpus grows in build-fuzz/corpus/<target>/ (its seeds in fuzz/corpus/<target>/ stay
-# as they are); a fault stops libFuzzer, which keeps the input in build-fuzz/faults/<target>/, and the run
+# libFuzzer. A target's corpus grows in build-fuzz/corpus/<target>/ (its seeds in fuzz/corpus/ stay as they
+# are); a fault stops libFuzzer, which keeps the input in build-fuzz/faults/<target>/, and the run
 # goes on from the corpus so far until the target's time is used. Logs are in build-fuzz/logs/.
 FUZZ_TARGETS=(session_statement translator connection_text script_splitter numedit_text report_archive)
 
@@ -82,14 +82,18 @@ fuzz_target() { # target seconds
     mkdir -p "$corpus" "$faults" build-fuzz/logs
     : >"$log"
     # A single input slower than 10 s is a fault as much as a crash is.
-    local options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$faults/")
+    local options=(-timeout=10 -print_final_stats=1 -artifact_prefix="$faults/") seeds=fuzz/corpus/$target
     case $target in
-        session_statement | translator) options+=(-dict=fuzz/dialect.dict) ;;
+        # Both statement targets start from the same statement texts and know the dialect's keywords.
+        session_statement | translator)
+            seeds=fuzz/corpus/statements
+            options+=(-dict=fuzz/dialect.dict)
+            ;;
     esac
     local start=$SECONDS executions=0 remaining status run_executions
     while remaining=$((seconds - (SECONDS - start))) && [ "$remaining" -gt 0 ]; do
         status=0
-        ./build-fuzz/fuzz/fuzz_"$target" -max_total_time="$remaining" "${options[@]}" "$corpus" "fuzz/corpus/$target" \
+        ./build-fuzz/fuzz/fuzz_"$target" -max_total_time="$remaining" "${options[@]}" "$corpus" "$seeds" \
             >build-fuzz/logs/run.log 2>&1 || status=$?
         cat build-fuzz/logs/run.log >>"$log"
         run_executions=$(sed -n 's/^stat::number_of_executed_units: *//p' build-fuzz/logs/run.log)

@@ -1,1 +1,0 @@
-SELECT quira.pkg_quira.set_empresa(1) X FROM DUAL

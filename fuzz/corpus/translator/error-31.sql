@@ -1,1 +1,0 @@
-SELECT NVL(1 = 1, 2) X FROM DUAL

@@ -1,1 +1,0 @@
-UPDATE dual SET DUMMY = 'Y'

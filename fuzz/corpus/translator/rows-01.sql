@@ -1,1 +1,0 @@
-SELECT 'a' || NULL || 1.5 || '' || 7 X FROM DUAL

@@ -1,1 +1,0 @@
-SELECT 7 / 2 X FROM DUAL

@@ -1,1 +1,0 @@
-SELECT DECODE(NULL, NULL, 'nulo', 'outro') X, DECODE(2, 1, 'um', 2, 'dois', 2, 'outro dois') Y, DECODE(3, 1, 'um') Z FROM DUAL

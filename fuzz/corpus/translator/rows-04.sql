@@ -1,1 +1,0 @@
-SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL

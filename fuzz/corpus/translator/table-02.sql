@@ -1,1 +1,0 @@
-select d.sigla sigla_destino, d.descricao "Descrição" from quira_pec.destino_abate d

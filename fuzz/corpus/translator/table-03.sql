@@ -1,1 +1,0 @@
-SELECT quira_mat.camara.codigo_camara, camara.descricao FROM QUIRA_MAT.CAMARA

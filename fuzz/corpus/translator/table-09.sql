@@ -1,1 +1,0 @@
-SELECT COUNT(*), MAX(c.codigo_camara) + 1 FROM QUIRA_MAT.CAMARA c

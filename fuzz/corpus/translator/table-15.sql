@@ -1,1 +1,0 @@
-SELECT '' E, 'it''s' Q FROM DUAL

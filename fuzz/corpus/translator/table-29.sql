@@ -1,1 +1,0 @@
-SELECT DECODE(:S + 1, 1, 'A') D FROM DUAL

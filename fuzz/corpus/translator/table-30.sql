@@ -1,1 +1,0 @@
-SELECT 1 FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026' AND :D < l.data AND l.data = l.data

@@ -1,1 +1,0 @@
-SELECT :b X FROM DUAL WHERE DUMMY = :A AND :B = :a
