@@ -13,6 +13,7 @@
 #include "PlugInCorpus.h"
 #include "SqliteColumn.h"
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/TranslationCache.h"
@@ -83,7 +84,7 @@ std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
 void compareDetailWithFloor() {
     const LargeDay day;
     plantdb::Session session(day.path, "R10", day.password);
-    session.execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + day.rolePassword + "\"");
+    session.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
     session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
 
     // The openings of the busiest day's main line, as the master statement returns them.

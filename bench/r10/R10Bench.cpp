@@ -17,6 +17,7 @@
 #include "UnattendedReport.h"
 #include "core/SessionStatements.h"
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
@@ -42,7 +43,7 @@ struct LargeDay : r10::bench::LargeDemoDay {
     // A session as the plug-in's connection is after connecting: role, language settings, company 1.
     std::unique_ptr<plantdb::Session> session() const {
         auto session = std::make_unique<plantdb::Session>(path, "R10", password);
-        session->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + rolePassword + "\"");
+        session->execute(plantdb::setRoleStatement(r10::core::sql::Role, rolePassword));
         session->execute(r10::core::sql::SetNlsParameters);
         session->execute(r10::core::sql::SetEmpresa, {{"empresa", 1.0}});
         return session;

@@ -4,6 +4,7 @@
 
 #include "core/SessionStatements.h"
 #include "lookup/PesquisaStatements.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/catalog/Catalog.h"
 #include "reports/ph_record/R10Statements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
@@ -176,7 +177,7 @@ std::vector<PlugInStatement> plugInStatements() {
          K::Query,
          {"CODIGO", "DESCRICAO", "QTDE"},
          {}},
-        {"SetRole", concat({session::SetRolePrefix, "segredo"}), K::SetRole, {}, {}},
+        {"SetRole", plantdb::setRoleStatement(session::Role, "segredo"), K::SetRole, {}, {}},
         {"SetNlsParameters", std::string(session::SetNlsParameters), K::Block, {}, {}},
         {"SetEmpresa", std::string(session::SetEmpresa), K::Block, {}, {"EMPRESA"}},
         {"DataHoraServidor", std::string(session::DataHoraServidor), K::Query, {"Data"}, {}},
