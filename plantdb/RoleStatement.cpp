@@ -1,24 +1,16 @@
 #include "plantdb/RoleStatement.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "plantdb/dialect/parser/Lexical.h"
 
 namespace plantdb {
 namespace {
 
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool isPlainName(std::string_view name) {
-    if (name.empty() || !isLetter(name.front())) {
-        return false;
-    }
-    for (const char c : name) {
-        if (!isLetter(c) && !(c >= '0' && c <= '9') && c != '_' && c != '$' && c != '#') {
-            return false;
-        }
-    }
-    return true;
+    return !name.empty() && dialect::isLetter(name.front()) &&
+           std::all_of(name.begin(), name.end(), dialect::isNameCharacter);
 }
 
 }  // namespace
