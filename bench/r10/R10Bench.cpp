@@ -30,6 +30,7 @@ namespace {
 
 using r10::bench::bestSeconds;
 using r10::bench::Clock;
+using r10::bench::fastestRun;
 using r10::bench::heapInUseKb;
 using r10::bench::secondsSince;
 
@@ -193,13 +194,7 @@ int main(int argc, char** argv) {
     const r10::report::Document document = r10::report::ReportArchive::read(archive);
 
     const int repeats = 3;
-    EngineRun best;
-    best.seconds = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const EngineRun run = runReport(day, filters, pdf);
-        if (run.seconds < best.seconds)
-            best = run;
-    }
+    const EngineRun best = fastestRun(repeats, [&] { return runReport(day, filters, pdf); });
     StatementFloor floor(day, statements);
     std::size_t floorRows = 0;
     const double floorStatements = bestSeconds(repeats, [&] { floor.prepareEachText(); }) +
