@@ -364,10 +364,6 @@ void Viewer::scrollContentsBy(int, int) {
     viewport()->update();
 }
 
-bool Viewer::thumbnailsVisible() const {
-    return !thumbnails_->isHidden();
-}
-
 void Viewer::setThumbnailsVisible(bool visible) {
     thumbnails_->setVisible(visible);
     setViewportMargins(visible ? kThumbnailPanelWidth : 0, 0, 0, 0);

@@ -83,7 +83,6 @@ public:
     // The height of the scroll box's visible area.
     int clientHeight() const { return viewport()->height(); }
 
-    bool thumbnailsVisible() const;
     void setThumbnailsVisible(bool visible);
 
 signals:
