@@ -5,8 +5,9 @@
 
 namespace r10::core::sql {
 
-// Followed by the role password from the plug-in's configuration.
-inline constexpr std::string_view SetRolePrefix = "SET ROLE QUIRA_USER IDENTIFIED BY ";
+// The role the session enables with the role password of the plug-in's configuration (see
+// plantdb::setRoleStatement).
+inline constexpr std::string_view Role = "QUIRA_USER";
 inline constexpr std::string_view SetNlsParameters = "BEGIN QUIRA.SET_NLS_PARAMETERS; END;";
 // :empresa bound as a floating-point number.
 inline constexpr std::string_view SetEmpresa = "BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;";

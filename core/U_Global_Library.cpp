@@ -1,12 +1,14 @@
 #include "core/U_Global_Library.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include <QLocale>
 
 #include "core/CoreError.h"
 #include "core/SessionStatements.h"
 #include "core/StatementText.h"
+#include "plantdb/RoleStatement.h"
 #include "platform/data/Query.h"
 #include "platform/ui/FormatSettings.h"
 
@@ -15,15 +17,12 @@ namespace {
 
 const QString defaultCompanyParameter = QStringLiteral("DEFAULT COMPANY");
 
-// The password goes in as a quoted identifier, the one form in which no password can change the
-// statement: only a double quote could end it, so a password holding one is refused.
 QString setRoleStatement(const QString& password) {
-    if (password.contains(QLatin1Char('"'))) {
-        throw CoreError(
-            QStringLiteral("Plug-in configuration: the role password contains a double quote, "
-                           "which the role statement cannot carry"));
+    try {
+        return QString::fromStdString(plantdb::setRoleStatement(sql::Role, password.toStdString()));
+    } catch (const std::invalid_argument& refused) {
+        throw CoreError(QStringLiteral("Plug-in configuration: ") + QString::fromUtf8(refused.what()));
     }
-    return statementText(sql::SetRolePrefix) + QLatin1Char('"') + password + QLatin1Char('"');
 }
 
 // The process's number format: digits, sign, exponent and the workstation's decimal separator,

@@ -39,9 +39,7 @@ public:
     void setShowSeparator(bool showSeparator);
 
     // The range checked when the control loses the focus; both 0 (the default) means no range.
-    long double minValue() const { return minValue_; }
     void setMinValue(long double minValue) { minValue_ = minValue; }
-    long double maxValue() const { return maxValue_; }
     void setMaxValue(long double maxValue) { maxValue_ = maxValue; }
 
     // The text the control paints while it does not have the focus.

@@ -178,13 +178,13 @@ int pageNumberOf(long double value) {
 
 }  // namespace
 
-report::FormatSettings reportFormatSettings() {
+report::FormatConventions reportFormatConventions() {
     const ui::FormatSettings& process = ui::formatSettings();
-    report::FormatSettings settings = report::FormatSettings::fromLocale(QLocale());
-    settings.decimalSeparator = process.decimalSeparator;
-    settings.thousandSeparator = process.thousandSeparator;
-    settings.shortDateFormat = process.shortDateFormat;
-    return settings;
+    report::FormatConventions conventions = report::FormatConventions::fromLocale(QLocale());
+    conventions.decimalSeparator = process.decimalSeparator;
+    conventions.thousandSeparator = process.thousandSeparator;
+    conventions.shortDateFormat = process.shortDateFormat;
+    return conventions;
 }
 
 TCF_Preview7::TCF_Preview7(QWidget* parent)
@@ -340,7 +340,7 @@ void TCF_Preview7::connectHandlers() {
 
 void TCF_Preview7::Execute(report::Report& report) {
     ppViewer1->setReport(&report);
-    ppViewer1->setFormatSettings(reportFormatSettings());
+    ppViewer1->setFormatConventions(reportFormatConventions());
     setWindowState(windowState() | Qt::WindowMaximized);
     ui::execModal(*this);
 }

@@ -19,9 +19,9 @@ class QToolButton;
 
 namespace r10::framework {
 
-// The settings a report formats its values with: the process's formatting settings, as every other text of
-// the plug-in, and the workstation's day and month names.
-report::FormatSettings reportFormatSettings();
+// The conventions a report formats its values with: the process's formatting settings (ui::formatSettings),
+// as every other text of the plug-in, and the workstation's day and month names.
+report::FormatConventions reportFormatConventions();
 
 class TCF_Preview7 : public QDialog {
     Q_OBJECT

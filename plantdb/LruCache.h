@@ -39,7 +39,6 @@ public:
     }
 
     std::size_t size() const { return entries_.size(); }
-    std::size_t capacity() const { return capacity_; }
     void clear() {
         index_.clear();
         entries_.clear();

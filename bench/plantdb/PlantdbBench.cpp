@@ -1,5 +1,5 @@
-// Figures of the embedded database: how long the plug-in's statements take to translate (cold,
-// and from the session's cache), and how the report's detail statement on a large slaughter day
+// Figures of the embedded database: how long the plug-in's statements take to tokenize, to translate
+// (cold, and from the session's cache), and how the report's detail statement on a large slaughter day
 // compares with the same query written by hand in SQLite (the floor).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -13,6 +13,7 @@
 #include "PlugInCorpus.h"
 #include "SqliteColumn.h"
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/TranslationCache.h"
@@ -20,6 +21,7 @@
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/dialect/Translator.h"
 #include "plantdb/dialect/functions/Builtins.h"
+#include "plantdb/dialect/parser/Tokenizer.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
 namespace {
@@ -28,6 +30,12 @@ using plantdb::Value;
 using r10::bench::bestSeconds;
 
 using LargeDay = r10::bench::LargeDemoDay;
+
+void tokenize(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(plantdb::dialect::tokenize(text));
+    }
+}
 
 void translateCold(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
@@ -83,7 +91,7 @@ std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
 void compareDetailWithFloor() {
     const LargeDay day;
     plantdb::Session session(day.path, "R10", day.password);
-    session.execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + day.rolePassword + "\"");
+    session.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
     session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
 
     // The openings of the busiest day's main line, as the master statement returns them.
@@ -134,6 +142,7 @@ int main(int argc, char** argv) {
     for (const auto& statement : r10::test::plugInStatements()) {
         if (statement.kind == plantdb::dialect::StatementKind::SetRole)
             continue;  // never cached
+        benchmark::RegisterBenchmark(("tokenize/" + statement.name).c_str(), tokenize, statement.text);
         benchmark::RegisterBenchmark(("translate_cold/" + statement.name).c_str(), translateCold,
                                      statement.text);
         benchmark::RegisterBenchmark(("translate_cached/" + statement.name).c_str(), translateCached,

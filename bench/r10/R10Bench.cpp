@@ -17,6 +17,7 @@
 #include "UnattendedReport.h"
 #include "core/SessionStatements.h"
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
@@ -29,6 +30,7 @@ namespace {
 
 using r10::bench::bestSeconds;
 using r10::bench::Clock;
+using r10::bench::fastestRun;
 using r10::bench::heapInUseKb;
 using r10::bench::secondsSince;
 
@@ -42,7 +44,7 @@ struct LargeDay : r10::bench::LargeDemoDay {
     // A session as the plug-in's connection is after connecting: role, language settings, company 1.
     std::unique_ptr<plantdb::Session> session() const {
         auto session = std::make_unique<plantdb::Session>(path, "R10", password);
-        session->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + rolePassword + "\"");
+        session->execute(plantdb::setRoleStatement(r10::core::sql::Role, rolePassword));
         session->execute(r10::core::sql::SetNlsParameters);
         session->execute(r10::core::sql::SetEmpresa, {{"empresa", 1.0}});
         return session;
@@ -192,13 +194,7 @@ int main(int argc, char** argv) {
     const r10::report::Document document = r10::report::ReportArchive::read(archive);
 
     const int repeats = 3;
-    EngineRun best;
-    best.seconds = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const EngineRun run = runReport(day, filters, pdf);
-        if (run.seconds < best.seconds)
-            best = run;
-    }
+    const EngineRun best = fastestRun(repeats, [&] { return runReport(day, filters, pdf); });
     StatementFloor floor(day, statements);
     std::size_t floorRows = 0;
     const double floorStatements = bestSeconds(repeats, [&] { floor.prepareEachText(); }) +

@@ -135,11 +135,11 @@ private:
     Report report_;
 };
 
-FormatSettings brazil() {
-    FormatSettings settings;
-    settings.decimalSeparator = QLatin1Char(',');
-    settings.thousandSeparator = QLatin1Char('.');
-    return settings;
+FormatConventions brazil() {
+    FormatConventions conventions;
+    conventions.decimalSeparator = QLatin1Char(',');
+    conventions.thousandSeparator = QLatin1Char('.');
+    return conventions;
 }
 
 void generatePages(benchmark::State& state) {

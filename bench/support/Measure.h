@@ -3,8 +3,8 @@
 
 #include <malloc.h>
 
-#include <algorithm>
 #include <chrono>
+#include <utility>
 
 namespace r10::bench {
 
@@ -14,16 +14,31 @@ inline double secondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The fastest of `repeats` runs: the one least disturbed by the rest of the machine.
+// The result of the fastest of `repeats` runs (at least one), the one least disturbed by the rest of the
+// machine: each run returns a result that holds the `seconds` it took.
 template <typename Run>
-double bestSeconds(int repeats, Run run) {
-    double best = 1e30;
-    for (int i = 0; i < repeats; ++i) {
-        const auto start = Clock::now();
-        run();
-        best = std::min(best, secondsSince(start));
+auto fastestRun(int repeats, Run run) {
+    auto best = run();
+    for (int i = 1; i < repeats; ++i) {
+        auto next = run();
+        if (next.seconds < best.seconds)
+            best = std::move(next);
     }
     return best;
+}
+
+// The seconds of the fastest of `repeats` runs.
+template <typename Run>
+double bestSeconds(int repeats, Run run) {
+    struct Timed {
+        double seconds;
+    };
+    const auto timed = [&] {
+        const auto start = Clock::now();
+        run();
+        return Timed{secondsSince(start)};
+    };
+    return fastestRun(repeats, timed).seconds;
 }
 
 // Heap bytes in use, in KiB: unlike the resident size, it does not hide new pages in memory freed by earlier

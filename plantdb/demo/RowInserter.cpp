@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <type_traits>
+#include <variant>
 
 namespace plantdb::demo {
 namespace {
@@ -18,7 +19,7 @@ void execute(sqlite3* db, const char* sql) {
     }
 }
 
-std::string insertStatement(const std::string& table, std::initializer_list<std::string_view> columns) {
+std::string insertStatement(const std::string& table, const std::vector<std::string_view>& columns) {
     std::string names;
     std::string marks;
     for (const std::string_view column : columns) {
@@ -52,6 +53,31 @@ int bind(sqlite3_stmt* statement, int index, const Value& value) {
         value);
 }
 
+// NULL fits every column (NOT NULL is the table's own check); a number fits a NUMBER of any scale.
+bool fits(const Value& value, ColumnKind kind) {
+    if (isNull(value)) {
+        return true;
+    }
+    if (std::holds_alternative<std::int64_t>(value) || std::holds_alternative<double>(value)) {
+        return kind == ColumnKind::Integer || kind == ColumnKind::Decimal;
+    }
+    if (std::holds_alternative<std::string>(value)) {
+        return kind == ColumnKind::Text;
+    }
+    if (std::holds_alternative<DateTime>(value)) {
+        return kind == ColumnKind::DateTime;
+    }
+    return kind == ColumnKind::Binary;
+}
+
+std::vector<std::string_view> namesOf(const std::vector<catalog::ColumnDef>& columns) {
+    std::vector<std::string_view> names;
+    for (const catalog::ColumnDef& column : columns) {
+        names.push_back(column.name);
+    }
+    return names;
+}
+
 }  // namespace
 
 void RowInserter::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -59,7 +85,17 @@ void RowInserter::StatementDeleter::operator()(sqlite3_stmt* statement) const {
 }
 
 RowInserter::RowInserter(sqlite3* db, std::string table, std::initializer_list<std::string_view> columns)
-    : db_(db), table_(std::move(table)), columnCount_(static_cast<int>(columns.size())) {
+    : RowInserter(db, std::move(table), std::vector<std::string_view>(columns), {}) {}
+
+RowInserter::RowInserter(sqlite3* db, const catalog::TableDef& table)
+    : RowInserter(db, table.sqliteName(), namesOf(table.columns), table.columns) {}
+
+RowInserter::RowInserter(sqlite3* db, std::string table, const std::vector<std::string_view>& columns,
+                         std::vector<catalog::ColumnDef> declared)
+    : db_(db),
+      table_(std::move(table)),
+      columnCount_(static_cast<int>(columns.size())),
+      declared_(std::move(declared)) {
     const std::string sql = insertStatement(table_, columns);
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
@@ -74,6 +110,7 @@ void RowInserter::insert(std::initializer_list<Value> row) {
         throw std::logic_error("demo data: " + std::to_string(row.size()) + " values for the " +
                                std::to_string(columnCount_) + " columns of " + table_);
     }
+    checkKinds(row);
     sqlite3_stmt* statement = statement_.get();
     int index = 1;
     for (const Value& value : row) {
@@ -85,6 +122,20 @@ void RowInserter::insert(std::initializer_list<Value> row) {
     sqlite3_reset(statement);
     if (stepped != SQLITE_DONE) {
         fail(db_, "cannot insert into " + table_);
+    }
+}
+
+void RowInserter::checkKinds(std::initializer_list<Value> row) const {
+    if (declared_.empty()) {
+        return;
+    }
+    auto column = declared_.begin();
+    for (const Value& value : row) {
+        if (!fits(value, column->type.kind)) {
+            throw std::logic_error("demo data: a value of the wrong kind for column " + column->name +
+                                   " of " + table_);
+        }
+        ++column;
     }
 }
 

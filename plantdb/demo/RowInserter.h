@@ -6,8 +6,10 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plantdb/Value.h"
+#include "plantdb/catalog/Catalog.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -18,6 +20,10 @@ class RowInserter {
 public:
     // table is the SQLite name ("QUIRA_PEC.LOTE_ABATE"); the connection must outlive the inserter.
     RowInserter(sqlite3* db, std::string table, std::initializer_list<std::string_view> columns);
+    // Every column of the catalog's table, in the catalog's order. The values of a row then follow an order
+    // written elsewhere, so each is checked against its column's declared kind: a value of the wrong kind
+    // is refused instead of landing in a neighbouring column.
+    RowInserter(sqlite3* db, const catalog::TableDef& table);
 
     // One row, values in the order of the columns; DATE values are stored as their day count.
     void insert(std::initializer_list<Value> row);
@@ -27,9 +33,14 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
 
+    RowInserter(sqlite3* db, std::string table, const std::vector<std::string_view>& columns,
+                std::vector<catalog::ColumnDef> declared);
+    void checkKinds(std::initializer_list<Value> row) const;
+
     sqlite3* db_;
     std::string table_;
     int columnCount_;
+    std::vector<catalog::ColumnDef> declared_;  // empty when the caller named the columns
     std::unique_ptr<sqlite3_stmt, StatementDeleter> statement_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "plantdb/catalog/Catalog.h"
 #include "plantdb/demo/AnimalDraw.h"
 #include "plantdb/demo/PhRules.h"
 #include "plantdb/demo/ReferenceData.h"
@@ -110,28 +111,7 @@ SlaughterWriter::SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcas
                 {"ID_REGISTRO_ABATE", "CODIGO_EMPRESA", "ID_LOTE_ABATE", "ID_DIA", "SEQUENCIA_ABATE",
                  "NUMERO_BRINCO", "DATA_ABATE", "RESULTADO_CLASSIFICACAO", "PROCEDENCIA_PH",
                  "PROCEDENCIA_PH_B", "ID_TIPIFICACAO", "PESO", "SEXO"}),
-      abertura_(db, "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA",
-                {"ID_HISTORICO_ABERTURA_CAMARA",
-                 "ID_LINHA_PRODUCAO",
-                 "ID_CAMARA",
-                 "ID_ENTIDADE_FUNCIONARIO",
-                 "DATA_ABATE",
-                 "DATA_FECHAMENTO_CAMARA",
-                 "DATA_ABERTURA_CAMARA",
-                 "SEQUENCIA_FECHAMENTO",
-                 "SEQUENCIA_ABERTURA",
-                 "MATURACAO",
-                 "DATA_INICIO_COLETA",
-                 "DATA_FIM_COLETA",
-                 "LIBERADA",
-                 "DATA_LIBERACAO",
-                 "USUARIO_LIBERACAO",
-                 "TEMPERATURA_ABERTURA",
-                 "USUARIO_FECHAMENTO_CAMARA",
-                 "USUARIO_ABERTURA_CAMARA",
-                 "ID_DESTINO_ABATE",
-                 "TEMPERATURA_FECHAMENTO",
-                 "DESATIVAR_MATURACAO_MOTIVO"}),
+      abertura_(db, *catalog::Catalog::plant().findTable("QUIRA_PEC", "HISTORICO_ABERTURA_CAMARA")),
       item_(
           db, "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM",
           {"ID_HISTORICO_ABERTURA_CAMARA_ITEM", "ID_HISTORICO_ABERTURA_CAMARA", "ID_REGISTRO_ABATE", "BANDA",
@@ -195,6 +175,7 @@ void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, 
     // The last day's chambers are still waiting for release by quality control.
     const bool released = planned.day < kSlaughterDayCount - 1;
     const DemoPerson& releaser = drawEmployee();
+    // In the order of the table's columns in the catalog.
     abertura_.insert(
         {number(opening.id),
          number(planned.line),

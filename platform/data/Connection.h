@@ -33,9 +33,7 @@ public:
 
     const QString& driverName() const { return driverName_; }
     void setDriverName(const QString& driverName) { driverName_ = driverName; }
-    const QString& database() const { return database_; }
     void setDatabase(const QString& database) { database_ = database; }
-    const QString& userName() const { return userName_; }
     void setUserName(const QString& userName) { userName_ = userName; }
     void setPassword(const QString& password) { password_ = password; }
     void setAfterConnect(AfterConnect handler) { afterConnect_ = std::move(handler); }

@@ -19,7 +19,6 @@ public:
 
     // The dataset rows come from; not owned.
     void setDataSet(DataSet* source) { source_ = source; }
-    DataSet* dataSet() const { return source_; }
 
     struct Packet {
         std::vector<FieldDef> fields;

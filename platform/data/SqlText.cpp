@@ -1,40 +1,28 @@
 #include "platform/data/SqlText.h"
 
+#include <string>
+#include <string_view>
+
+#include "plantdb/dialect/parser/Lexical.h"
+
 namespace r10::data {
 namespace {
 
-bool isNameChar(QChar c) {
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '_' ||
-           u == '$' || u == '#';
+using plantdb::dialect::isBlank;
+using plantdb::dialect::isNameCharacter;
+using plantdb::dialect::spanOpening;
+
+// Where the literal or comment that opens at `offset` ends, or offset itself when none opens there.
+std::size_t pastSpan(std::string_view text, std::size_t offset) {
+    const auto kind = spanOpening(text, offset);
+    return kind ? plantdb::dialect::spanEnd(text, offset, *kind).end : offset;
 }
 
-// The position just after the quote that closes the quoted text starting at `open`; a doubled
-// quote inside stands for one quote and does not close it. The text's end when unterminated.
-qsizetype skipQuoted(const QString& text, qsizetype open) {
-    const QChar quote = text[open];
-    qsizetype i = open + 1;
-    while (i < text.size()) {
-        if (text[i] == quote) {
-            if (i + 1 < text.size() && text[i + 1] == quote) {
-                i += 2;
-                continue;
-            }
-            return i + 1;
-        }
-        ++i;
-    }
-    return i;
-}
-
-qsizetype skipLineComment(const QString& text, qsizetype start) {
-    const qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-    return end < 0 ? text.size() : end + 1;
-}
-
-qsizetype skipBlockComment(const QString& text, qsizetype start) {
-    const qsizetype end = text.indexOf(QLatin1String("*/"), start + 2);
-    return end < 0 ? text.size() : end + 2;
+std::size_t nameEnd(std::string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && isNameCharacter(text[end]))
+        ++end;
+    return end;
 }
 
 void addOnce(QStringList& names, const QString& name) {
@@ -42,30 +30,20 @@ void addOnce(QStringList& names, const QString& name) {
         names.append(name);
 }
 
-qsizetype nameEnd(const QString& text, qsizetype start) {
-    qsizetype end = start;
-    while (end < text.size() && isNameChar(text[end]))
-        ++end;
-    return end;
-}
-
 }  // namespace
 
+// The text is read in UTF-8, the database's own form of it; names are ASCII.
 QStringList parameterNames(const QString& text) {
+    const std::string utf8 = text.toStdString();
+    const std::string_view sql = utf8;
     QStringList names;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            i = skipQuoted(text, i);
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            i = skipLineComment(text, i);
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            i = skipBlockComment(text, i);
-        } else if (c == QLatin1Char(':') && isNameChar(next)) {
-            const qsizetype end = nameEnd(text, i + 1);
-            addOnce(names, text.mid(i + 1, end - i - 1));
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        if (const std::size_t past = pastSpan(sql, i); past != i) {
+            i = past;
+        } else if (sql[i] == ':' && i + 1 < sql.size() && isNameCharacter(sql[i + 1])) {
+            const std::size_t end = nameEnd(sql, i + 1);
+            addOnce(names, QString::fromLatin1(sql.substr(i + 1, end - i - 1)));
             i = end;
         } else {
             ++i;
@@ -75,21 +53,19 @@ QStringList parameterNames(const QString& text) {
 }
 
 bool returnsRows(const QString& text) {
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        const QChar next = i + 1 < text.size() ? text[i + 1] : QChar();
-        if (c.isSpace() || c == QLatin1Char('(')) {
+    const std::string utf8 = text.toStdString();
+    const std::string_view sql = utf8;
+    std::size_t i = 0;
+    while (i < sql.size()) {
+        if (isBlank(sql[i]) || sql[i] == '(') {
             ++i;
-        } else if (c == QLatin1Char('-') && next == QLatin1Char('-')) {
-            i = skipLineComment(text, i);
-        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
-            i = skipBlockComment(text, i);
+        } else if (const auto kind = plantdb::dialect::commentOpening(sql, i)) {
+            i = plantdb::dialect::spanEnd(sql, i, *kind).end;
         } else {
             break;
         }
     }
-    const QString word = text.mid(i, nameEnd(text, i) - i);
+    const QString word = QString::fromLatin1(sql.substr(i, nameEnd(sql, i) - i));
     return word.compare(QLatin1String("SELECT"), Qt::CaseInsensitive) == 0 ||
            word.compare(QLatin1String("WITH"), Qt::CaseInsensitive) == 0;
 }

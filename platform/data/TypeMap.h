@@ -35,8 +35,6 @@ public:
     FieldType fieldType(const plantdb::ColumnType& type) const;
     FieldDef fieldDef(const plantdb::Column& column) const;
 
-    const std::vector<TypeMapRule>& rules() const { return rules_; }
-
 private:
     std::vector<TypeMapRule> rules_;
 };

@@ -520,7 +520,7 @@ void TF_RMapaRegistroPHV6::printReport() {
 }
 
 report::Document TF_RMapaRegistroPHV6::generate(const std::function<void(int)>& onPageCompleted) {
-    report::Generator generator(framework::reportFormatSettings());
+    report::Generator generator(framework::reportFormatConventions());
     report::Generation run = generator.start(ppRelatorio->ppRelatorio());
     while (!run.finished()) {
         run.generateNextPage();

@@ -217,7 +217,7 @@ void TF_RMapaRegistroPHV6::ppTitleBand4BeforePrint() {
 }
 
 void TF_RMapaRegistroPHV6::ppSummaryBand4BeforePrint() {
-    ppRelatorio->ppLblTotalGeral().caption = report::ValueFormatter(framework::reportFormatSettings())
+    ppRelatorio->ppLblTotalGeral().caption = report::ValueFormatter(framework::reportFormatConventions())
                                                  .formatNumber(FTotalGeral, QStringLiteral("0"));
 }
 

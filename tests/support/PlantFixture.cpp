@@ -10,6 +10,7 @@
 
 #include "core/SessionStatements.h"
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 
 namespace r10::test {
 namespace {
@@ -376,7 +377,7 @@ PlantFixture::~PlantFixture() {
 
 std::unique_ptr<plantdb::Session> PlantFixture::openSession(double company) const {
     auto session = std::make_unique<plantdb::Session>(path_, std::string(user), password_);
-    session->execute(std::string(core::sql::SetRolePrefix) + '"' + rolePassword_ + '"');
+    session->execute(plantdb::setRoleStatement(core::sql::Role, rolePassword_));
     session->execute(core::sql::SetNlsParameters);
     session->execute(core::sql::SetEmpresa, {{"empresa", company}});
     return session;

@@ -4,6 +4,8 @@
 
 #include "core/SessionStatements.h"
 #include "lookup/SearchStatements.h"
+#include "plantdb/RoleStatement.h"
+#include "plantdb/catalog/Catalog.h"
 #include "reports/ph_record/R10Statements.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
 
@@ -29,27 +31,14 @@ std::string singleSelectionSearch(const std::string& pick, const std::string& se
                   concat({lookup::OrderByPrefix, "\"", searchColumn, "\""})});
 }
 
-const std::vector<std::string> kOpeningColumns{"ID_HISTORICO_ABERTURA_CAMARA",
-                                               "ID_LINHA_PRODUCAO",
-                                               "ID_CAMARA",
-                                               "ID_ENTIDADE_FUNCIONARIO",
-                                               "DATA_ABATE",
-                                               "DATA_FECHAMENTO_CAMARA",
-                                               "DATA_ABERTURA_CAMARA",
-                                               "SEQUENCIA_FECHAMENTO",
-                                               "SEQUENCIA_ABERTURA",
-                                               "MATURACAO",
-                                               "DATA_INICIO_COLETA",
-                                               "DATA_FIM_COLETA",
-                                               "LIBERADA",
-                                               "DATA_LIBERACAO",
-                                               "USUARIO_LIBERACAO",
-                                               "TEMPERATURA_ABERTURA",
-                                               "USUARIO_FECHAMENTO_CAMARA",
-                                               "USUARIO_ABERTURA_CAMARA",
-                                               "ID_DESTINO_ABATE",
-                                               "TEMPERATURA_FECHAMENTO",
-                                               "DESATIVAR_MATURACAO_MOTIVO"};
+// The master statement selects H.*: the opening table's columns, as the catalog defines them.
+std::vector<std::string> openingColumns() {
+    std::vector<std::string> names;
+    for (const auto& column :
+         plantdb::catalog::Catalog::plant().findTable("QUIRA_PEC", "HISTORICO_ABERTURA_CAMARA")->columns)
+        names.push_back(column.name);
+    return names;
+}
 
 const std::vector<std::string> kDetailColumns{
     "ID_CAMARA",
@@ -72,12 +61,8 @@ const std::vector<std::string> kDetailColumns{
 
 }  // namespace
 
-std::vector<std::string> openingColumns() {
-    return kOpeningColumns;
-}
-
 std::vector<std::string> masterColumns() {
-    std::vector<std::string> columns = kOpeningColumns;
+    std::vector<std::string> columns = openingColumns();
     for (const char* name : {"SIF", "DESCRICAO_LINHA", "CODIGO_CAMARA", "DESCRICAO_CAMARA", "CODIGO_ENTIDADE",
                              "NOME_ENTIDADE", "USUARIO", "TOTAL_HORAS", "DESC_MATURACA", "SITUACAO_FILTRO",
                              "OBSERVACAO_CHECAGEM_PH", "TOTAL_CABECAS_CAMARA"}) {
@@ -192,7 +177,7 @@ std::vector<PlugInStatement> plugInStatements() {
          K::Query,
          {"CODIGO", "DESCRICAO", "QTDE"},
          {}},
-        {"SetRole", concat({session::SetRolePrefix, "segredo"}), K::SetRole, {}, {}},
+        {"SetRole", plantdb::setRoleStatement(session::Role, "segredo"), K::SetRole, {}, {}},
         {"SetNlsParameters", std::string(session::SetNlsParameters), K::Block, {}, {}},
         {"SetEmpresa", std::string(session::SetEmpresa), K::Block, {}, {"EMPRESA"}},
         {"DataHoraServidor", std::string(session::DataHoraServidor), K::Query, {"Data"}, {}},

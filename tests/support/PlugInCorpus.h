@@ -28,9 +28,7 @@ inline void PrintTo(const PlugInStatement& statement, std::ostream* out) {
 
 std::vector<PlugInStatement> plugInStatements();
 
-// Result columns as Oracle names them: the chamber-opening table's columns in their order, the
-// master statement's and the detail statement's.
-std::vector<std::string> openingColumns();
+// Result columns as Oracle names them: the master statement's and the detail statement's.
 std::vector<std::string> masterColumns();
 std::vector<std::string> detailColumns();
 

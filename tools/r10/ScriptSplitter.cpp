@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "plantdb/dialect/parser/Lexical.h"
+
 namespace r10::tools {
 namespace {
 
@@ -25,67 +27,47 @@ bool startsWithWord(std::string_view text, std::string_view word) {
            !(std::isalnum(static_cast<unsigned char>(text[word.size()])) || text[word.size()] == '_');
 }
 
-// Tracks literals and comments across lines, so that a ";" inside them never ends a statement
-// and the first word of a statement is found after its comments.
+// Finds the literals and comments of a script by the dialect's own rules, line by line, so that a ";"
+// inside them never ends a statement. A literal or comment is scanned once, however many lines it spans.
 class Scanner {
 public:
-    // Scans one line (without its line break). Returns the line with every character inside a
-    // literal or comment (quotes and comment marks included) replaced by a blank, so that
-    // positions in the result are positions in the line.
-    std::string code(std::string_view line) {
-        std::string out(line);
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const char c = line[i];
-            const char next = i + 1 < line.size() ? line[i + 1] : '\0';
-            const State before = state_;
-            switch (state_) {
-                case State::Code:
-                    if (c == '\'') {
-                        state_ = State::String;
-                    } else if (c == '"') {
-                        state_ = State::QuotedName;
-                    } else if (c == '-' && next == '-') {
-                        std::fill(out.begin() + static_cast<std::ptrdiff_t>(i), out.end(), ' ');
-                        return out;
-                    } else if (c == '/' && next == '*') {
-                        state_ = State::Comment;
-                        out[i] = ' ';
-                        out[++i] = ' ';
-                    }
-                    break;
-                case State::String:
-                    if (c == '\'')
-                        state_ = State::Code;  // a doubled quote reopens at once
-                    break;
-                case State::QuotedName:
-                    if (c == '"')
-                        state_ = State::Code;
-                    break;
-                case State::Comment:
-                    if (c == '*' && next == '/') {
-                        state_ = State::Code;
-                        out[i] = ' ';
-                        out[++i] = ' ';
-                    }
-                    break;
+    explicit Scanner(std::string_view script) : script_(script) {}
+
+    // The line [begin, end) of the script (without its line break), with every character inside a
+    // literal or comment (quotes and comment marks included) replaced by a blank, so that positions in
+    // the result are positions in the line.
+    std::string code(std::size_t begin, std::size_t end) {
+        std::string out(script_.substr(begin, end - begin));
+        std::size_t i = begin;
+        while (i < end) {
+            if (spanEnd_ <= i) {
+                const auto kind = plantdb::dialect::spanOpening(script_, i);
+                if (!kind) {
+                    ++i;
+                    continue;
+                }
+                spanEnd_ = plantdb::dialect::spanEnd(script_, i, *kind).end;
             }
-            if (before != State::Code || state_ != State::Code)
-                out[i] = ' ';
+            const std::size_t stop = std::min(spanEnd_, end);
+            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i - begin),
+                      out.begin() + static_cast<std::ptrdiff_t>(stop - begin), ' ');
+            i = stop;
         }
         return out;
     }
-    bool inCode() const { return state_ == State::Code; }
+    // No literal or comment runs on past offset.
+    bool inCodeAt(std::size_t offset) const { return spanEnd_ <= offset; }
 
 private:
-    enum class State { Code, String, QuotedName, Comment };
-    State state_ = State::Code;
+    std::string_view script_;
+    std::size_t spanEnd_ = 0;
 };
 
 }  // namespace
 
 bool splitScript(std::string_view script, const std::function<bool(ScriptStatement&&)>& take) {
     ScriptStatement current;
-    Scanner scanner;
+    Scanner scanner(script);
     int lineNumber = 0;
     // What the current statement holds outside literals and comments: anything, and a block's first word.
     bool hasCode = false;
@@ -118,18 +100,20 @@ bool splitScript(std::string_view script, const std::function<bool(ScriptStateme
             line.remove_suffix(1);
         ++lineNumber;
         const bool lastLine = end == script.size();
+        const std::size_t lineStart = start;
+        const std::size_t lineEnd = start + line.size();
         start = end + 1;
 
-        if (scanner.inCode() && trim(line) == "/") {
+        if (scanner.inCodeAt(lineStart) && trim(line) == "/") {
             if (!finish(lineNumber + 1))
                 return false;
             if (lastLine)
                 break;
             continue;
         }
-        const std::string lineCode = scanner.code(line);
+        const std::string lineCode = scanner.code(lineStart, lineEnd);
         const std::string_view tail = trim(lineCode);
-        const bool endsWithSemicolon = scanner.inCode() && !tail.empty() && tail.back() == ';';
+        const bool endsWithSemicolon = scanner.inCodeAt(lineEnd) && !tail.empty() && tail.back() == ';';
         const std::size_t semicolon = endsWithSemicolon ? lineCode.rfind(';') : lineCode.size();
         noteCode(std::string_view(lineCode).substr(0, semicolon));
         if (endsWithSemicolon) {
@@ -176,26 +160,31 @@ std::vector<ScriptStatement> splitScript(std::string_view script) {
 }
 
 ScriptPosition statementStart(const ScriptStatement& statement) {
-    Scanner scanner;
     const std::string_view text = statement.text;
     int line = statement.firstLine;
-    for (std::size_t start = 0; start < text.size(); ++line) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        const std::string_view lineText = text.substr(start, end - start);
-        const std::string lineCode = scanner.code(lineText);
-        const auto first = std::find_if(lineCode.begin(), lineCode.end(),
-                                        [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
-        if (first != lineCode.end()) {
+    std::size_t lineStart = 0;
+    // Moves on to `to`, counting the lines passed.
+    const auto moveTo = [&](std::size_t from, std::size_t to) {
+        for (std::size_t at = text.find('\n', from); at < to; at = text.find('\n', at + 1)) {
+            ++line;
+            lineStart = at + 1;
+        }
+        return to;
+    };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (plantdb::dialect::isBlank(text[i])) {
+            i = moveTo(i, i + 1);
+        } else if (const auto kind = plantdb::dialect::spanOpening(text, i)) {
+            i = moveTo(i, plantdb::dialect::spanEnd(text, i, *kind).end);
+        } else {
             // Columns count characters: UTF-8 continuation bytes do not start one.
-            const auto before = lineText.substr(0, static_cast<std::size_t>(first - lineCode.begin()));
+            const std::string_view before = text.substr(lineStart, i - lineStart);
             const auto characters = std::count_if(before.begin(), before.end(), [](char c) {
                 return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
             });
             return {line, static_cast<int>(characters) + 1};
         }
-        start = end + 1;
     }
     return {statement.firstLine, 1};
 }

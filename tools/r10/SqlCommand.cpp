@@ -11,6 +11,7 @@
 #include "ScriptSplitter.h"
 #include "Secrets.h"
 #include "plantdb/DatabaseError.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 
 namespace r10::tools {
@@ -22,15 +23,6 @@ std::string readScript(const std::string& source) {
     std::ostringstream text;
     text << std::cin.rdbuf();
     return std::string(withoutByteOrderMark(text.str()));
-}
-
-// The role statement with the password as a quoted identifier, so that no password can change
-// what the statement does.
-std::string setRoleStatement(const std::string& password) {
-    if (password.find('"') != std::string::npos) {
-        throw std::runtime_error("the role password cannot contain a double quote");
-    }
-    return "SET ROLE QUIRA_USER IDENTIFIED BY \"" + password + "\"";
 }
 
 // The statement's error on standard error as "script:line:column: ORA-nnnnn: message". An error with no
@@ -111,7 +103,7 @@ int runSql(Arguments arguments) {
 
     plantdb::Session session(*database, user, password);
     if (roleSecret)
-        session.execute(setRoleStatement(*roleSecret));
+        session.execute(plantdb::setRoleStatement("QUIRA_USER", *roleSecret));
 
     const std::string scriptName = source == "-" ? "<stdin>" : source;
     bool first = true;

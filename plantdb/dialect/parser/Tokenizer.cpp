@@ -1,25 +1,13 @@
 #include "plantdb/dialect/parser/Tokenizer.h"
 
 #include <array>
+#include <optional>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/parser/Lexical.h"
 
 namespace plantdb::dialect {
 namespace {
-
-bool isLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-// Only ASCII: Oracle does not take accented letters such as "ç" into an unquoted name.
-bool isNameChar(char c) {
-    return isLetter(c) || isDigit(c) || c == '_' || c == '$' || c == '#';
-}
-bool isBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
 
 constexpr std::array<std::string_view, 8> kTwoCharSymbols = {"||", "<>", "!=", "^=", "<=", ">=", "=>", ":="};
 constexpr std::string_view kOneCharSymbols = "+-*/=<>(),.;";
@@ -59,6 +47,12 @@ private:
         }
     }
 
+    void advanceTo(std::size_t end) {
+        while (offset_ < end) {
+            advance();
+        }
+    }
+
     [[noreturn]] static void fail(const char* code, std::string message, ast::Position pos) {
         throw DatabaseError(code, std::move(message), pos.line, pos.column);
     }
@@ -67,25 +61,17 @@ private:
         for (;;) {
             if (!atEnd() && isBlank(at())) {
                 advance();
-            } else if (at() == '-' && at(1) == '-') {
-                while (!atEnd() && at() != '\n' && at() != '\r') {
-                    advance();
-                }
-            } else if (at() == '/' && at(1) == '*') {
-                const ast::Position start = pos_;
-                advance();
-                advance();
-                while (!(at() == '*' && at(1) == '/')) {
-                    if (atEnd()) {
-                        fail("ORA-01742", "comment not properly terminated", start);
-                    }
-                    advance();
-                }
-                advance();
-                advance();
-            } else {
+                continue;
+            }
+            const std::optional<SpanKind> kind = commentOpening(text_, offset_);
+            if (!kind) {
                 return;
             }
+            const SpanEnd comment = spanEnd(text_, offset_, *kind);
+            if (!comment.terminated) {
+                fail("ORA-01742", "comment not properly terminated", pos_);
+            }
+            advanceTo(comment.end);
         }
     }
 
@@ -114,7 +100,7 @@ private:
     }
 
     void readWord(Token& token) {
-        while (isNameChar(at())) {
+        while (isNameCharacter(at())) {
             advance();
         }
         token.kind = TokenKind::Word;
@@ -132,48 +118,47 @@ private:
         }
     }
 
-    // SQLite ends a statement text at a NUL byte, so none may reach it inside a literal or name.
-    void refuseNul() const {
-        if (!atEnd() && at() == '\0') {
+    // Where the literal or quoted name that opens here ends; nothing of it is read yet.
+    // SQLite ends a statement text at a NUL byte, so none may reach it inside a literal or name: a NUL
+    // is refused where it stands, before a missing closing quote.
+    SpanEnd readQuoted(SpanKind kind, const char* unterminatedCode, const char* unterminatedMessage,
+                       const Token& token) {
+        const SpanEnd span = spanEnd(text_, offset_, kind);
+        const std::size_t nul = text_.substr(0, span.end).find('\0', offset_);
+        if (nul != std::string_view::npos) {
+            advanceTo(nul);
             fail("ORA-00911", "invalid character", pos_);
         }
+        if (!span.terminated) {
+            fail(unterminatedCode, unterminatedMessage, token.pos);
+        }
+        return span;
     }
 
     void readQuotedIdentifier(Token& token) {
-        advance();
-        const std::size_t start = offset_;
-        while (at() != '"') {
-            if (atEnd()) {
-                fail("ORA-01740", "missing double quote in identifier", token.pos);
-            }
-            refuseNul();
-            advance();
-        }
-        if (offset_ == start) {
+        const SpanEnd span =
+            readQuoted(SpanKind::QuotedIdentifier, "ORA-01740", "missing double quote in identifier", token);
+        if (span.end == offset_ + 2) {
             fail("ORA-01741", "illegal zero-length identifier", token.pos);
         }
         token.kind = TokenKind::QuotedIdentifier;
-        token.text = std::string(text_.substr(start, offset_ - start));
-        advance();
+        token.text = std::string(text_.substr(offset_ + 1, span.end - offset_ - 2));
+        advanceTo(span.end);
     }
 
     void readString(Token& token) {
-        advance();
-        for (;;) {
-            if (atEnd()) {
-                fail("ORA-01756", "quoted string not properly terminated", token.pos);
+        const SpanEnd span =
+            readQuoted(SpanKind::String, "ORA-01756", "quoted string not properly terminated", token);
+        const std::string_view quoted = text_.substr(offset_ + 1, span.end - offset_ - 2);
+        token.text.reserve(quoted.size());
+        for (std::size_t i = 0; i < quoted.size(); ++i) {
+            token.text += quoted[i];
+            if (quoted[i] == '\'') {
+                ++i;  // the second quote of a doubled one
             }
-            if (at() == '\'') {
-                advance();
-                if (at() != '\'') {
-                    break;
-                }
-            }
-            refuseNul();
-            token.text += at();
-            advance();
         }
         token.kind = TokenKind::String;
+        advanceTo(span.end);
     }
 
     void readDigits() {
@@ -204,7 +189,7 @@ private:
     void readParameter(Token& token) {
         advance();
         const std::size_t start = offset_;
-        while (isNameChar(at())) {
+        while (isNameCharacter(at())) {
             advance();
         }
         if (offset_ == start) {

@@ -325,8 +325,8 @@ bool Generation::Run::breakPage() {
     return true;
 }
 
-Generator::Generator(FormatSettings settings, Clock clock)
-    : formatter_(std::move(settings)), clock_(std::move(clock)) {}
+Generator::Generator(FormatConventions conventions, Clock clock)
+    : formatter_(std::move(conventions)), clock_(std::move(clock)) {}
 
 Document Generator::generate(Report& report) {
     Generation run = start(report);

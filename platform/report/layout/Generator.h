@@ -30,7 +30,7 @@ class Generator {
 public:
     using Clock = std::function<QDateTime()>;
 
-    explicit Generator(FormatSettings settings, Clock clock = &QDateTime::currentDateTime);
+    explicit Generator(FormatConventions conventions, Clock clock = &QDateTime::currentDateTime);
 
     // Generates every page of `report`. Whatever a hook or a pipeline throws ends the run and reaches the
     // caller; ReportError for a template that cannot be printed as written. The report is not kept.

@@ -136,12 +136,12 @@ bool roundsToZero(double magnitude, int decimals) {
 
 }  // namespace
 
-FormatSettings FormatSettings::fromLocale(const QLocale& locale) {
-    FormatSettings settings;
-    settings.decimalSeparator = locale.decimalPoint().at(0);
-    settings.thousandSeparator = locale.groupSeparator().at(0);
-    settings.namesLocale = locale;
-    return settings;
+FormatConventions FormatConventions::fromLocale(const QLocale& locale) {
+    FormatConventions conventions;
+    conventions.decimalSeparator = locale.decimalPoint().at(0);
+    conventions.thousandSeparator = locale.groupSeparator().at(0);
+    conventions.namesLocale = locale;
+    return conventions;
 }
 
 bool ValueFormatter::isNumber(const QVariant& value) {
@@ -181,19 +181,19 @@ QString ValueFormatter::format(const QVariant& value, const QString& format) con
 QString ValueFormatter::defaultText(const QVariant& value) const {
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
         QString text = QString::number(value.toDouble(), 'g', 15);
-        text.replace(QLatin1Char('.'), settings_.decimalSeparator);
+        text.replace(QLatin1Char('.'), conventions_.decimalSeparator);
         return text;
     }
     if (value.typeId() == QMetaType::QDate) {
-        return formatDateTime(value.toDateTime(), settings_.shortDateFormat);
+        return formatDateTime(value.toDateTime(), conventions_.shortDateFormat);
     }
     if (value.typeId() == QMetaType::QDateTime) {
         const QDateTime moment = value.toDateTime();
         if (moment.time() == QTime(0, 0)) {
-            return formatDateTime(moment, settings_.shortDateFormat);
+            return formatDateTime(moment, conventions_.shortDateFormat);
         }
         return formatDateTime(moment,
-                              settings_.shortDateFormat + QLatin1Char(' ') + settings_.longTimeFormat);
+                              conventions_.shortDateFormat + QLatin1Char(' ') + conventions_.longTimeFormat);
     }
     return value.toString();
 }
@@ -232,11 +232,11 @@ QString ValueFormatter::formatNumber(double value, const QString& format) const 
         integerPart.prepend(QLatin1Char('0'));
     }
     if (chosen.grouping) {
-        integerPart = group(integerPart, settings_.thousandSeparator);
+        integerPart = group(integerPart, conventions_.thousandSeparator);
     }
     QString text = chosen.prefix + integerPart;
     if (!decimals.isEmpty()) {
-        text += settings_.decimalSeparator + decimals;
+        text += conventions_.decimalSeparator + decimals;
     }
     text += chosen.suffix;
     return minus ? QLatin1Char('-') + text : text;
@@ -245,7 +245,7 @@ QString ValueFormatter::formatNumber(double value, const QString& format) const 
 QString ValueFormatter::formatDateTime(const QDateTime& value, const QString& format) const {
     const QDate date = value.date();
     const QTime time = value.time();
-    const QLocale& names = settings_.namesLocale;
+    const QLocale& names = conventions_.namesLocale;
     auto padded = [](int number, int width) {
         return QStringLiteral("%1").arg(number, width, 10, QLatin1Char('0'));
     };
@@ -259,8 +259,8 @@ QString ValueFormatter::formatDateTime(const QDateTime& value, const QString& fo
             continue;
         }
         if (!c.isLetter()) {
-            text += c == QLatin1Char('/')   ? settings_.dateSeparator
-                    : c == QLatin1Char(':') ? settings_.timeSeparator
+            text += c == QLatin1Char('/')   ? conventions_.dateSeparator
+                    : c == QLatin1Char(':') ? conventions_.timeSeparator
                                             : c;
             ++pos;
             continue;

@@ -11,7 +11,10 @@
 
 namespace r10::report {
 
-struct FormatSettings {
+// What a value formatter applies: separators, the default date and time formats, day and month names. The
+// engine takes them as a value and knows nothing of where they come from; whoever runs a report builds them
+// (the preview window, from the process's formatting settings of platform/ui).
+struct FormatConventions {
     QChar decimalSeparator = QLatin1Char('.');
     QChar thousandSeparator = QLatin1Char(',');
     QChar dateSeparator = QLatin1Char('/');
@@ -22,14 +25,14 @@ struct FormatSettings {
     QLocale namesLocale = QLocale::c();
 
     // The separators and names of `locale`, with the process's short date format "dd/mm/yyyy".
-    static FormatSettings fromLocale(const QLocale& locale);
+    static FormatConventions fromLocale(const QLocale& locale);
 };
 
 class ValueFormatter {
 public:
-    explicit ValueFormatter(FormatSettings settings) : settings_(std::move(settings)) {}
+    explicit ValueFormatter(FormatConventions conventions) : conventions_(std::move(conventions)) {}
 
-    const FormatSettings& settings() const { return settings_; }
+    const FormatConventions& conventions() const { return conventions_; }
 
     // `format` empty means the default text form. A null value prints nothing. Throws ReportError for a
     // format outside the supported notation or a format given for a value that is neither a number nor a
@@ -51,7 +54,7 @@ public:
 private:
     QString defaultText(const QVariant& value) const;
 
-    FormatSettings settings_;
+    FormatConventions conventions_;
 };
 
 }  // namespace r10::report

@@ -32,7 +32,6 @@ public:
     const QString& name() const { return name_; }
 
     void declareField(FieldDeclaration field);
-    const std::vector<FieldDeclaration>& declaredFields() const { return declared_; }
     // The declared fields, or the source's fields when none are declared.
     QStringList fieldNames() const;
 

@@ -28,7 +28,7 @@ constexpr int kMaxPercentage = 1000;
 
 Viewer::Viewer(QWidget* parent)
     : QAbstractScrollArea(parent),
-      settings_(FormatSettings::fromLocale(QLocale())),
+      conventions_(FormatConventions::fromLocale(QLocale())),
       thumbnails_(new QListWidget(this)) {
     setObjectName(QStringLiteral("viewer"));
     // The vertical bar stays, so fitting the page to the width never makes it come and go.
@@ -87,7 +87,7 @@ void Viewer::generate() {
     }
     timer_.stop();
     run_.reset();
-    generator_ = std::make_unique<Generator>(settings_);
+    generator_ = std::make_unique<Generator>(conventions_);
     run_.emplace(generator_->start(*report_));
     document_ = Document{run_->documentName(), {}};
     thumbnails_->clear();
@@ -362,10 +362,6 @@ void Viewer::hideEvent(QHideEvent* event) {
 
 void Viewer::scrollContentsBy(int, int) {
     viewport()->update();
-}
-
-bool Viewer::thumbnailsVisible() const {
-    return !thumbnails_->isHidden();
 }
 
 void Viewer::setThumbnailsVisible(bool visible) {

@@ -42,7 +42,7 @@ public:
     // running.
     void setDocument(Document document);
     // How data texts format values, from the next run on.
-    void setFormatSettings(FormatSettings settings) { settings_ = std::move(settings); }
+    void setFormatConventions(FormatConventions conventions) { conventions_ = std::move(conventions); }
 
     // Starts a new run of the attached report: the pages shown are dropped and the new ones follow from the
     // event loop. Throws ReportError without a report or while a hook of a run is running.
@@ -83,7 +83,6 @@ public:
     // The height of the scroll box's visible area.
     int clientHeight() const { return viewport()->height(); }
 
-    bool thumbnailsVisible() const;
     void setThumbnailsVisible(bool visible);
 
 signals:
@@ -114,7 +113,7 @@ private:
     void addThumbnail(const Page& page);
 
     Report* report_ = nullptr;
-    FormatSettings settings_;
+    FormatConventions conventions_;
     std::unique_ptr<Generator> generator_;
     std::optional<Generation> run_;
     Document document_;

@@ -2,8 +2,6 @@
 // catalog, and the database the DDL builds from them.
 #include <gtest/gtest.h>
 
-#include "PlugInCorpus.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -70,16 +68,6 @@ TEST(PlantCatalog, OnlyDualIsPublicAndOnlyTheStagingTableIsPerSession) {
         EXPECT_EQ(table.requiresRole, table.sqliteName() != "DUAL") << table.sqliteName();
         EXPECT_EQ(table.sessionPrivate, table.sqliteName() == "QUIRA.CLAUSULA_IN") << table.sqliteName();
     }
-}
-
-// The master statement selects H.*, so the opening table's columns come back in this order.
-TEST(PlantCatalog, ChamberOpeningColumnsKeepTheirOrder) {
-    const auto* table = plant().findTable("QUIRA_PEC", "HISTORICO_ABERTURA_CAMARA");
-    ASSERT_NE(table, nullptr);
-    std::vector<std::string> names;
-    for (const auto& column : table->columns)
-        names.push_back(column.name);
-    EXPECT_EQ(names, r10::test::openingColumns());
 }
 
 struct DeclaredColumn {

@@ -1,5 +1,5 @@
 // The demo generator's parts on their own: the pH judgement, the logo bitmap, the random
-// source and the slaughter plan.
+// source, the slaughter plan and the row inserter.
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -10,7 +10,9 @@
 #include "plantdb/demo/CompanyLogo.h"
 #include "plantdb/demo/DemoRandom.h"
 #include "plantdb/demo/PhRules.h"
+#include "plantdb/demo/RowInserter.h"
 #include "plantdb/demo/SlaughterPlan.h"
+#include "tests/plantdb/demo/DemoTestDatabase.h"
 
 namespace plantdb::demo {
 namespace {
@@ -158,6 +160,22 @@ TEST(SlaughterPlan, PlanIsInSlaughterOrder) {
 
 TEST(SlaughterPlan, TooFewCarcassesAreRefused) {
     EXPECT_THROW(planSlaughter(199), std::invalid_argument);
+}
+
+// Values for a catalog table follow the catalog's column order; two values swapped are refused, not
+// written into each other's columns.
+TEST(RowInserter, CatalogTableRefusesAValueOfTheWrongKind) {
+    const test::DemoTestDatabase db;
+    RowInserter rights(db.handle(), *catalog::Catalog::plant().findTable("QUIRA", "USUARIO_EMPRESA"));
+    rights.insert({text("R10"), number(1)});
+    try {
+        rights.insert({number(2), text("R10")});
+        FAIL() << "no error";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "demo data: a value of the wrong kind for column USUARIO of QUIRA.USUARIO_EMPRESA");
+    }
+    EXPECT_EQ(db.count(R"(SELECT COUNT(*) FROM "QUIRA.USUARIO_EMPRESA")"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QUuid>
 
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "platform/data/Query.h"
 
 namespace r10::data::test {
@@ -35,8 +36,8 @@ void PlantDatabase::configure(Connection& connection, const QString& rolePasswor
     connection.setPassword(password_);
     connection.setTypeMap(TypeMap::plantRules());
     connection.setAfterConnect([rolePassword, opens](Connection& opened) {
-        // The password is a quoted identifier: random hexadecimal holds no double quote.
-        run(opened, QStringLiteral("SET ROLE QUIRA_USER IDENTIFIED BY \"%1\"").arg(rolePassword));
+        run(opened,
+            QString::fromStdString(plantdb::setRoleStatement("QUIRA_USER", rolePassword.toStdString())));
         if (opens != nullptr)
             ++*opens;
     });

@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"time format literal", "SELECT TO_CHAR(D, 'HH24:MI:SS') FROM T WHERE D > :DESDE", {"DESDE"}},
         ScanCase{"quoted identifier", "SELECT \"A:B\" FROM T WHERE X = :P", {"P"}},
         ScanCase{"line comment", "SELECT 1 -- :NAO here\nFROM T WHERE X = :P", {"P"}},
+        ScanCase{"a carriage return ends a line comment", "SELECT 1 -- :NAO\rFROM T WHERE X = :P", {"P"}},
         ScanCase{"block comment over lines", "/* Clausula\n:NAO */ WHERE X = :P", {"P"}},
         ScanCase{"comment markers inside literals",
                  "SELECT '--' || :A || '/*' || :B || '*/' FROM DUAL",

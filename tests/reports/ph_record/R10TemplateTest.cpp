@@ -107,10 +107,10 @@ public:
               hooks()) {}
 
     std::vector<Page> pages() {
-        report::FormatSettings settings;
-        settings.decimalSeparator = QLatin1Char(',');
-        settings.thousandSeparator = QLatin1Char('.');
-        return report::Generator(settings, [] { return at(17, 14, 30); })
+        report::FormatConventions conventions;
+        conventions.decimalSeparator = QLatin1Char(',');
+        conventions.thousandSeparator = QLatin1Char('.');
+        return report::Generator(conventions, [] { return at(17, 14, 30); })
             .generate(template_.ppRelatorio())
             .pages;
     }

@@ -97,12 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
         TokenizeCase{"ColumnsCountCharacters",
                      "'Descrição' x",
                      {{K::String, "Descrição", 1, 1}, {K::Word, "x", 1, 13}}},
-        TokenizeCase{"CommentsSkipped",
-                     "select /*+ hint */ a -- note\n/* Clausula WHERE */ b/*PRG#8431*/c",
-                     {{K::Word, "select", 1, 1},
-                      {K::Word, "a", 1, 20},
-                      {K::Word, "b", 2, 22},
-                      {K::Word, "c", 2, 35}}}),
+        TokenizeCase{
+            "CommentsSkipped",
+            "select /*+ hint */ a -- note\n/* Clausula WHERE */ b/*PRG#8431*/c",
+            {{K::Word, "select", 1, 1}, {K::Word, "a", 1, 20}, {K::Word, "b", 2, 22}, {K::Word, "c", 2, 35}}},
+        TokenizeCase{"LineCommentEndsAtACarriageReturn",
+                     "a -- :note\rb",
+                     {{K::Word, "a", 1, 1}, {K::Word, "b", 2, 1}}},
+        TokenizeCase{"QuotedNamesAreNotDoubled",
+                     "\"a\"\"b\"",
+                     {{K::QuotedIdentifier, "a", 1, 1}, {K::QuotedIdentifier, "b", 1, 4}}}),
     r10::test::RowName());
 
 }  // namespace

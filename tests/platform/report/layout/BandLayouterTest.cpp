@@ -76,7 +76,7 @@ protected:
     }
 
     TextMetrics metrics;
-    ValueFormatter formatter{FormatSettings()};
+    ValueFormatter formatter{FormatConventions()};
     BandLayouter layouter{metrics, formatter};
     MemoryPipeline items{QStringLiteral("items"), {QStringLiteral("N")}};
     Band host{QStringLiteral("host"), 10};

@@ -76,7 +76,7 @@ protected:
     QString id() const { return master.value(s("ID")).toString(); }
 
     static Generator generator() {
-        return Generator(FormatSettings(), [] { return QDateTime(QDate(2024, 5, 17), QTime(14, 30)); });
+        return Generator(FormatConventions(), [] { return QDateTime(QDate(2024, 5, 17), QTime(14, 30)); });
     }
 
     MemoryPipeline master{s("master"), {s("ID"), s("GRP")}, {{1, "A"}, {2, "A"}, {3, "B"}, {4, "C"}}};

@@ -38,11 +38,11 @@ QStringList list(std::initializer_list<const char*> texts) {
     return result;
 }
 
-FormatSettings brazil() {
-    FormatSettings settings;
-    settings.decimalSeparator = QLatin1Char(',');
-    settings.thousandSeparator = QLatin1Char('.');
-    return settings;
+FormatConventions brazil() {
+    FormatConventions conventions;
+    conventions.decimalSeparator = QLatin1Char(',');
+    conventions.thousandSeparator = QLatin1Char('.');
+    return conventions;
 }
 
 Document generate(Report& report) {

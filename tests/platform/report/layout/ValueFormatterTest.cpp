@@ -8,11 +8,11 @@
 namespace r10::report {
 namespace {
 
-FormatSettings brazil() {
-    FormatSettings settings;
-    settings.decimalSeparator = QLatin1Char(',');
-    settings.thousandSeparator = QLatin1Char('.');
-    return settings;
+FormatConventions brazil() {
+    FormatConventions conventions;
+    conventions.decimalSeparator = QLatin1Char(',');
+    conventions.thousandSeparator = QLatin1Char('.');
+    return conventions;
 }
 
 struct NumberCase {
@@ -32,7 +32,7 @@ TEST_P(NumberFormatTest, PrintsWithTheWorkstationSeparators) {
     const NumberCase& c = GetParam();
     EXPECT_EQ(ValueFormatter(brazil()).formatNumber(c.value, QString::fromUtf8(c.format)),
               QString::fromUtf8(c.brazil));
-    EXPECT_EQ(ValueFormatter(FormatSettings()).formatNumber(c.value, QString::fromUtf8(c.format)),
+    EXPECT_EQ(ValueFormatter(FormatConventions()).formatNumber(c.value, QString::fromUtf8(c.format)),
               QString::fromUtf8(c.english));
 }
 
@@ -66,8 +66,9 @@ class DateFormatTest : public testing::TestWithParam<DateCase> {};
 
 TEST_P(DateFormatTest, PrintsTheElements) {
     const QDateTime moment(QDate(2024, 3, 5), QTime(7, 8, 9, 45));
-    EXPECT_EQ(ValueFormatter(FormatSettings()).formatDateTime(moment, QString::fromUtf8(GetParam().format)),
-              QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(
+        ValueFormatter(FormatConventions()).formatDateTime(moment, QString::fromUtf8(GetParam().format)),
+        QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DateFormatTest,
@@ -91,16 +92,17 @@ TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
 }
 
 TEST(ValueFormatter, TakesTheSeparatorsOfTheWorkstationsLocale) {
-    const ValueFormatter brazilian(FormatSettings::fromLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)));
+    const ValueFormatter brazilian(
+        FormatConventions::fromLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)));
     EXPECT_EQ(brazilian.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1.234,50"));
-    EXPECT_EQ(brazilian.settings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+    EXPECT_EQ(brazilian.conventions().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
     const ValueFormatter american(
-        FormatSettings::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
+        FormatConventions::fromLocale(QLocale(QLocale::English, QLocale::UnitedStates)));
     EXPECT_EQ(american.formatNumber(1234.5, QStringLiteral("#,0.00;-#,0.00")), QStringLiteral("1,234.50"));
 }
 
 TEST(ValueFormatter, RefusesWhatItCannotPrintFaithfully) {
-    const ValueFormatter formatter(FormatSettings{});
+    const ValueFormatter formatter(FormatConventions{});
     const std::vector<std::pair<QVariant, QString>> cases = {
         {QVariant(1.0), QStringLiteral("0.00E+00")},
         {QVariant(1.0), QStringLiteral("0 0")},

@@ -25,11 +25,11 @@ QString run(const QString& program, const QStringList& arguments) {
 class OutputTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        FormatSettings settings;
-        settings.decimalSeparator = QLatin1Char(',');
-        settings.thousandSeparator = QLatin1Char('.');
+        FormatConventions conventions;
+        conventions.decimalSeparator = QLatin1Char(',');
+        conventions.thousandSeparator = QLatin1Char('.');
         testing::SampleReport sample(130);
-        document_ = new Document(Generator(settings).generate(sample.report()));
+        document_ = new Document(Generator(conventions).generate(sample.report()));
     }
     static void TearDownTestSuite() {
         delete document_;

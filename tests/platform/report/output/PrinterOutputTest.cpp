@@ -39,7 +39,7 @@ class PrinterOutputTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(PrinterOutputTest, PrintsThePagesAskedForUnderTheDocumentName) {
     testing::SampleReport sample(130);
     sample.report().page.documentName = QStringLiteral("Registro");
-    const Document document = Generator(FormatSettings()).generate(sample.report());
+    const Document document = Generator(FormatConventions()).generate(sample.report());
     ASSERT_EQ(document.pages.size(), 2u);
 
     QTemporaryDir directory;

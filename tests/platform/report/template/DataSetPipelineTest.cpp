@@ -136,7 +136,7 @@ TEST_F(DataSetPipelineTest, ReportPrintsEachOpeningWithItsOwnReadings) {
     ph.displayFormat = s("0.00");
     ph.geometry = QRectF(10, 0, 20, 4);
 
-    const Document document = Generator(FormatSettings()).generate(report);
+    const Document document = Generator(FormatConventions()).generate(report);
 
     ASSERT_EQ(document.pages.size(), 1u);
     EXPECT_EQ(testing::textsOf(document.pages[0]),

@@ -74,7 +74,7 @@ protected:
     QStringList oneGoLog() {
         const QStringList before = log;
         log.clear();
-        Generator(FormatSettings()).generate(report);
+        Generator(FormatConventions()).generate(report);
         QStringList result = log;
         log = before;
         return result;
