@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string_view>
 
-#include "ScriptSplitter.h"
+#include "tools/r10/ScriptSplitter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view script(reinterpret_cast<const char*>(data), size);

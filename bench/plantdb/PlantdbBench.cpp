@@ -7,11 +7,9 @@
 #include <cstdio>
 #include <iostream>
 
-#include "DetailFloor.h"
-#include "LargeDemoDay.h"
-#include "Measure.h"
-#include "PlugInCorpus.h"
-#include "SqliteColumn.h"
+#include "bench/plantdb/DetailFloor.h"
+#include "bench/support/LargeDemoDay.h"
+#include "bench/support/Measure.h"
 #include "plantdb/Database.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
@@ -23,6 +21,8 @@
 #include "plantdb/dialect/functions/Builtins.h"
 #include "plantdb/dialect/parser/Tokenizer.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/support/PlugInCorpus.h"
+#include "tests/support/SqliteColumn.h"
 
 namespace {
 

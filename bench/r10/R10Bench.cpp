@@ -10,11 +10,9 @@
 #include <optional>
 #include <set>
 
-#include "LargeDemoDay.h"
-#include "Measure.h"
-#include "SqliteColumn.h"
-#include "StatementRecorder.h"
-#include "UnattendedReport.h"
+#include "bench/r10/StatementRecorder.h"
+#include "bench/support/LargeDemoDay.h"
+#include "bench/support/Measure.h"
 #include "core/SessionStatements.h"
 #include "plantdb/Database.h"
 #include "plantdb/RoleStatement.h"
@@ -25,6 +23,8 @@
 #include "plantdb/dialect/functions/Builtins.h"
 #include "platform/report/output/FileOutput.h"
 #include "platform/report/output/ReportArchive.h"
+#include "tests/support/SqliteColumn.h"
+#include "tools/r10/UnattendedReport.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "StatementRecorder.h"
+#include "bench/r10/StatementRecorder.h"
 
 #include <sqlite3.h>
 

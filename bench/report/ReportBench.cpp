@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "Measure.h"
+#include "bench/support/Measure.h"
 #include "platform/report/layout/Generator.h"
 #include "platform/report/output/FileOutput.h"
 #include "platform/report/template/DBText.h"

@@ -1,4 +1,4 @@
-#include "CoreDatabase.h"
+#include "tests/core/CoreDatabase.h"
 
 #include "platform/data/Query.h"
 

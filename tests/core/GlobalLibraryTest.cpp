@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "CoreDatabase.h"
 #include "core/CoreError.h"
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/ui/FormatSettings.h"
+#include "tests/core/CoreDatabase.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::core {

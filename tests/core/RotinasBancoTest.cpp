@@ -7,12 +7,12 @@
 #include <QBuffer>
 #include <QDateTime>
 
-#include "CoreDatabase.h"
 #include "core/CoreError.h"
 #include "plantdb/Database.h"
 #include "platform/data/DataError.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
+#include "tests/core/CoreDatabase.h"
 
 namespace r10::core {
 namespace {

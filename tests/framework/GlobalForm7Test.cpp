@@ -16,9 +16,9 @@
 #include <array>
 #include <functional>
 
-#include "FormTest.h"
 #include "platform/data/ClientDataSet.h"
 #include "platform/data/DataError.h"
+#include "tests/framework/FormTest.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::framework {

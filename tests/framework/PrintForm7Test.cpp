@@ -11,9 +11,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "FormTest.h"
 #include "platform/ui/QuietAbort.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/framework/FormTest.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::framework {

@@ -1,4 +1,4 @@
-#include "LookupDatabase.h"
+#include "tests/lookup/LookupDatabase.h"
 
 #include "core/PluginConfiguration.h"
 

@@ -12,10 +12,10 @@
 #include <functional>
 #include <stdexcept>
 
-#include "PlantFixture.h"
 #include "core/U_Global_Library.h"
 #include "platform/data/Connection.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/support/PlantFixture.h"
 
 namespace r10::lookup::test {
 

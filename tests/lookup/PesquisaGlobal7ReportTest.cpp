@@ -14,13 +14,13 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "LookupDatabase.h"
-#include "PlugInCorpus.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
 #include "lookup/SearchSql.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6Sql.h"
+#include "tests/lookup/LookupDatabase.h"
+#include "tests/support/PlugInCorpus.h"
 #include "tests/support/RowNames.h"
 
 // Readable lists in failure messages.

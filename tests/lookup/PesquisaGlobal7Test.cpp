@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "LookupDatabase.h"
 #include "lookup/C_PesquisaGlobal7.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/lookup/LookupDatabase.h"
 
 namespace r10::lookup {
 namespace {

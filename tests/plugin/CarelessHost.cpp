@@ -12,7 +12,7 @@
 
 #include <QApplication>
 
-#include "PlugInLibrary.h"
+#include "tools/r10-host/PlugInLibrary.h"
 
 int main(int argc, char** argv) {
     const std::string_view end = argc > 1 ? argv[1] : "stay-loaded";

@@ -24,9 +24,9 @@
 #include <QTimer>
 #include <QUuid>
 
-#include "PlugInLibrary.h"
 #include "plantdb/Database.h"
 #include "tests/support/RowNames.h"
+#include "tools/r10-host/PlugInLibrary.h"
 
 namespace {
 

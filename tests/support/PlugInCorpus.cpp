@@ -1,4 +1,4 @@
-#include "PlugInCorpus.h"
+#include "tests/support/PlugInCorpus.h"
 
 #include <string_view>
 

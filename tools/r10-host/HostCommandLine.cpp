@@ -1,4 +1,4 @@
-#include "HostCommandLine.h"
+#include "tools/r10-host/HostCommandLine.h"
 
 #include <cmath>
 

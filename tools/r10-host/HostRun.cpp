@@ -1,4 +1,4 @@
-#include "HostRun.h"
+#include "tools/r10-host/HostRun.h"
 
 #include <exception>
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "HostCommandLine.h"
-#include "PlugInLibrary.h"
+#include "tools/r10-host/HostCommandLine.h"
+#include "tools/r10-host/PlugInLibrary.h"
 
 namespace r10::host {
 

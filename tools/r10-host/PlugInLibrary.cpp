@@ -1,4 +1,4 @@
-#include "PlugInLibrary.h"
+#include "tools/r10-host/PlugInLibrary.h"
 
 #include <dlfcn.h>
 

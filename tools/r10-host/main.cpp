@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "HostCommandLine.h"
-#include "HostRun.h"
-#include "PlugInLibrary.h"
+#include "tools/r10-host/HostCommandLine.h"
+#include "tools/r10-host/HostRun.h"
+#include "tools/r10-host/PlugInLibrary.h"
 
 namespace {
 

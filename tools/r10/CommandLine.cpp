@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "tools/r10/CommandLine.h"
 
 namespace r10::tools {
 

@@ -11,10 +11,10 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "CommandLine.h"
-#include "Secrets.h"
 #include "plantdb/Database.h"
 #include "plantdb/demo/DemoData.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/Secrets.h"
 
 namespace r10::tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "tools/r10/InputFile.h"
 
 #include <cctype>
 #include <cerrno>

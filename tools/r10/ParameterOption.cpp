@@ -1,9 +1,9 @@
-#include "ParameterOption.h"
+#include "tools/r10/ParameterOption.h"
 
 #include <charconv>
 #include <cstdio>
 
-#include "CommandLine.h"
+#include "tools/r10/CommandLine.h"
 
 namespace r10::tools {
 namespace {

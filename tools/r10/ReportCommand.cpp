@@ -5,12 +5,12 @@
 #include <QFileInfo>
 #include <iostream>
 
-#include "CommandLine.h"
-#include "ReportOptions.h"
-#include "Secrets.h"
-#include "UnattendedReport.h"
 #include "platform/report/output/FileOutput.h"
 #include "platform/ui/Application.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/ReportOptions.h"
+#include "tools/r10/Secrets.h"
+#include "tools/r10/UnattendedReport.h"
 
 namespace r10::tools {
 namespace {

@@ -1,11 +1,11 @@
-#include "ReportOptions.h"
+#include "tools/r10/ReportOptions.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <charconv>
 #include <limits>
 
-#include "Secrets.h"
+#include "tools/r10/Secrets.h"
 
 namespace r10::tools {
 namespace {

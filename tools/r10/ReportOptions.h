@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "CommandLine.h"
-#include "UnattendedReport.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/UnattendedReport.h"
 
 namespace r10::tools {
 

@@ -1,4 +1,4 @@
-#include "ResultPrinter.h"
+#include "tools/r10/ResultPrinter.h"
 
 #include <algorithm>
 #include <cstdio>

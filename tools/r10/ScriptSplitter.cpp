@@ -1,4 +1,4 @@
-#include "ScriptSplitter.h"
+#include "tools/r10/ScriptSplitter.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,10 +1,10 @@
-#include "Secrets.h"
+#include "tools/r10/Secrets.h"
 
 #include <cstdlib>
 #include <stdexcept>
 
-#include "CommandLine.h"
-#include "InputFile.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/InputFile.h"
 
 namespace r10::tools {
 

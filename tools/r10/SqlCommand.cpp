@@ -4,15 +4,15 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "CommandLine.h"
-#include "InputFile.h"
-#include "ParameterOption.h"
-#include "ResultPrinter.h"
-#include "ScriptSplitter.h"
-#include "Secrets.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/InputFile.h"
+#include "tools/r10/ParameterOption.h"
+#include "tools/r10/ResultPrinter.h"
+#include "tools/r10/ScriptSplitter.h"
+#include "tools/r10/Secrets.h"
 
 namespace r10::tools {
 namespace {

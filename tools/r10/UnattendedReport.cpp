@@ -1,4 +1,4 @@
-#include "UnattendedReport.h"
+#include "tools/r10/UnattendedReport.h"
 
 #include <QDialog>
 #include <QPlainTextEdit>

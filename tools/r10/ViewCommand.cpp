@@ -2,11 +2,11 @@
 // generated; no database is involved.
 #include <stdexcept>
 
-#include "CommandLine.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/QtTranslation.h"
+#include "tools/r10/CommandLine.h"
 
 namespace r10::tools {
 namespace {

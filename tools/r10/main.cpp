@@ -2,8 +2,8 @@
 // write the report without a window, view an archived report).
 #include <iostream>
 
-#include "CommandLine.h"
 #include "plantdb/DatabaseError.h"
+#include "tools/r10/CommandLine.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "SqliteColumn.h"
 #include "plantdb/Value.h"
+#include "tests/support/SqliteColumn.h"
 
 namespace plantdb::catalog::test {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PlugInCorpus.h"
+#include "tests/support/PlugInCorpus.h"
 
 #include <initializer_list>
 #include <string>

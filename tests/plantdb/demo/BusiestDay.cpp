@@ -1,4 +1,4 @@
-#include "BusiestDay.h"
+#include "tests/plantdb/demo/BusiestDay.h"
 
 #include <sqlite3.h>
 

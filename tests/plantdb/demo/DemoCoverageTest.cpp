@@ -8,7 +8,7 @@
 #include <string>
 #include <tuple>
 
-#include "DemoTestDatabase.h"
+#include "tests/plantdb/demo/DemoTestDatabase.h"
 #include "tests/support/RowNames.h"
 
 namespace plantdb::demo::test {

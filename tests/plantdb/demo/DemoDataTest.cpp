@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "BusiestDay.h"
-#include "DemoTestDatabase.h"
 #include "plantdb/demo/DemoData.h"
+#include "tests/plantdb/demo/BusiestDay.h"
+#include "tests/plantdb/demo/DemoTestDatabase.h"
 
 namespace plantdb::demo::test {
 namespace {

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "PlugInCorpus.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/Translator.h"
 #include "plantdb/dialect/functions/Builtins.h"
+#include "tests/support/PlugInCorpus.h"
 #include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "InMemory.h"
 #include "platform/data/DataError.h"
+#include "tests/platform/data/InMemory.h"
 
 namespace r10::data {
 namespace {

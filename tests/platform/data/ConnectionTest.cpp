@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "PlantDatabase.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Query.h"
+#include "tests/platform/data/PlantDatabase.h"
 
 namespace r10::data {
 namespace {

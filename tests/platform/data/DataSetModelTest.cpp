@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InMemory.h"
+#include "tests/platform/data/InMemory.h"
 
 namespace r10::data {
 namespace {

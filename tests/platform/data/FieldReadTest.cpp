@@ -1,8 +1,8 @@
 // Typed reads and writes of fields, on an in-memory dataset with one field of each type.
 #include <gtest/gtest.h>
 
-#include "InMemory.h"
 #include "platform/data/DataError.h"
+#include "tests/platform/data/InMemory.h"
 
 namespace r10::data {
 namespace {

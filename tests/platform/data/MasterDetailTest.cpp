@@ -2,8 +2,8 @@
 // row, in index order, and follows the master's cursor.
 #include <gtest/gtest.h>
 
-#include "InMemory.h"
 #include "platform/data/DataError.h"
+#include "tests/platform/data/InMemory.h"
 
 namespace r10::data {
 namespace {

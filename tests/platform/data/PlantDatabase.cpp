@@ -1,4 +1,4 @@
-#include "PlantDatabase.h"
+#include "tests/platform/data/PlantDatabase.h"
 
 #include <stdexcept>
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "InMemory.h"
-#include "PlantDatabase.h"
 #include "platform/data/DataError.h"
 #include "platform/data/Query.h"
+#include "tests/platform/data/InMemory.h"
+#include "tests/platform/data/PlantDatabase.h"
 
 namespace r10::data {
 namespace {

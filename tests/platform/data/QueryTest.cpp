@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "PlantDatabase.h"
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
+#include "tests/platform/data/PlantDatabase.h"
 
 namespace r10::data {
 namespace {

@@ -6,12 +6,12 @@
 
 #include <stdexcept>
 
-#include "LookupDatabase.h"
 #include "lookup/C_PesquisaGlobal7Report.h"
 #include "platform/ui/DBLookupComboBox.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "reports/ph_record/U_RMapaRegistroPHV6.h"
+#include "tests/lookup/LookupDatabase.h"
 
 namespace r10::ph_record::test {
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "FormTest.h"
-#include "R10FormFixture.h"
 #include "platform/data/Query.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/framework/FormTest.h"
+#include "tests/reports/ph_record/R10FormFixture.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::ph_record {

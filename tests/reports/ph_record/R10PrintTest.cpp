@@ -11,11 +11,11 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
-#include "FormTest.h"
-#include "R10FormFixture.h"
 #include "platform/data/Query.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/ui/RadioGroup.h"
+#include "tests/framework/FormTest.h"
+#include "tests/reports/ph_record/R10FormFixture.h"
 
 namespace r10::ph_record {
 namespace {

@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "HostCommandLine.h"
 #include "tests/support/RowNames.h"
+#include "tools/r10-host/HostCommandLine.h"
 
 namespace r10::host {
 namespace {

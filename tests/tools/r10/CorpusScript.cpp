@@ -3,7 +3,7 @@
 // enables the role with the password of the run.
 #include <iostream>
 
-#include "PlugInCorpus.h"
+#include "tests/support/PlugInCorpus.h"
 
 int main() {
     for (const auto& statement : r10::test::plugInStatements()) {

@@ -7,8 +7,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 
-#include "ProgramRun.h"
 #include "tests/support/RowNames.h"
+#include "tests/tools/r10/ProgramRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CommandLine.h"
-#include "ParameterOption.h"
+#include "tools/r10/CommandLine.h"
+#include "tools/r10/ParameterOption.h"
 
 namespace r10::tools {
 namespace {

@@ -1,4 +1,4 @@
-#include "ProgramRun.h"
+#include "tests/tools/r10/ProgramRun.h"
 
 #include <QProcess>
 #include <stdexcept>

@@ -12,12 +12,12 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ProgramRun.h"
 #include "framework/U_Preview7.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/report/viewer/Viewer.h"
 #include "platform/ui/RecordingDialogs.h"
 #include "tests/support/PlantFixture.h"
+#include "tests/tools/r10/ProgramRun.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The options of r10 report: what reaches the run, and every mistake refused before anything runs.
 #include <gtest/gtest.h>
 
-#include "ReportOptions.h"
+#include "tools/r10/ReportOptions.h"
 
 namespace r10::tools {
 namespace {

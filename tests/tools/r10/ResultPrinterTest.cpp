@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "ResultPrinter.h"
+#include "tools/r10/ResultPrinter.h"
 
 namespace r10::tools {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ScriptSplitter.h"
 #include "tests/support/RowNames.h"
+#include "tools/r10/ScriptSplitter.h"
 
 namespace r10::tools {
 namespace {

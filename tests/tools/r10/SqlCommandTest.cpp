@@ -10,9 +10,9 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "ProgramRun.h"
 #include "tests/support/PlantFixture.h"
 #include "tests/support/RowNames.h"
+#include "tests/tools/r10/ProgramRun.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
-#include "SqliteColumn.h"
+#include "tests/support/SqliteColumn.h"
 
 #include <memory>
 #include <ostream>

@@ -3,9 +3,9 @@
 
 #include <variant>
 
-#include "PlugInCorpus.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Parser.h"
+#include "tests/support/PlugInCorpus.h"
 #include "tests/support/RowNames.h"
 
 namespace plantdb::dialect {

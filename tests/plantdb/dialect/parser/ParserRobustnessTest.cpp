@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "PlugInCorpus.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Parser.h"
 #include "plantdb/dialect/parser/Tokenizer.h"
+#include "tests/support/PlugInCorpus.h"
 
 namespace plantdb::dialect {
 namespace {
