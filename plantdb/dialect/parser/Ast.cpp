@@ -8,4 +8,11 @@ std::string Identifier::normalized() const {
     return quoted ? text : upperAscii(text);
 }
 
+bool isComparison(const Expr& expr) {
+    if (expr.kind != ExprKind::Binary)
+        return false;
+    const std::string& op = expr.text;
+    return op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
+}
+
 }  // namespace plantdb::dialect::ast

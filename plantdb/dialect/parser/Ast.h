@@ -112,6 +112,9 @@ struct Expr {
     std::string sqliteFunction;
 };
 
+// A binary comparison: = <> < <= > >=.
+bool isComparison(const Expr& expr);
+
 struct SelectItem {
     Position pos;
     bool star = false;                  // * or qualifier.*

@@ -11,13 +11,6 @@
 namespace plantdb::dialect {
 namespace {
 
-bool isComparison(const ast::Expr& expr) {
-    if (expr.kind != ast::ExprKind::Binary)
-        return false;
-    const std::string& op = expr.text;
-    return op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
-}
-
 // NULL needs no conversion; a date is already one.
 void convertToDate(ast::ExprPtr& expr) {
     if (isDate(*expr) || expr->kind == ast::ExprKind::NullLiteral)
@@ -32,7 +25,7 @@ class DateComparisons : public AstVisitor {
 public:
     void expression(ast::ExprPtr& expr) override {
         const bool listLike = expr->kind == ast::ExprKind::InList || expr->kind == ast::ExprKind::Between;
-        if (!isComparison(*expr) && !listLike)
+        if (!ast::isComparison(*expr) && !listLike)
             return;
         auto& args = expr->args;
         if (std::none_of(args.begin(), args.end(), [](const ast::ExprPtr& arg) { return isDate(*arg); }))

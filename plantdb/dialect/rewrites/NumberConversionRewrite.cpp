@@ -11,13 +11,6 @@
 namespace plantdb::dialect {
 namespace {
 
-bool isComparison(const ast::Expr& expr) {
-    if (expr.kind != ast::ExprKind::Binary)
-        return false;
-    const std::string& op = expr.text;
-    return op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
-}
-
 bool isNumberType(const std::optional<ColumnType>& type) {
     return type && (type->kind == ColumnKind::Integer || type->kind == ColumnKind::Decimal);
 }
@@ -113,7 +106,7 @@ public:
             return;
         }
         const bool listLike = expr->kind == ast::ExprKind::InList || expr->kind == ast::ExprKind::Between;
-        if (!isComparison(*expr) && !listLike)
+        if (!ast::isComparison(*expr) && !listLike)
             return;
         auto& args = expr->args;
         const auto any = [&](bool (*test)(const ast::Expr&)) {
