@@ -309,6 +309,13 @@ void TCF_Preview7::buildPopupMenu() {
     Sair1 = item("Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
 }
 
+// QDialog's destructor hides the window after this class's part is gone: the viewer then stops its
+// generation and reports its status, which must not reach the handlers of a half-destroyed window.
+TCF_Preview7::~TCF_Preview7() {
+    for (QObject* child : findChildren<QObject*>())
+        QObject::disconnect(child, nullptr, this, nullptr);
+}
+
 void TCF_Preview7::connectHandlers() {
     ui::connectGuarded(NumEdit1, &TNumEdit::entered, this, [this] { NumEdit1Enter(NumEdit1); });
     ui::connectGuarded(NumEdit1, &TNumEdit::exited, this, [this] { NumEdit1Exit(NumEdit1); });

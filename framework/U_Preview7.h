@@ -28,6 +28,7 @@ class TCF_Preview7 : public QDialog {
 
 public:
     explicit TCF_Preview7(QWidget* parent = nullptr);
+    ~TCF_Preview7() override;
 
     // Attaches `report` to the viewer (the window does not take ownership; the report must outlive the
     // window's use of it) and shows the window modally, through the UI layer's modal service; returns when
