@@ -9,9 +9,9 @@ namespace r10::tools {
 namespace {
 
 std::string_view trim(std::string_view text) {
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+    while (!text.empty() && plantdb::dialect::isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+    while (!text.empty() && plantdb::dialect::isBlank(text.back()))
         text.remove_suffix(1);
     return text;
 }

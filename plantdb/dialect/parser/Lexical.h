@@ -1,8 +1,7 @@
 // The dialect's lexical rules that more than the tokenizer needs: which characters are blanks and which
 // make a name, and where string literals, quoted identifiers and comments begin and end. The tokenizer, the
 // data layer's parameter scanner and r10 sql's script splitter all skip literals and comments by these rules,
-// so a
-// ':' or a ';' is code to all three or to none.
+// so a ':' or a ';' is code to all three or to none.
 #pragma once
 
 #include <cstddef>
