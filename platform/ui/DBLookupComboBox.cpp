@@ -1,5 +1,7 @@
 #include "platform/ui/DBLookupComboBox.h"
 
+#include <utility>
+
 namespace r10::ui {
 namespace {
 
@@ -49,7 +51,16 @@ void DBLookupComboBox::hidePopup() {
     if (!listOpen_)
         return;
     listOpen_ = false;
-    emit closeUp();
+    // Qt hides the list before it reports the item chosen in it, so the close-up waits for that report
+    // (choose, in the same event); a list closed without a choice reports nothing and closes up once the
+    // event that closed it is done.
+    closeUpPending_ = true;
+    QMetaObject::invokeMethod(this, &DBLookupComboBox::finishCloseUp, Qt::QueuedConnection);
+}
+
+void DBLookupComboBox::finishCloseUp() {
+    if (std::exchange(closeUpPending_, false))
+        emit closeUp();
 }
 
 void DBLookupComboBox::reload() {
@@ -63,10 +74,11 @@ void DBLookupComboBox::reload() {
 }
 
 void DBLookupComboBox::choose(int index) {
-    if (index < 0 || dataSet_ == nullptr || !dataSet_->isActive())
-        return;
-    dataSet_->moveTo(index);
-    keyValue_ = dataSet_->value(index, dataSet_->fieldIndex(keyField_));
+    if (index >= 0 && dataSet_ != nullptr && dataSet_->isActive()) {
+        dataSet_->moveTo(index);
+        keyValue_ = dataSet_->value(index, dataSet_->fieldIndex(keyField_));
+    }
+    finishCloseUp();
 }
 
 int DBLookupComboBox::rowOfKey(const QVariant& value) const {

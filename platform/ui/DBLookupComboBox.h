@@ -26,25 +26,28 @@ public:
     // Selects the row whose key equals `value` (numbers compared as numbers) and moves the dataset there;
     // with no such row nothing shows as selected.
     void setKeyValue(const QVariant& value);
+    // The list's row whose key equals `value`, or -1.
+    int rowOfKey(const QVariant& value) const;
 
     void showPopup() override;
     void hidePopup() override;
 
 signals:
-    // The list that was open has closed, whether or not an item was chosen. Hiding the control (a form
-    // that closes or is freed) is no close-up.
+    // The list that was open has closed, whether or not an item was chosen; when one was, the dataset is
+    // already on its row. Hiding the control (a form that closes or is freed) is no close-up.
     void closeUp();
 
 private:
     void reload();
     void choose(int index);
-    int rowOfKey(const QVariant& value) const;
+    void finishCloseUp();
 
     QPointer<data::DataSet> dataSet_;
     QString keyField_;
     QString listField_;
     QVariant keyValue_;
     bool listOpen_ = false;
+    bool closeUpPending_ = false;
 };
 
 }  // namespace r10::ui

@@ -1,6 +1,10 @@
 #include "tools/r10/UnattendedReport.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <stdexcept>
 #include <utility>
@@ -23,6 +27,34 @@ Control& control(QWidget& form, const char* name) {
     if (found == nullptr)
         throw std::logic_error(std::string("the report form has no control ") + name);
     return *found;
+}
+
+// A key pressed and released on `widget` as the window system delivers it: a shortcut override first, which
+// an open list takes for its Enter, then the press unless the override consumed it.
+void pressKey(QWidget& widget, Qt::Key key) {
+    QKeyEvent override(QEvent::ShortcutOverride, key, Qt::NoModifier);
+    override.ignore();
+    if (QCoreApplication::sendEvent(&widget, &override) && override.isAccepted())
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &release);
+}
+
+// Opens the list, moves to `row` with the arrow keys and takes it with Enter; the close-up runs once the
+// events that follow are handled.
+void pickInOpenList(QComboBox& list, int row) {
+    list.showPopup();
+    QAbstractItemView& items = *list.view();
+    while (items.currentIndex().row() < row)
+        pressKey(items, Qt::Key_Down);
+    while (items.currentIndex().row() > row)
+        pressKey(items, Qt::Key_Up);
+    pressKey(items, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    if (items.isVisible() || list.currentIndex() != row)
+        throw std::logic_error("the production line list did not take the line chosen in it");
 }
 
 void setLines(QWidget& form, const char* field, const QStringList& lines) {
@@ -77,19 +109,18 @@ UnattendedReport::RunOutcome UnattendedReport::write(const ReportFilters& filter
     form.show();
     dialogs_.throwShownError();
 
-    // Choosing in the open list and closing it, as a user does: the close-up reads the emission-date
-    // setting of the chosen line's company.
+    // Choosing in the open list, as a user does: the close-up reads the emission-date setting of the
+    // chosen line's company.
     auto& line = control<ui::DBLookupComboBox>(form, "DBLookupComboBoxLinha");
-    line.setKeyValue(filters.line);
-    if (line.currentIndex() < 0) {
+    const int row = line.rowOfKey(filters.line);
+    if (row < 0) {
         throw std::runtime_error(
             QStringLiteral("production line %1 is not one the report form lists (the active slaughter lines "
                            "of the companies the user may see)")
                 .arg(filters.line)
                 .toStdString());
     }
-    line.showPopup();
-    line.hidePopup();
+    pickInOpenList(line, row);
     dialogs_.throwShownError();
 
     control<ui::DateEdit>(form, "cxDateEditDataAbate").setDate(filters.date);

@@ -2,6 +2,7 @@
 // what they refuse.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include "platform/ui/DBLookupComboBox.h"
@@ -48,6 +49,7 @@ TEST(DBLookupComboBox, ClosingTheOpenListIsACloseUpAndHidingTheControlIsNot) {
     list.show();
     list.showPopup();
     list.hidePopup();
+    QCoreApplication::processEvents();
     EXPECT_EQ(closeUps.count(), 1);
     EXPECT_FALSE(list.keyValue().isValid());
 }
