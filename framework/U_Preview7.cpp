@@ -1,5 +1,7 @@
 #include "framework/U_Preview7.h"
 
+#include <QAbstractItemView>
+
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -287,6 +289,7 @@ void TCF_Preview7::buildToolBar() {
     // the focus (a line edit would take Ctrl+Z as its own undo).
     NumEdit1->installEventFilter(this);
     AdrockComboBox1->installEventFilter(this);
+    AdrockComboBox1->view()->installEventFilter(this);
 }
 
 void TCF_Preview7::buildPopupMenu() {
@@ -370,6 +373,14 @@ void TCF_Preview7::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 bool TCF_Preview7::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride && watched == AdrockComboBox1->view()) {
+        // Esc in the open zoom list closes the list, as in every other list and menu, not the window.
+        if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return true;
+        }
+        return QDialog::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
         for (const QAction* action : {Imprime1, Irparapgina1, Zoom1, Sair1}) {

@@ -21,9 +21,10 @@ MultiSelectionColumns multiSelectionColumns(const QStringList& fields, const QSt
     for (qsizetype i = 0; i < fields.size(); ++i) {
         const int column = static_cast<int>(multipleSelection ? i : i + 1);
         if (column > kStatusColumn) {
-            throw LookupError(QStringLiteral("The statement has %1 columns; the grid shows at most nine data "
-                                             "columns besides SEL and the status column")
-                                  .arg(fields.size()));
+            throw LookupError(
+                QStringLiteral("A instrução tem %1 colunas; a grade mostra no máximo nove colunas de "
+                               "dados além de SEL e da coluna de situação")
+                    .arg(fields.size()));
         }
         if (!statusColumn.isEmpty() && sameName(fields[i], statusColumn))
             columns.statusField = static_cast<int>(i);

@@ -59,7 +59,7 @@ SearchCondition searchCondition(const QString& searchOperator, const QString& va
     if (searchOperator == QLatin1String("Contendo"))
         return {like, percent + trimmed + percent};
     if (!searchOperators().mid(3).contains(searchOperator))
-        throw LookupError(QStringLiteral("Unknown search operator \"%1\"").arg(searchOperator));
+        throw LookupError(QStringLiteral("Operador de pesquisa desconhecido: \"%1\"").arg(searchOperator));
     return {searchOperator + QLatin1Char(' ') + parameterReference(), trimmed};
 }
 

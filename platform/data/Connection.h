@@ -55,11 +55,6 @@ public:
     // The open session; throws DataError when the connection is closed.
     plantdb::Session& session();
 
-    // An explicit transaction on the open session (plantdb::Session); throws DataError when closed.
-    void startTransaction() { session().startTransaction(); }
-    void commit() { session().commit(); }
-    void rollback() { session().rollback(); }
-
 private:
     QString driverName_ = QString::fromLatin1(embeddedDriver);
     QString database_;

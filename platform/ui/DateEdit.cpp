@@ -22,7 +22,7 @@ QDate DateEdit::date() const {
         return {};
     const QDate parsed = QDate::fromString(text(), kQtFormat);
     if (!parsed.isValid())
-        throw UiError(QStringLiteral("'%1' is not a valid date").arg(displayText()));
+        throw UiError(QStringLiteral("'%1' não é uma data válida").arg(displayText()));
     return parsed;
 }
 

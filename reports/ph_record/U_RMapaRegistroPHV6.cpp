@@ -24,6 +24,7 @@
 #include "platform/ui/DesignFont.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/RadioGroup.h"
 #include "reports/ph_record/FilterText.h"
 #include "reports/ph_record/R10Statements.h"
@@ -49,7 +50,7 @@ QLabel* caption(QWidget* parent, const QString& text, int x, int y) {
 }
 
 QPlainTextEdit* filterField(QWidget* parent, const char* name, QRect geometry) {
-    auto* field = new QPlainTextEdit(parent);
+    auto* field = new ui::Memo(parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(geometry);
     field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

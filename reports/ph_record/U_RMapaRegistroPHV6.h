@@ -148,8 +148,8 @@ private:
     void ppTitleBand4BeforePrint();
     void ppSummaryBand4BeforePrint();
     void ppTitleBand5BeforePrint();
+    void preparaLegendasDaExecucao();
     void preparaLegendas();
-    void stageLegendCodes();
     void gravaClausulaIn(data::Query& insert, int chave, const QString& texto, double quantidade);
     void bindOpening(data::Query& query);
     void abreTotais();
@@ -211,7 +211,8 @@ private:
 
     // The logo is tried once in the life of the form, loaded or not.
     bool logoCarregado_ = false;
-    // Keys 5 and 6 hold the same rows for every footer of a run: staged at the first one.
+    // Keys 5 and 6 hold the same rows for every footer of a run: staged once a run, at the first footer
+    // or, when no opening prints its totals, at the report's summary.
     bool legendasPreparadas_ = false;
     // The opening whose totals CDS_Total holds, so an opening without readings fetches its own.
     QVariant aberturaDosTotais_;

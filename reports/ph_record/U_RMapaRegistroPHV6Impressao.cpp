@@ -1,6 +1,10 @@
 // The routines of TF_RMapaRegistroPHV6 that run while the report prints: the header's filter texts and logo,
 // the lots of each chamber block, the colour of each reading's status cell, the totals and legend of each
 // opening, and the general totals and legends of the summary.
+#include <QHash>
+#include <utility>
+#include <vector>
+
 #include "core/StatementText.h"
 #include "core/U_Global_Library.h"
 #include "core/U_RotinasBanco.h"
@@ -34,6 +38,24 @@ void recreate(data::ClientDataSet& dataSet, const std::vector<std::pair<QString,
     }
     dataSet.createDataSet();
 }
+
+// Codes in the order they first appear, each with the number of times it appeared.
+class ContagemDeCodigos {
+public:
+    void conta(const QString& codigo) {
+        const std::size_t posicao = posicoes_.value(codigo, codigos_.size());
+        if (posicao == codigos_.size()) {
+            posicoes_.insert(codigo, posicao);
+            codigos_.emplace_back(codigo, 0.0);
+        }
+        codigos_[posicao].second += 1.0;
+    }
+    const std::vector<std::pair<QString, double>>& codigos() const { return codigos_; }
+
+private:
+    QHash<QString, std::size_t> posicoes_;
+    std::vector<std::pair<QString, double>> codigos_;
+};
 
 }  // namespace
 
@@ -124,34 +146,20 @@ void TF_RMapaRegistroPHV6::ppDBText1Print() {
 }
 
 void TF_RMapaRegistroPHV6::ppSummaryBand2BeforePrint() {
-    if (!legendasPreparadas_) {
-        preparaLegendas();
-        legendasPreparadas_ = true;
-    }
+    preparaLegendasDaExecucao();
     CDS_Legenda->close();
     bindOpening(*Q_Legenda);
     CDS_Legenda->open();
 }
 
-void TF_RMapaRegistroPHV6::preparaLegendas() {
-    data::Connection& connection = Global_Library.DBXConnection;
-    // One transaction for the whole list: thousands of rows on a busy day, written together.
-    connection.startTransaction();
-    try {
-        stageLegendCodes();
-        connection.commit();
-    } catch (...) {
-        // The error that stopped the staging is the one to report; a rollback that fails too (the
-        // connection is gone) must not replace it.
-        try {
-            connection.rollback();
-        } catch (const std::exception&) {
-        }
-        throw;
-    }
+void TF_RMapaRegistroPHV6::preparaLegendasDaExecucao() {
+    // Set first: a staging that fails ends the run, and its error is shown once.
+    if (std::exchange(legendasPreparadas_, true))
+        return;
+    preparaLegendas();
 }
 
-void TF_RMapaRegistroPHV6::stageLegendCodes() {
+void TF_RMapaRegistroPHV6::preparaLegendas() {
     data::Connection& connection = Global_Library.DBXConnection;
     core::LimpaClausulaIn(connection, kChaveProcedenciaLegenda);
     core::LimpaClausulaIn(connection, kChaveAnomalia);
@@ -161,22 +169,31 @@ void TF_RMapaRegistroPHV6::stageLegendCodes() {
     Q_Anomalias->open();
     Q_Anomalias->first();
 
+    // The legends read key 5 through IN and sum the quantities of key 6, so one row per code with its
+    // count prints the same figures as one row per occurrence, in a few dozen statements on a busy day.
+    ContagemDeCodigos procedencias;
+    ContagemDeCodigos anomalias;
+    const data::Field sigla = Q_Anomalias->fieldByName(QStringLiteral("SIGLA"));
+    const data::Field listaAnomalias = Q_Anomalias->fieldByName(QStringLiteral("ANOMALIAS"));
+    for (; !Q_Anomalias->eof(); Q_Anomalias->next()) {
+        procedencias.conta(sigla.asString());
+        if (!listaAnomalias.isNull()) {
+            for (const QString& codigo : splitAnomalias(listaAnomalias.asString()))
+                anomalias.conta(codigo);
+        }
+    }
+
     // One statement object for every row: the same text, prepared once.
     data::Query insert;
     insert.setConnection(&connection);
     insert.setText(core::statementText(sql::gravaClausulaIn));
-    const data::Field sigla = Q_Anomalias->fieldByName(QStringLiteral("SIGLA"));
-    const data::Field anomalias = Q_Anomalias->fieldByName(QStringLiteral("ANOMALIAS"));
-    for (; !Q_Anomalias->eof(); Q_Anomalias->next()) {
-        gravaClausulaIn(insert, kChaveProcedenciaLegenda, sigla.asString(), 1);
-        if (anomalias.isNull())
-            continue;
-        for (const QString& codigo : splitAnomalias(anomalias.asString())) {
-            try {
-                gravaClausulaIn(insert, kChaveAnomalia, codigo, 1);
-            } catch (const std::exception&) {
-                // A code the staging table cannot take is left out; the others are still counted.
-            }
+    for (const auto& [codigo, quantidade] : procedencias.codigos())
+        gravaClausulaIn(insert, kChaveProcedenciaLegenda, codigo, quantidade);
+    for (const auto& [codigo, quantidade] : anomalias.codigos()) {
+        try {
+            gravaClausulaIn(insert, kChaveAnomalia, codigo, quantidade);
+        } catch (const std::exception&) {
+            // A code the staging table cannot take is left out; the others are still counted.
         }
     }
 }
@@ -207,6 +224,8 @@ void TF_RMapaRegistroPHV6::ppDBText13Print() {
 }
 
 void TF_RMapaRegistroPHV6::ppSummaryBand1BeforePrint() {
+    // A run whose openings print no totals never staged the codes its reason legend reads.
+    preparaLegendasDaExecucao();
     cdsLegendaAnomalias->close();
     cdsLegendaAnomalias->open();
     ppRelatorio->ppSubReport5().visible = !cdsLegendaAnomalias->isEmpty();

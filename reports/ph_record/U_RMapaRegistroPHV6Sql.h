@@ -38,7 +38,8 @@ inline constexpr std::string_view PesquisaLoteInicio =
 inline constexpr std::string_view PesquisaCamaraInicio =
     R"SQL(SELECT 0 SEL,        C.CODIGO_CAMARA "Código",        C.DESCRICAO "Descrição" ,        C.ATIVO                     FROM QUIRA_MAT.CAMARA C  WHERE  C.TIPO_CAMARA = 'C'   AND C.CODIGO_CAMARA NOT IN (SELECT NUMERO FROM QUIRA.CLAUSULA_IN C WHERE C.CHAVE = 1)    AND EXISTS (SELECT 1                   FROM QUIRA_MAT.ENDERECO_ALMOXARIFADO E                      ,QUIRA_MAT.ALMOXARIFADO A                 WHERE E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO                   AND A.CODIGO_EMPRESA = )SQL";
 
-// Master: one row per chamber opening.
+// Master: one row per chamber opening. Each opening prints as a block of its own, so its head count is
+// the opening's, not that of every opening of its chamber on the day.
 inline constexpr std::string_view Q_Relatorio = R"SQL(SELECT * /*PRG#8431*/ FROM (
 SELECT DISTINCT H.*,
        'Serviço de Inspeção Federal - '||CASE WHEN (NOT (L.SIF IS NULL)) AND (NOT (L.LOCAL_PRODUCAO IS NULL)) THEN
@@ -54,7 +55,7 @@ SELECT DISTINCT H.*,
        DECODE(H.MATURACAO,1,'MATURAÇÃO','SEM MATURAÇÃO') DESC_MATURACA,
        DECODE(:SITUACAO,0,'Conforme',DECODE(:SITUACAO,1,'Não Conforme','Todas')) SITUACAO_FILTRO,
        P.OBSERVACAO_CHECAGEM_PH,
-       (COUNT(*) OVER(PARTITION BY C.DESCRICAO ORDER BY C.DESCRICAO))/2 TOTAL_CABECAS_CAMARA
+       (COUNT(*) OVER(PARTITION BY H.ID_HISTORICO_ABERTURA_CAMARA ORDER BY H.ID_HISTORICO_ABERTURA_CAMARA))/2 TOTAL_CABECAS_CAMARA
   FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H,
        QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM HI,
        QUIRA_PEC.REGISTRO_ABATE R,

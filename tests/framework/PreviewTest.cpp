@@ -3,6 +3,7 @@
 #include "framework/U_Preview7.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -319,6 +320,25 @@ TEST_F(PreviewTest, ShortcutsWorkWhileThePageFieldOrTheZoomListHasTheFocus) {
 
     press(zoomList(), QKeyCombination(Qt::Key_Escape));
     EXPECT_FALSE(preview.isVisible()) << "Esc: closed";
+}
+
+// Esc closes what is open: the zoom list first, the window with the next Esc.
+TEST_F(PreviewTest, EscInTheOpenZoomListClosesOnlyTheList) {
+    execute();
+    runToEnd();
+    zoomList()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(zoomList(), Qt::Key_F4);
+    QAbstractItemView* items = zoomList()->view();
+    ASSERT_TRUE(items->isVisible());
+    QTest::keyClick(items, Qt::Key_Down);
+    QTest::keyClick(items, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_EQ(zoomList()->currentIndex(), 0) << "the list closed without a choice";
+
+    QTest::keyClick(zoomList(), Qt::Key_Escape);
+    EXPECT_FALSE(preview.isVisible());
 }
 
 TEST_F(PreviewTest, CloseButtonClosesTheWindowAndStopsTheRun) {

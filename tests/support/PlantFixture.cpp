@@ -15,7 +15,7 @@
 namespace r10::test {
 namespace {
 
-// The plant on slaughter day 05/12/2026, as the report statements see it.
+// The plant on slaughter day 05/12/2026 (and one opening of 03/12/2026), as the report statements see it.
 //
 // Companies: 1 and 2 are visible to TESTE, 3 is not. Company 1 judges each side apart
 // (UTILIZA_DESCLASSIFICACAO_BANDA 1) and prints the emission date; company 2 does neither.
@@ -28,6 +28,8 @@ namespace {
 //   1005  chamber 103, inactive, no readings: offered by the chamber pick only
 // Line 20 of company 2 has one opening, 2001 in chamber 105: animals 201 and 202 (only its side A
 // was read, so the opening holds an odd number of sides).
+// On 03/12/2026 line 10 has one more opening, 1006 in chamber 101: animal 107, whose record was never
+// typified, so the opening prints no reading and no totals.
 //
 // Animals (slaughter sequence: classification, side origins, lot):
 //   101: EX, UE both sides, lot 1          102: EX, side A UE, side B CHN, lot 1
@@ -36,6 +38,7 @@ namespace {
 //   105: EX, UE, lot 1                     106: EX, UE, lot 1 (tunnel)
 //   201: EX, no origin (lot 1 of company 2: CHN), company 2
 //   202: as 201, but no DIA record and side A only, qualifying for CHN on side A only
+//   107: EX, UE, lot 1 of 03/12/2026, no typification
 constexpr std::string_view kPlantRows[]{
     // Companies; company 1's logo is bound as :LOGOTIPO.
     R"(INSERT INTO QUIRA_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, NOME_FANTASIA, CNPJ, SIF, CIDADE, UF, LOGOTIPO)
@@ -150,6 +153,8 @@ constexpr std::string_view kPlantRows[]{
        VALUES (903, 803, 1, TO_DATE('05/12/2026', 'DD/MM/YYYY'), 2, 2))",
     R"(INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, DATA, ID_DESTINO_ABATE, QUANTIDADE_ANIMAIS)
        VALUES (904, 801, 3, TO_DATE('04/12/2026', 'DD/MM/YYYY'), 1, 10))",
+    R"(INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, DATA, ID_DESTINO_ABATE, QUANTIDADE_ANIMAIS)
+       VALUES (905, 801, 1, TO_DATE('03/12/2026', 'DD/MM/YYYY'), 1, 1))",
 
     // SISBOV day records; animal 103 has none.
     R"(INSERT INTO QUIRA_PEC.DIA (ID_DIA, NUMERO_DIA, DATA_EMISSAO) VALUES (1101, 'DIA0101', TO_DATE('01/11/2026', 'DD/MM/YYYY')))",
@@ -184,6 +189,9 @@ constexpr std::string_view kPlantRows[]{
     R"(INSERT INTO QUIRA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, CODIGO_EMPRESA, ID_LOTE_ABATE, ID_DIA, SEQUENCIA_ABATE, NUMERO_BRINCO, DATA_ABATE,
                                             RESULTADO_CLASSIFICACAO, PROCEDENCIA_PH, PROCEDENCIA_PH_B, ID_TIPIFICACAO, PESO, SEXO)
        VALUES (1208, 2, 903, NULL, 202, 'BR0202', TO_DATE('05/12/2026', 'DD/MM/YYYY'), 'EX', NULL, NULL, 1, 238, 'F'))",
+    R"(INSERT INTO QUIRA_PEC.REGISTRO_ABATE (ID_REGISTRO_ABATE, CODIGO_EMPRESA, ID_LOTE_ABATE, ID_DIA, SEQUENCIA_ABATE, NUMERO_BRINCO, DATA_ABATE,
+                                            RESULTADO_CLASSIFICACAO, PROCEDENCIA_PH, PROCEDENCIA_PH_B, ID_TIPIFICACAO, PESO, SEXO)
+       VALUES (1209, 1, 905, NULL, 107, 'BR0107', TO_DATE('03/12/2026', 'DD/MM/YYYY'), 'EX', 1, NULL, NULL, 250, 'M'))",
 
     // Chamber openings (see the table at the top).
     R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA (ID_HISTORICO_ABERTURA_CAMARA, ID_LINHA_PRODUCAO, ID_CAMARA, ID_ENTIDADE_FUNCIONARIO, DATA_ABATE,
@@ -219,6 +227,10 @@ constexpr std::string_view kPlantRows[]{
                 DATA_FECHAMENTO_CAMARA, DATA_ABERTURA_CAMARA, SEQUENCIA_FECHAMENTO, SEQUENCIA_ABERTURA, MATURACAO, LIBERADA)
        VALUES (2001, 20, 105, NULL, TO_DATE('05/12/2026', 'DD/MM/YYYY'),
                TO_DATE('05/12/2026 20:00', 'DD/MM/YYYY HH24:MI'), TO_DATE('06/12/2026 20:00', 'DD/MM/YYYY HH24:MI'), 1, 1, 0, 0))",
+    R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA (ID_HISTORICO_ABERTURA_CAMARA, ID_LINHA_PRODUCAO, ID_CAMARA, ID_ENTIDADE_FUNCIONARIO, DATA_ABATE,
+                DATA_FECHAMENTO_CAMARA, DATA_ABERTURA_CAMARA, SEQUENCIA_FECHAMENTO, SEQUENCIA_ABERTURA, MATURACAO, LIBERADA)
+       VALUES (1006, 10, 101, 501, TO_DATE('03/12/2026', 'DD/MM/YYYY'),
+               TO_DATE('03/12/2026 18:00', 'DD/MM/YYYY HH24:MI'), TO_DATE('04/12/2026 20:00', 'DD/MM/YYYY HH24:MI'), 6, 6, 0, 0))",
 
     // pH readings, one per side (BANDA 1 = A, 2 = B), with the side's own result and origin.
     R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM (ID_HISTORICO_ABERTURA_CAMARA_ITEM, ID_HISTORICO_ABERTURA_CAMARA, ID_REGISTRO_ABATE, BANDA,
@@ -266,6 +278,12 @@ constexpr std::string_view kPlantRows[]{
     R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM (ID_HISTORICO_ABERTURA_CAMARA_ITEM, ID_HISTORICO_ABERTURA_CAMARA, ID_REGISTRO_ABATE, BANDA,
                 VALOR_PH, RESULTADO_CLASSIFICACAO, ID_DESTINO_ABATE, DATA_LEITURA, USUARIO_LEITURA)
        VALUES (1315, 2001, 1208, 1, 6.1, 'EX', 2, TO_DATE('06/12/2026 20:08', 'DD/MM/YYYY HH24:MI'), 'OPERADOR9'))",
+    R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM (ID_HISTORICO_ABERTURA_CAMARA_ITEM, ID_HISTORICO_ABERTURA_CAMARA, ID_REGISTRO_ABATE, BANDA,
+                VALOR_PH, RESULTADO_CLASSIFICACAO, ID_DESTINO_ABATE, DATA_LEITURA, USUARIO_LEITURA)
+       VALUES (1316, 1006, 1209, 1, 5.8, 'EX', 1, TO_DATE('04/12/2026 20:10', 'DD/MM/YYYY HH24:MI'), 'OPERADOR2'))",
+    R"(INSERT INTO QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM (ID_HISTORICO_ABERTURA_CAMARA_ITEM, ID_HISTORICO_ABERTURA_CAMARA, ID_REGISTRO_ABATE, BANDA,
+                VALOR_PH, RESULTADO_CLASSIFICACAO, ID_DESTINO_ABATE, DATA_LEITURA, USUARIO_LEITURA)
+       VALUES (1317, 1006, 1209, 2, 5.85, 'EX', 1, TO_DATE('04/12/2026 20:11', 'DD/MM/YYYY HH24:MI'), 'OPERADOR2'))",
 
     // Destinations each half carcass qualifies for. Both sides together: 101 UE, MI;
     // 102 MI; 103 MI; 104 none; 105 UE, CHN; 106 UE; 201 CHN; 202 none.

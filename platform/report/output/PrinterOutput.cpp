@@ -9,7 +9,7 @@ namespace r10::report {
 
 void PrinterOutput::print(const Document& document, QPrinter& printer) {
     if (document.pages.empty()) {
-        throw ReportError("the report has no pages to print");
+        throw ReportError("O relatório não tem páginas para imprimir");
     }
     const int last = static_cast<int>(document.pages.size());
     const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
@@ -21,8 +21,9 @@ void PrinterOutput::print(const Document& document, QPrinter& printer) {
     printer.setPageLayout(PageRenderer::pageLayout(document.pages[static_cast<std::size_t>(from - 1)]));
     QPainter painter;
     if (!painter.begin(&printer)) {
-        throw ReportError(
-            QStringLiteral("the printer %1 did not start").arg(printer.printerName()).toStdString());
+        throw ReportError(QStringLiteral("A impressora %1 não iniciou a impressão")
+                              .arg(printer.printerName())
+                              .toStdString());
     }
     const double dotsPerMm = printer.resolution() / 25.4;
     for (int number = from; number <= to; ++number) {

@@ -233,7 +233,7 @@ void Viewer::setZoomPercentage(int percentage) {
 void Viewer::print() {
     finishGeneration();
     if (document_.pages.empty()) {
-        throw ReportError("the report has no pages to print");
+        throw ReportError("O relatório não tem páginas para imprimir");
     }
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(document_.name);

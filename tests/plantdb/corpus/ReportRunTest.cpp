@@ -119,13 +119,13 @@ TEST_P(FilteredRun, KeepsTheOpeningsAndHalfCarcassesThatPass) {
               GetParam().detail);
 }
 
-// Chamber 2 was opened twice: both master rows count the heads of both openings, and each
-// opening's readings carry its own id.
+// Chamber 2 was opened twice: each master row counts the heads of its own opening, and each opening's
+// readings carry its own id.
 INSTANTIATE_TEST_SUITE_P(
     ReportRun, FilteredRun,
     testing::Values(RunCase{"Todas",
                             {},
-                            {{"1001", "3", "'Todas'"}, {"1002", "2", "'Todas'"}, {"1003", "2", "'Todas'"}},
+                            {{"1001", "3", "'Todas'"}, {"1002", "1", "'Todas'"}, {"1003", "1", "'Todas'"}},
                             {{"1001", "'101-A'", "'UE'", "1"},
                              {"1001", "'101-B'", "'UE'", "2"},
                              {"1001", "'102-A'", "'UE'", "2"},
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{"1001", "'103-A'", "'MI'", "2"}, {"1001", "'103-B'", "'MI'", "2"}}},
                     RunCase{"Camara",
                             {.camaras = {std::int64_t{2}}},
-                            {{"1002", "2", "'Todas'"}, {"1003", "2", "'Todas'"}},
+                            {{"1002", "1", "'Todas'"}, {"1003", "1", "'Todas'"}},
                             {{"1003", "'105-A'", "'UE'", "2"},
                              {"1003", "'105-B'", "'UE'", "2"},
                              {"1002", "'104-A'", "'MI'", "2"},

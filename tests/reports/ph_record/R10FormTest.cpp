@@ -120,10 +120,37 @@ TEST_F(R10FormTest, WithoutAnyLineTheKeyIsZeroAndTheEmissionDateDoesNotPrint) {
     EXPECT_TRUE(caixas.messages().empty());
 }
 
-TEST_F(R10FormTest, ClosingTheLineListReadsTheEmissionSettingOfThatLinesCompany) {
-    chooseLine(20);  // company 2 does not print it
+class R10LineChoiceTest : public test::R10FormFixture, public testing::WithParamInterface<test::Pick> {};
+
+TEST_P(R10LineChoiceTest, ClosingTheLineListReadsTheEmissionSettingOfTheLineJustChosen) {
+    chooseLine(20, GetParam());  // company 2 does not print it
     EXPECT_FALSE(form.ImprimiDataEmissao);
-    chooseLine(10);
+    chooseLine(10, GetParam());
+    EXPECT_TRUE(form.ImprimiDataEmissao);
+    chooseLine(20, GetParam());
+    EXPECT_FALSE(form.ImprimiDataEmissao);
+}
+
+INSTANTIATE_TEST_SUITE_P(Picks, R10LineChoiceTest, testing::Values(test::Pick::Mouse, test::Pick::Keyboard),
+                         r10::test::RowName());
+
+TEST_F(R10FormTest, KeysInTheClosedLineListMoveToTheLineTheNextCloseUpReads) {
+    auto* combo = control<ui::DBLookupComboBox>("DBLookupComboBoxLinha");
+    const auto closeTheOpenedList = [combo] {
+        combo->showPopup();
+        QTest::keyClick(combo->view(), Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    };
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Down);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("LINHA FILIAL"));  // company 2
+    EXPECT_TRUE(form.ImprimiDataEmissao);                             // no list opened, no close-up yet
+    closeTheOpenedList();
+    EXPECT_FALSE(form.ImprimiDataEmissao);
+    QTest::keyClicks(combo, QStringLiteral("A"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("ABATE AUXILIAR"));  // company 1
+    closeTheOpenedList();
     EXPECT_TRUE(form.ImprimiDataEmissao);
 }
 
@@ -225,6 +252,25 @@ TEST_F(R10FormTest, EnterMovesOnInsteadOfStartingALine) {
     EXPECT_EQ(form.focusWidget(), field("edtLote"));
 }
 
+// Ctrl+Enter is the line feed character on the system's platform, which a memo takes as a new line.
+TEST_F(R10FormTest, CtrlEnterStartsANewLineSoTwoLotsCanBeTyped) {
+    framework::showActive(form);
+    QPlainTextEdit* lote = field("edtLote");
+    lote->setFocus();
+    QTest::keyClicks(lote, QStringLiteral("1"));
+    QTest::keyClick(lote, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(lote, QStringLiteral("2"));
+    QTest::keyClick(lote, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClicks(lote, QStringLiteral("3"));
+    EXPECT_EQ(lote->toPlainText(), QStringLiteral("1\n2\n3"));
+    EXPECT_EQ(form.focusWidget(), lote);
+    QTest::keyClick(lote, Qt::Key_Return);
+    EXPECT_EQ(form.focusWidget(), field("edtCamara"));
+    form.preparaFiltroLote();
+    EXPECT_EQ(form.listaLoteFiltro, QStringLiteral("1, 2, 3"));
+    EXPECT_EQ(staged(4), (QStringList{"1|", "2|", "3|"}));
+}
+
 struct CaptionCase {
     const char* name;
     QString lotes;
@@ -286,6 +332,19 @@ TEST_F(R10FormTest, ALineThatIsNoIntegerStopsTheRunKeepingWhatWasStagedBeforeIt)
     EXPECT_EQ(field("edtLote")->toPlainText(), QStringLiteral("1\n2 \n3"));
 }
 
+TEST_F(R10FormTest, AMistypedDateIsRefusedInTheFormsLanguage) {
+    framework::showActive(form);
+    auto* data = control<ui::DateEdit>("cxDateEditDataAbate");
+    data->setFocus();
+    data->selectAll();
+    QTest::keyClicks(data, QStringLiteral("31022026"));
+    visualiza();
+    EXPECT_EQ(caixas.messages(),
+              (std::vector<RecordedMessage>{
+                  {MessageKind::Error, QStringLiteral("'31/02/2026' não é uma data válida")}}));
+    EXPECT_FALSE(form.relatorio().isActive());
+}
+
 TEST_F(R10FormTest, ADayWithoutOpeningsSaysSoAndShowsNoPreview) {
     prepareDay();
     control<ui::DateEdit>("cxDateEditDataAbate")->setDate(QDate(2026, 12, 6));
@@ -325,7 +384,7 @@ TEST_F(R10FormRun, FetchesOneMasterRowPerOpeningAndLinksEachToItsOwnReadings) {
     runAndClosePreview();
     EXPECT_TRUE(caixas.messages().empty());
     EXPECT_EQ(masterColumn("ID_HISTORICO_ABERTURA_CAMARA"), (QStringList{"1001", "1002", "1003"}));
-    EXPECT_EQ(masterColumn("TOTAL_CABECAS_CAMARA"), (QStringList{"3", "2", "2"}));
+    EXPECT_EQ(masterColumn("TOTAL_CABECAS_CAMARA"), (QStringList{"3", "1", "1"}));  // each opening's own
     EXPECT_EQ(masterColumn("SITUACAO_FILTRO"), (QStringList{"Todas", "Todas", "Todas"}));
     EXPECT_EQ(masterColumn("DESC_MATURACA"), (QStringList{"SEM MATURAÇÃO", "SEM MATURAÇÃO", "MATURAÇÃO"}));
     EXPECT_EQ(masterColumn("SIF").first(),

@@ -13,6 +13,7 @@
 
 #include "platform/data/Query.h"
 #include "platform/report/output/ReportArchive.h"
+#include "platform/ui/DateEdit.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/framework/FormTest.h"
 #include "tests/reports/ph_record/R10FormFixture.h"
@@ -50,6 +51,21 @@ protected:
             }
         }
         return count;
+    }
+
+    // The staging rows of the legends' keys, as "key code quantity".
+    QStringList stagedLegendCodes() {
+        data::Query query;
+        query.setConnection(&banco.connection());
+        query.setText(
+            QStringLiteral("SELECT CHAVE, CARACTER, NUMERO FROM QUIRA.CLAUSULA_IN WHERE CHAVE IN (5, 6) "
+                           "ORDER BY CHAVE, CARACTER"));
+        query.open();
+        QStringList rows;
+        for (; !query.eof(); query.next())
+            rows << QStringLiteral("%1 %2 %3")
+                        .arg(query.field(0).asString(), query.field(1).asString(), query.field(2).asString());
+        return rows;
     }
 
     QTemporaryDir folder;
@@ -188,21 +204,28 @@ TEST_F(R10PrintTest, ImprimePrintsThroughThePrintDialog) {
     EXPECT_FALSE(QFile::exists(cancelled));
 }
 
-// Keys 5 and 6 hold the origin of every half carcass printed and every anomaly code once per occurrence,
-// whatever the number of footers that read them.
+// Keys 5 and 6 hold each origin of the half carcasses printed and each anomaly code once, with the number
+// of its occurrences, whatever the number of footers that read them.
 TEST_F(R10PrintTest, TheLegendsReadTheCodesOfTheWholeReport) {
     print();
-    data::Query query;
-    query.setConnection(&banco.connection());
-    query.setText(
-        QStringLiteral("SELECT CHAVE, CARACTER, SUM(NUMERO) N FROM QUIRA.CLAUSULA_IN WHERE CHAVE IN (5, 6) "
-                       "GROUP BY CHAVE, CARACTER ORDER BY CHAVE, CARACTER"));
-    query.open();
-    QStringList rows;
-    for (; !query.eof(); query.next())
-        rows << QStringLiteral("%1 %2 %3")
-                    .arg(query.field(0).asString(), query.field(1).asString(), query.field(2).asString());
-    EXPECT_EQ(rows, (QStringList{"5 CHN 1", "5 MI 4", "5 UE 5", "6 HEM 2", "6 PHA 1", "6 ZZZ 1"}));
+    EXPECT_EQ(stagedLegendCodes(),
+              (QStringList{"5 CHN 1", "5 MI 4", "5 UE 5", "6 HEM 2", "6 PHA 1", "6 ZZZ 1"}));
+}
+
+// 03/12/2026's one opening prints no totals, so no footer stages the codes: the summary still reads that
+// day's, not the reasons the 05/12/2026 report left in the table.
+TEST_F(R10PrintTest, ADayWhoseOpeningsPrintNoTotalsShowsNoReasonOfTheRunBefore) {
+    QStringList before;
+    for (const report::Page& page : print().pages)
+        before += texts(page);
+    ASSERT_TRUE(before.contains(QStringLiteral("Motivo Desclassificações")));
+
+    control<ui::DateEdit>("cxDateEditDataAbate")->setDate(QDate(2026, 12, 3));
+    QStringList after;
+    for (const report::Page& page : print().pages)
+        after += texts(page);
+    EXPECT_FALSE(after.contains(QStringLiteral("Motivo Desclassificações")));
+    EXPECT_EQ(stagedLegendCodes(), (QStringList{"5 UE 2"}));
 }
 
 TEST_F(R10PrintTest, ADatabaseErrorInAHookEndsTheRunWithItsMessage) {
