@@ -13,8 +13,12 @@
 //                                   QUIRA_PEC.DESTINO_REGISTRO_ABATE: one row per slaughter record,
 //                                   side ('A' or 'B') and destination that half carcass qualifies
 //                                   for; SIGLA and PRIORIDADE come from QUIRA_PEC.DESTINO_ABATE.
-//                                   The carcass as a whole ('AB', or no side) qualifies for the
-//                                   destinations listed for both sides.
+//                                   A side with no destination of its own, of a carcass not
+//                                   typified for rendering (QUIRA_PEC.TIPIFICACAO_GADO.GRAXARIA),
+//                                   goes where any carcass may go: the plant's ordinary
+//                                   destinations, active destinations of type 'P' that ask for no
+//                                   traceability class and set no pH limit. The carcass as a whole
+//                                   ('AB', or no side) qualifies for what both sides qualify for.
 //   ..PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL(r, ponto, com_descricao, distintas, lado)
 //                                   QUIRA_PEC.HISTORICO_ANOMALIA: one row per anomaly recorded on a
 //                                   slaughter record at a control point (PONTO_CONTROLE), on side
@@ -52,30 +56,36 @@ namespace {
 
 enum class Query : std::size_t {
     destinationsOfSide,
-    destinationsOfBothSides,
+    ordinaryDestinations,
+    ordinaryCarcass,
     anomalies,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
 };
-constexpr std::size_t queryCount = 6;
+constexpr std::size_t queryCount = 7;
 
 // Oracle sorts NULL last in ascending order; SQLite would put it first.
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT D.SIGLA
+    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
   JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
  WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL
  ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
 
-    R"(SELECT D.SIGLA
-  FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
-  JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
- WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = 'A' AND D.SIGLA IS NOT NULL
-   AND EXISTS (SELECT 1 FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" Y
-                WHERE Y.ID_REGISTRO_ABATE = X.ID_REGISTRO_ABATE AND Y.BANDA = 'B'
-                  AND Y.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE)
+    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
+  FROM "QUIRA_PEC.DESTINO_ABATE" D
+ WHERE D.TIPO_DESTINO = 'P' AND D.ATIVO = 1 AND D.SIGLA IS NOT NULL
+   AND D.CLASSIFICACAO_RASTREABILIDADE IS NULL
+   AND D.MINIMO_PH IS NULL AND D.LIMITE_PH IS NULL
+   AND D.MINIMO_PH_MATURADO IS NULL AND D.LIMITE_PH_MATURADO IS NULL
  ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+
+    // A typification that is missing or not marked sends nothing to rendering.
+    R"(SELECT 1
+  FROM "QUIRA_PEC.REGISTRO_ABATE" R
+  LEFT JOIN "QUIRA_PEC.TIPIFICACAO_GADO" T ON T.ID_TIPIFICACAO_GADO = R.ID_TIPIFICACAO
+ WHERE R.ID_REGISTRO_ABATE = ?1 AND (T.GRAXARIA IS NULL OR T.GRAXARIA <> 1))",
 
     // ?3 NULL: every side and the whole carcass.
     R"(SELECT A.CODIGO_ANOMALIA, M.DESCRICAO
@@ -180,6 +190,8 @@ public:
         check(rc == SQLITE_DONE ? SQLITE_OK : rc);
         return false;
     }
+
+    double number(int column) const { return sqlite3_column_double(statement_, column); }
 
     std::optional<std::string> text(int column) const {
         const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -337,19 +349,56 @@ Result horas(RoutineContext&, const Arguments& arguments) {
     return *days < 0 && value > 0 ? -value : value;
 }
 
+struct Destination {
+    std::string sigla;
+    double id;
+    bool operator==(const Destination& other) const { return id == other.id; }
+};
+
+// Rows of (SIGLA, ID_DESTINO_ABATE), in the statement's order.
+std::vector<Destination> destinations(StatementUse& use) {
+    std::vector<Destination> found;
+    while (use.nextRow())
+        found.push_back({*use.text(0), use.number(1)});
+    return found;
+}
+
+bool isOrdinaryCarcass(RoutineContext& context, double record) {
+    StatementUse use(context.statement(Query::ordinaryCarcass));
+    use.bind(1, record);
+    return use.nextRow();
+}
+
+std::vector<Destination> destinationsOfSide(RoutineContext& context, double record, Side side) {
+    std::vector<Destination> own;
+    {
+        StatementUse use(context.statement(Query::destinationsOfSide));
+        use.bind(1, record);
+        use.bind(2, sideCode(side));
+        own = destinations(use);
+    }
+    if (!own.empty() || !isOrdinaryCarcass(context, record))
+        return own;
+    StatementUse use(context.statement(Query::ordinaryDestinations));
+    return destinations(use);
+}
+
 Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
     const auto record = arguments.number(0, "ID_REGISTRO_ABATE");
     const Side side = arguments.count() > 1 ? arguments.side(1, "LADO") : Side::both;
     if (!record)
         return Null{};
-    StatementUse use(
-        context.statement(side == Side::both ? Query::destinationsOfBothSides : Query::destinationsOfSide));
-    use.bind(1, *record);
-    if (side != Side::both)
-        use.bind(2, sideCode(side));
+    std::vector<Destination> found =
+        destinationsOfSide(context, *record, side == Side::both ? Side::a : side);
+    if (side == Side::both) {
+        const std::vector<Destination> sideB = destinationsOfSide(context, *record, Side::b);
+        std::erase_if(found, [&](const Destination& d) {
+            return std::find(sideB.begin(), sideB.end(), d) == sideB.end();
+        });
+    }
     std::vector<std::string> siglas;
-    while (use.nextRow())
-        siglas.push_back(*use.text(0));
+    for (const Destination& d : found)
+        siglas.push_back(d.sigla);
     return joined(siglas, ", ");
 }
 

@@ -77,7 +77,7 @@ std::size_t drawOrigin(DemoRandom& random) {
 Animal drawAnimal(DemoRandom& random) {
     Animal animal;
     animal.typification = random.weighted(typificationWeights());
-    animal.hasDia = random.percent(82);
+    animal.hasDia = random.percent(95);
     if (random.percent(75)) {
         animal.procedenciaA = drawOrigin(random);
     }

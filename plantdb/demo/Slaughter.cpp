@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "plantdb/catalog/Catalog.h"
@@ -19,6 +21,25 @@ namespace {
 
 constexpr int kSecondsPerReading = 6;
 constexpr std::array<char, 2> kSideLetters{'A', 'B'};
+
+// A plant slaughters a day's cattle in a few dozen lots, however many head the day brings: the lot
+// numbers of a day stay within the two digits the report prints them in.
+constexpr int kLotsPerDay = 30;
+constexpr int kSmallestAverageLot = 28;
+
+// SISBOV codes the state of the animal's herd with its IBGE number.
+const char* ibgeStateCode(std::string_view uf) {
+    if (uf == "SC") {
+        return "42";
+    }
+    if (uf == "PR") {
+        return "41";
+    }
+    if (uf == "MT") {
+        return "51";
+    }
+    throw std::out_of_range("demo data: no IBGE code for the state " + std::string(uf));
+}
 
 std::string formatted(const char* pattern, int a, int b = 0) {
     char buffer[64];
@@ -41,6 +62,7 @@ struct OpenLot {
     int planned;
     int count = 0;
     std::size_t destination;
+    const char* uf;  // of the rural property the cattle come from
 };
 
 struct OpeningContext {
@@ -56,19 +78,21 @@ struct OpeningContext {
 };
 
 // Writes the plan opening by opening, in slaughter order, and keeps the running numbers that make
-// the rows join: ids, and the lot and slaughter sequences that restart for each company and day.
+// the rows join: ids, and the lot, slaughter and day numbers that restart for each company and day.
 class SlaughterWriter {
 public:
     SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcasses);
     void write(const std::vector<PlannedOpening>& plan);
 
 private:
-    void writeOpening(const PlannedOpening& planned, int position, int lineDayCount, int mainIndex);
+    void writeOpening(const PlannedOpening& planned, int position, int lineDayCount, int mainIndex,
+                      int dayCarcasses);
     void writeCarcass(OpeningContext& opening, Animal animal);
-    void openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex);
+    void openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex, int dayCarcasses);
     void closeLot();
     const DemoPerson& drawEmployee();
     std::int64_t writeDia(DateTime day);
+    std::string sisbovEarTag();
     void writeSide(OpeningContext& opening, std::int64_t record, int side, int ph,
                    const std::optional<std::string>& result, std::size_t origin);
     void writeQualifications(std::int64_t record, int side, int ph, std::size_t origin, bool maturacao);
@@ -93,6 +117,7 @@ private:
     std::int64_t lotLine_ = 0;
     int lotSequence_ = 0;
     int slaughterSequence_ = 0;
+    int dayNumber_ = 0;
     std::map<std::int64_t, int> orderNumbers_;  // last purchase order number per company
     std::optional<OpenLot> lot_;
 };
@@ -124,20 +149,23 @@ SlaughterWriter::SlaughterWriter(sqlite3* db, DemoRandom& random, int mainCarcas
 
 void SlaughterWriter::write(const std::vector<PlannedOpening>& plan) {
     std::map<std::pair<std::int64_t, int>, int> lineDayCounts;
+    std::map<std::pair<std::int64_t, int>, int> companyDayCarcasses;
     for (const PlannedOpening& p : plan) {
         ++lineDayCounts[{p.line, p.day}];
+        companyDayCarcasses[{demoLine(p.line).company, p.day}] += p.carcasses;
     }
     std::map<std::pair<std::int64_t, int>, int> lineDayPositions;
     int mainIndex = 0;
     for (const PlannedOpening& p : plan) {
         const std::pair key{p.line, p.day};
-        writeOpening(p, lineDayPositions[key]++, lineDayCounts[key], p.mainBlock ? mainIndex++ : -1);
+        writeOpening(p, lineDayPositions[key]++, lineDayCounts[key], p.mainBlock ? mainIndex++ : -1,
+                     companyDayCarcasses[{demoLine(p.line).company, p.day}]);
     }
     closeLot();
 }
 
 void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, int lineDayCount,
-                                   int mainIndex) {
+                                   int mainIndex, int dayCarcasses) {
     const DemoLine& line = demoLine(planned.line);
     if (planned.day != dayIndex_ || line.company != company_) {
         closeLot();
@@ -145,6 +173,7 @@ void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, 
         company_ = line.company;
         lotSequence_ = 0;
         slaughterSequence_ = 0;
+        dayNumber_ = 0;
     }
     const DateTime day = slaughterDays()[static_cast<std::size_t>(planned.day)];
     // Chambers close one after another as the slaughter fills them between 07:00 and 22:00, and
@@ -167,7 +196,7 @@ void SlaughterWriter::writeOpening(const PlannedOpening& planned, int position, 
                 force(animal, *feature);
             }
         }
-        openLotIfNeeded(planned.line, line.company, planned.day);
+        openLotIfNeeded(planned.line, line.company, planned.day, dayCarcasses);
         writeCarcass(opening, animal);
     }
 
@@ -212,7 +241,8 @@ std::optional<Feature> SlaughterWriter::forcedFeatureAt(int mainCarcass) const {
     return std::nullopt;
 }
 
-void SlaughterWriter::openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex) {
+void SlaughterWriter::openLotIfNeeded(std::int64_t line, std::int64_t company, int dayIndex,
+                                      int dayCarcasses) {
     if (lot_ && (lot_->count == lot_->planned || line != lotLine_)) {
         closeLot();
     }
@@ -234,7 +264,14 @@ void SlaughterWriter::openLotIfNeeded(std::int64_t line, std::int64_t company, i
         ordem_.insert({number(order), number(company), number(company * 100000 + 48000 + orderNumber),
                        number(property.producer), number(property.id),
                        DateTime{day.days - random_.between(2, 9)}});
-        lot_ = OpenLot{nextLot_++, order, ++lotSequence_, random_.between(12, 45), 0, drawOrigin(random_)};
+        const int average = std::max(kSmallestAverageLot, dayCarcasses / kLotsPerDay);
+        lot_ = OpenLot{nextLot_++,
+                       order,
+                       ++lotSequence_,
+                       random_.between(average * 2 / 5, average * 8 / 5),
+                       0,
+                       drawOrigin(random_),
+                       property.uf};
     }
 }
 
@@ -253,14 +290,20 @@ const DemoPerson& SlaughterWriter::drawEmployee() {
     return employees[static_cast<std::size_t>(random_.between(0, static_cast<int>(employees.size()) - 1))];
 }
 
+// The day number counts the day's animals that came with their animal document, in slaughter
+// order: short, and unlike the slaughter sequence, which counts every animal.
 std::int64_t SlaughterWriter::writeDia(DateTime day) {
     const std::int64_t id = nextDia_++;
-    // SISBOV numbers: 15 digits beginning with the country code 105.
-    const int high = random_.between(0, 999999);
-    const int low = random_.between(0, 999999);
-    const std::string numero = "105" + formatted("%06d%06d", high, low);
-    dia_.insert({number(id), text(numero), DateTime{day.days - random_.between(180, 720)}});
+    dia_.insert(
+        {number(id), text(std::to_string(++dayNumber_)), DateTime{day.days - random_.between(180, 720)}});
     return id;
+}
+
+// SISBOV numbers: 15 digits, the country code 105, the state of the herd and the animal's ten.
+std::string SlaughterWriter::sisbovEarTag() {
+    const int high = random_.between(0, 99999);
+    const int low = random_.between(0, 99999);
+    return std::string("105") + ibgeStateCode(lot_->uf) + formatted("%05d%05d", high, low);
 }
 
 void SlaughterWriter::writeCarcass(OpeningContext& opening, Animal animal) {
@@ -294,13 +337,12 @@ void SlaughterWriter::writeCarcass(OpeningContext& opening, Animal animal) {
     const auto destinationId = [](const std::optional<std::size_t>& index) {
         return index ? number(demoDestinations()[*index].id) : Value{Null{}};
     };
-    registro_.insert(
-        {number(record), number(opening.company), number(lot.id), dia ? number(*dia) : Value{Null{}},
-         number(++slaughterSequence_),
-         text(formatted("%02d%06d", static_cast<int>(opening.company), random_.between(0, 999999))),
-         opening.day, results[0] && results[1] ? text(*recordResult) : Value{Null{}},
-         destinationId(animal.procedenciaA), destinationId(animal.procedenciaB), number(typification.id),
-         decimal(random_.between(19000, 34000) / 100.0), text(std::string(1, typification.sexo))});
+    registro_.insert({number(record), number(opening.company), number(lot.id),
+                      dia ? number(*dia) : Value{Null{}}, number(++slaughterSequence_), text(sisbovEarTag()),
+                      opening.day, results[0] && results[1] ? text(*recordResult) : Value{Null{}},
+                      destinationId(animal.procedenciaA), destinationId(animal.procedenciaB),
+                      number(typification.id), decimal(random_.between(19000, 34000) / 100.0),
+                      text(std::string(1, typification.sexo))});
     for (std::size_t side = 0; side < 2; ++side) {
         writeSide(opening, record, static_cast<int>(side), animal.ph[side], results[side], origins[side]);
         if (results[side] && !typification.graxaria) {

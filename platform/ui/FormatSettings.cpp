@@ -1,7 +1,5 @@
 #include "platform/ui/FormatSettings.h"
 
-#include <QLocale>
-
 namespace r10::ui {
 namespace {
 
@@ -9,16 +7,17 @@ QChar firstOr(const QString& text, QChar fallback) {
     return text.isEmpty() ? fallback : text.front();
 }
 
-FormatSettings fromWorkstation() {
-    const QLocale locale = QLocale::system();
+}  // namespace
+
+FormatSettings workstationFormatSettings(const QLocale& workstation) {
+    const QLocale locale =
+        workstation.language() == QLocale::C ? QLocale(QLocale::Portuguese, QLocale::Brazil) : workstation;
     return {QStringLiteral("dd/mm/yyyy"), firstOr(locale.decimalPoint(), QLatin1Char('.')),
             firstOr(locale.groupSeparator(), QLatin1Char(','))};
 }
 
-}  // namespace
-
 FormatSettings& formatSettings() {
-    static FormatSettings settings = fromWorkstation();
+    static FormatSettings settings = workstationFormatSettings(QLocale::system());
     return settings;
 }
 

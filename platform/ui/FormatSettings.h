@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QChar>
+#include <QLocale>
 #include <QString>
 
 namespace r10::ui {
@@ -14,7 +15,13 @@ struct FormatSettings {
     bool operator==(const FormatSettings&) const = default;
 };
 
-// Initialised on first use from the workstation's locale, with the short date format "dd/mm/yyyy".
+// The settings for a workstation whose locale is `workstation`: its own separators, with the short
+// date format "dd/mm/yyyy". A workstation without a locale (C or POSIX: LANG unset or LANG=C) is set
+// up as the plant's workstations are, with the Brazilian separators (decimal comma, thousands point),
+// which are also those of the texts the plant's database composes.
+FormatSettings workstationFormatSettings(const QLocale& workstation);
+
+// Initialised on first use from the system's locale by workstationFormatSettings.
 FormatSettings& formatSettings();
 
 // Replaces the process-wide settings for a scope (tests) and restores the previous ones on destruction.

@@ -27,12 +27,24 @@ SessionState sessionOf(std::string user) {
 constexpr const char* plantData = R"(
 INSERT INTO "QUIRA_PEC.DESTINO_ABATE" (ID_DESTINO_ABATE, SIGLA, PRIORIDADE) VALUES
     (10, 'UE', 1), (20, 'CHN', 2), (30, 'EUA', 2), (40, 'RUS', 3), (50, 'ZZ', NULL);
+-- Where any carcass may go: MI and FEI. Not so: an inactive one, a by-product destination, one
+-- with a pH limit, one with a traceability class.
+INSERT INTO "QUIRA_PEC.DESTINO_ABATE" (ID_DESTINO_ABATE, SIGLA, PRIORIDADE, TIPO_DESTINO, ATIVO,
+    CLASSIFICACAO_RASTREABILIDADE, MINIMO_PH, LIMITE_PH, MINIMO_PH_MATURADO, LIMITE_PH_MATURADO) VALUES
+    (60, 'MI', 9, 'P', 1, NULL, NULL, NULL, NULL, NULL), (61, 'FEI', 8, 'P', 1, NULL, NULL, NULL, NULL, NULL),
+    (62, 'OLD', 7, 'P', 0, NULL, NULL, NULL, NULL, NULL), (63, 'GRX', 7, 'S', 1, NULL, NULL, NULL, NULL, NULL),
+    (64, 'CHL', 7, 'P', 1, NULL, NULL, NULL, NULL, 6.0), (65, 'KOS', 7, 'P', 1, 'C', NULL, NULL, NULL, NULL);
+-- Records 102 and 104 are ordinary carcasses, 103 is sent to rendering; 100 and 101 have no record.
+INSERT INTO "QUIRA_PEC.TIPIFICACAO_GADO" (ID_TIPIFICACAO_GADO, GRAXARIA) VALUES (1, 0), (2, 1);
+INSERT INTO "QUIRA_PEC.REGISTRO_ABATE" (ID_REGISTRO_ABATE, ID_LOTE_ABATE, ID_TIPIFICACAO) VALUES
+    (102, 7, 1), (103, 7, 2), (104, 7, NULL);
 -- Record 100 qualifies for four destinations on side A and three on side B (one of them, 99,
 -- is not a known destination); record 101 only for CHN on side A.
 INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES
     (100, 'A', 40), (100, 'A', 10), (100, 'A', 30), (100, 'A', 20),
     (100, 'B', 30), (100, 'B', 10), (100, 'B', 50), (100, 'B', 99),
-    (101, 'A', 20);
+    (101, 'A', 20),
+    (104, 'A', 20), (104, 'A', 60);
 
 INSERT INTO "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" (CODIGO, DESCRICAO) VALUES
     ('HEM', 'Hematoma'), ('ABS', 'Abscesso'), ('CON', 'Contusão'), ('FRA', 'Fratura');
@@ -112,7 +124,8 @@ TEST_P(RoutineCallTest, GivesTheExpectedValue) {
 }
 
 // Destinations in priority order (NULL priority last), then by code; the whole carcass
-// qualifies for what both sides qualify for.
+// qualifies for what both sides qualify for, and a side of an ordinary carcass that qualifies for
+// nothing of its own goes where any carcass may go.
 INSTANTIATE_TEST_SUITE_P(
     ConcatenaDestino, RoutineCallTest,
     ::testing::Values(
@@ -124,7 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
         Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'A')", text("CHN")},
         Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'B')", null},
         Call{"quira_pec_pkg_destino_abate_concatena_destino(101, 'AB')", null},
-        Call{"quira_pec_pkg_destino_abate_concatena_destino(102, 'A')", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(102, 'A')", text("FEI, MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(102, 'AB')", text("FEI, MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(102)", text("FEI, MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(103, 'A')", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(103)", null},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(104, 'A')", text("CHN, MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(104, 'B')", text("FEI, MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(104, 'AB')", text("MI")},
+        Call{"quira_pec_pkg_destino_abate_concatena_destino(105, 'A')", null},
         Call{"quira_pec_pkg_destino_abate_concatena_destino(NULL, 'A')", null}),
     r10::test::RowName());
 
@@ -269,7 +290,7 @@ TEST_F(RoutinesTest, EveryRowOfOneStatementGetsItsOwnAnswer) {
     EXPECT_EQ(scalar(db(),
                      "SELECT group_concat(quira_pec_pkg_destino_abate_concatena_destino(column1, 'A'), '|') "
                      "FROM (VALUES (100), (102), (101), (100))"),
-              text("UE, CHN, EUA, RUS|CHN|UE, CHN, EUA, RUS"));
+              text("UE, CHN, EUA, RUS|FEI, MI|CHN|UE, CHN, EUA, RUS"));
 }
 
 struct RefusedCall {

@@ -129,6 +129,8 @@ const Check kChecks[] = {
      " GROUP BY O.CODIGO_EMPRESA, L.DATA"
      " HAVING MIN(L.SEQUENCIA) <> 1 OR MAX(L.SEQUENCIA) <> COUNT(*) OR COUNT(DISTINCT L.SEQUENCIA) <> "
      "COUNT(*))"},
+    {"DayWithMoreLotsThanTheReportPrintsInTwoDigits", Expect::None,
+     "SELECT COUNT(*) FROM \"QUIRA_PEC.LOTE_ABATE\" WHERE SEQUENCIA > 45"},
     {"LotDateDiffersFromItsAnimals", Expect::None,
      "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" R JOIN \"QUIRA_PEC.LOTE_ABATE\" L"
      " ON L.ID_LOTE_ABATE = R.ID_LOTE_ABATE WHERE L.DATA <> R.DATA_ABATE"},
@@ -147,6 +149,20 @@ const Check kChecks[] = {
      "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" R JOIN \"QUIRA_PEC.DIA\" D ON D.ID_DIA = R.ID_DIA"},
     {"AnimalWithEarTagOnly", Expect::AtLeastOne,
      "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" WHERE ID_DIA IS NULL AND NUMERO_BRINCO IS NOT NULL"},
+    {"EarTagNotSisbov", Expect::None,
+     "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" WHERE NUMERO_BRINCO IS NULL OR length(NUMERO_BRINCO) "
+     "<> 15"
+     " OR NUMERO_BRINCO GLOB '*[^0-9]*' OR substr(NUMERO_BRINCO, 1, 3) <> '105'"},
+    {"DayNumberNotAShortNumber", Expect::None,
+     "SELECT COUNT(*) FROM \"QUIRA_PEC.DIA\" WHERE NUMERO_DIA IS NULL OR length(NUMERO_DIA) > 4"
+     " OR NUMERO_DIA GLOB '*[^0-9]*' OR NUMERO_DIA GLOB '0*'"},
+    {"DayNumberTwiceInOneCompanyAndDay", Expect::None,
+     "SELECT COUNT(*) FROM (SELECT 1 FROM \"QUIRA_PEC.REGISTRO_ABATE\" R JOIN \"QUIRA_PEC.DIA\" D ON "
+     "D.ID_DIA = R.ID_DIA"
+     " GROUP BY R.CODIGO_EMPRESA, R.DATA_ABATE, D.NUMERO_DIA HAVING COUNT(*) > 1)"},
+    {"DayNumberBeyondTheDaysAnimals", Expect::None,
+     "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" R JOIN \"QUIRA_PEC.DIA\" D ON D.ID_DIA = R.ID_DIA"
+     " WHERE CAST(D.NUMERO_DIA AS INTEGER) > R.SEQUENCIA_ABATE"},
     {"AnimalConforming", Expect::AtLeastOne,
      "SELECT COUNT(*) FROM \"QUIRA_PEC.REGISTRO_ABATE\" WHERE RESULTADO_CLASSIFICACAO = 'EX'"},
     {"AnimalNotConforming", Expect::AtLeastOne,
@@ -240,6 +256,12 @@ const Check kChecks[] = {
      " (SELECT 1 FROM \"QUIRA_PEC.DESTINO_REGISTRO_ABATE\" B WHERE B.ID_REGISTRO_ABATE = A.ID_REGISTRO_ABATE"
      " AND B.BANDA = 'B' AND B.ID_DESTINO_ABATE = A.ID_DESTINO_ABATE)"},
 
+    {"OrdinaryHalfCarcassWithoutDestination", Expect::None,
+     "SELECT COUNT(*)" ITEMS " WHERE 1 = 1" NOT_RENDERED
+     " AND (quira_pec_pkg_destino_abate_concatena_destino(R.ID_REGISTRO_ABATE,"
+     " CASE I.BANDA WHEN 1 THEN 'A' ELSE 'B' END) IS NULL"
+     " OR quira_pec_pkg_destino_abate_concatena_destino(R.ID_REGISTRO_ABATE) IS NULL)"},
+
     // Anomalies.
     {"PhAnomalyOnSideA", Expect::AtLeastOne,
      "SELECT COUNT(*) FROM \"QUIRA_PEC.HISTORICO_ANOMALIA\" WHERE PONTO_CONTROLE = 'PH' AND BANDA = 'A'"},
@@ -280,6 +302,7 @@ const Dataset kDatasets[] = {
     {"Small", 1, 600},
     {"Smallest", 2, 400},
     {"Seed3", 3, 1000},
+    {"Large", 1, 18000},
 };
 
 // Each dataset is generated once for all its checks.

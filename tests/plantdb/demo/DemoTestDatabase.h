@@ -1,6 +1,6 @@
-// An in-memory plant database for the demo data's tests: the catalog's schema, optionally
-// filled by the demo generator, with the few query helpers the tests need. Failures throw so
-// that a broken fixture statement names itself.
+// An in-memory plant database for the demo data's tests: the catalog's schema and database
+// routines (under their SQLite names), optionally filled by the demo generator, with the few query
+// helpers the tests need. Failures throw so that a broken fixture statement names itself.
 #pragma once
 
 #include <sqlite3.h>
@@ -27,6 +27,7 @@ public:
         for (const std::string& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
             exec(statement);
         }
+        catalog::registerRoutines(handle(), session_.get(), catalog::Catalog::plant());
     }
 
     explicit DemoTestDatabase(const DemoOptions& options) : DemoTestDatabase() {
@@ -123,6 +124,8 @@ private:
         sqlite3_finalize(rows);
     }
 
+    // Declared before the connection, so that the routines' session outlives it.
+    std::unique_ptr<SessionState> session_ = std::make_unique<SessionState>();
     std::unique_ptr<sqlite3, Closer> db_;
 };
 

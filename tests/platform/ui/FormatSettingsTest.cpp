@@ -8,6 +8,7 @@
 
 #include "platform/ui/Application.h"
 #include "platform/ui/HourglassCursor.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::ui {
 namespace {
@@ -15,6 +16,39 @@ namespace {
 TEST(FormatSettings, ShortDateFormatIsDayMonthYear) {
     EXPECT_EQ(formatSettings().shortDateFormat, QStringLiteral("dd/mm/yyyy"));
 }
+
+struct WorkstationRow {
+    const char* name;
+    QLocale workstation;
+    QChar decimalSeparator;
+    QChar thousandSeparator;
+};
+
+void PrintTo(const WorkstationRow& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WorkstationSettings : public testing::TestWithParam<WorkstationRow> {};
+
+TEST_P(WorkstationSettings, SeparatorsAreTheWorkstationsOrWithoutALocaleThePlants) {
+    const WorkstationRow& row = GetParam();
+    const FormatSettings settings = workstationFormatSettings(row.workstation);
+    EXPECT_EQ(settings.decimalSeparator, row.decimalSeparator);
+    EXPECT_EQ(settings.thousandSeparator, row.thousandSeparator);
+    EXPECT_EQ(settings.shortDateFormat, QStringLiteral("dd/mm/yyyy"));
+}
+
+// QLocale("POSIX") and QLocale("") are what Qt makes of LANG=POSIX and of LANG unset.
+INSTANTIATE_TEST_SUITE_P(
+    Locales, WorkstationSettings,
+    testing::Values(
+        WorkstationRow{"C", QLocale::c(), QLatin1Char(','), QLatin1Char('.')},
+        WorkstationRow{"Posix", QLocale(QStringLiteral("POSIX")), QLatin1Char(','), QLatin1Char('.')},
+        WorkstationRow{"Unset", QLocale(QString()), QLatin1Char(','), QLatin1Char('.')},
+        WorkstationRow{"Brazil", QLocale(QStringLiteral("pt_BR")), QLatin1Char(','), QLatin1Char('.')},
+        WorkstationRow{"UnitedStates", QLocale(QStringLiteral("en_US")), QLatin1Char('.'), QLatin1Char(',')},
+        WorkstationRow{"Germany", QLocale(QStringLiteral("de_DE")), QLatin1Char(','), QLatin1Char('.')}),
+    r10::test::RowName());
 
 TEST(FormatSettings, ScopeOverridesAndRestoresNestedSettings) {
     const FormatSettings workstation = formatSettings();
