@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "platform/ui/PlatformNotices.h"
 #include "tools/r10-host/HostCommandLine.h"
 #include "tools/r10-host/HostRun.h"
 #include "tools/r10-host/PlugInLibrary.h"
@@ -49,6 +50,7 @@ std::variant<r10::host::HostOptions, int> readCommandLine(int argc, char** argv)
 }  // namespace
 
 int main(int argc, char** argv) {
+    r10::ui::dropPlatformNotices();
     const std::variant<r10::host::HostOptions, int> read = readCommandLine(argc, argv);
     if (const int* exitCode = std::get_if<int>(&read))
         return *exitCode;

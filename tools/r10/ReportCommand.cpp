@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <iostream>
+#include <string>
 
 #include "platform/report/output/FileOutput.h"
 #include "platform/ui/Application.h"
@@ -15,28 +16,32 @@
 namespace r10::tools {
 namespace {
 
-// "página N" as pages complete, rewritten in place; only for a person watching a terminal, so that
-// standard error stays clean in scripts.
+// "página N" as pages complete, rewritten in place and blanked out at the end, so that the line that
+// follows starts on a clean line; only for a person watching a terminal, so that standard error stays clean
+// in scripts.
 class PageProgress {
 public:
     PageProgress() : shown_(isatty(STDERR_FILENO) == 1) {}
     ~PageProgress() {
-        if (shown_ && pages_ > 0)
-            std::cerr << '\n';
+        if (shown_ && !text_.empty())
+            std::cerr << '\r' << std::string(text_.size(), ' ') << '\r' << std::flush;
     }
     PageProgress(const PageProgress&) = delete;
     PageProgress& operator=(const PageProgress&) = delete;
 
     void pageCompleted(int pages) {
         pages_ = pages;
-        if (shown_)
-            std::cerr << "\rpágina " << pages << std::flush;
+        if (!shown_)
+            return;
+        text_ = "página " + std::to_string(pages);
+        std::cerr << '\r' << text_ << std::flush;
     }
     int pages() const { return pages_; }
 
 private:
     bool shown_;
     int pages_ = 0;
+    std::string text_;
 };
 
 std::string writtenFiles(const QString& out, int pages) {

@@ -117,7 +117,7 @@ UnattendedReport::RunOutcome UnattendedReport::write(const ReportFilters& filter
         throw std::runtime_error(
             QStringLiteral("production line %1 is not one the report form lists (the active slaughter lines "
                            "of the companies the user may see)")
-                .arg(filters.line)
+                .arg(filters.line, 0, 'f', 0)
                 .toStdString());
     }
     pickInOpenList(line, row);

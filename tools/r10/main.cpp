@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "plantdb/DatabaseError.h"
+#include "platform/ui/PlatformNotices.h"
 #include "tools/r10/CommandLine.h"
 
 namespace {
@@ -26,6 +27,7 @@ r10 report exits with 0 when the report is written, 3 when nothing is found, 1 o
 
 int main(int argc, char** argv) {
     using namespace r10::tools;
+    r10::ui::dropPlatformNotices();
     std::vector<std::string> words(argv + 1, argv + argc);
     try {
         if (words.empty())

@@ -39,6 +39,8 @@ protected:
         environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment_.insert(QStringLiteral("R10PH_CONFIG"), folder_.filePath(QStringLiteral("none.ini")));
         environment_.remove(QStringLiteral("R10_LOGIN"));
+        // Qt notices a session without a runtime folder; nothing a user of the host needs to read.
+        environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     }
 
     QTemporaryDir folder_;
@@ -53,9 +55,8 @@ TEST_F(HostRunTest, RejectedLoginExitsWithTheDatabaseErrorAndNotThePassword) {
         QStringLiteral("SERVER NAME=%1\r\nUSER NAME=R10\r\nPASSWORD=%2").arg(database_, password));
     const HostRun run = runHost({QStringLiteral("--batch")}, environment_);
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.standardError.contains(
-        QStringLiteral("r10-host: ORA-01017: invalid username/password; logon denied\n")))
-        << run.standardError.toStdString();
+    EXPECT_EQ(run.standardError,
+              QStringLiteral("r10-host: ORA-01017: invalid username/password; logon denied\n"));
     EXPECT_FALSE(run.standardError.contains(password));
 }
 

@@ -105,6 +105,10 @@ TEST_F(ReportCommandTest, ExitStatusSaysWhatHappenedAndAFailedRunLeavesTheFileAl
          {QStringLiteral("--line"), QStringLiteral("12")},
          1,
          "production line 12 is not one the report form lists"},
+        {"line the form does not list (the largest number)",
+         {QStringLiteral("--line"), QStringLiteral("2147483647")},
+         1,
+         "production line 2147483647 is not one the report form lists"},
         {"usage",
          {QStringLiteral("--situacao"), QStringLiteral("3")},
          2,
@@ -129,6 +133,14 @@ TEST_F(ReportCommandTest, ExitStatusSaysWhatHappenedAndAFailedRunLeavesTheFileAl
     }
 }
 
+// Qt's notices about the off-screen platform and a session without a runtime folder concern no user.
+TEST_F(ReportCommandTest, AScriptsStandardErrorStaysClean) {
+    environment_.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    const ProgramRun run = r10(reportOn(file(QStringLiteral("R10.pdf"))));
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.standardError, QString());
+}
+
 TEST_F(ReportCommandTest, ProgressCountsThePagesOnATerminal) {
     QStringList command{QStringLiteral(R10_BINARY)};
     command += reportOn(file(QStringLiteral("R10.pdf")));
@@ -141,6 +153,28 @@ TEST_F(ReportCommandTest, ProgressCountsThePagesOnATerminal) {
     EXPECT_EQ(run.exitCode, 0) << run.standardOutput.toStdString();
     EXPECT_TRUE(run.standardOutput.contains(QString::fromUtf8("\rpágina 1")))
         << run.standardOutput.toStdString();
+    // What the terminal shows once the run is over: a carriage return writes over its line from the start.
+    QStringList shown;
+    for (const QString& line : run.standardOutput.split(QLatin1Char('\n'))) {
+        QString screen;
+        qsizetype column = 0;
+        for (const QChar c : line) {
+            if (c == QLatin1Char('\r')) {
+                column = 0;
+                continue;
+            }
+            if (column < screen.size())
+                screen[column] = c;
+            else
+                screen += c;
+            ++column;
+        }
+        if (!screen.trimmed().isEmpty())
+            shown << screen.trimmed();
+    }
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.last().startsWith(QStringLiteral("r10: wrote "))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.join(u'|').contains(QString::fromUtf8("página"))) << shown.join(u'|').toStdString();
 }
 
 TEST_F(ReportCommandTest, RejectedLoginExitsWithTheDatabaseErrorAndNotThePassword) {
