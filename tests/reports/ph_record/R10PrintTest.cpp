@@ -140,6 +140,29 @@ TEST_F(R10PrintTest, TheReasonLegendShowsOnlyWhenAnAnomalyIsAKnownReason) {
     EXPECT_TRUE(without.contains(QStringLiteral("Total Geral")));
 }
 
+// Sides whose typing is not recorded yet have no readings and no totals rows: every opening still shows its
+// totals table with a sum of 0 and its legend, and the summary its general total of 0.
+TEST_F(R10PrintTest, OpeningsWithoutTotalsRowsStillPrintTheirTotalsAndTheSummary) {
+    data::Query untype;
+    untype.setConnection(&banco.connection());
+    untype.setText(QStringLiteral("UPDATE QUIRA_PEC.REGISTRO_ABATE SET ID_TIPIFICACAO = NULL"));
+    untype.execute();
+
+    const report::Document document = print();
+
+    ASSERT_EQ(document.pages.size(), 4u) << "three openings and the summary";
+    for (std::size_t page = 0; page < 3; ++page) {
+        const QStringList opening = texts(document.pages[page]);
+        EXPECT_TRUE(opening.contains(QStringLiteral("Total de Meias Carcaças"))) << "page " << page + 1;
+        EXPECT_TRUE(opening.contains(QStringLiteral("0"))) << "page " << page + 1;
+        EXPECT_TRUE(opening.contains(QStringLiteral("Legenda"))) << "page " << page + 1;
+    }
+    const QStringList summary = texts(document.pages[3]);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Total Geral")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("0")));
+    EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("0"));
+}
+
 // The first page as a user sees it, against an image reviewed by eye: the same pixels but for a sliver (the
 // emission date is today's).
 TEST_F(R10PrintTest, FirstPageLooksAsReviewed) {
