@@ -31,6 +31,10 @@ void DBText::layout(const LayoutContext& context, BandPrimitives& out) {
                    out.fixed);
         return;
     }
+    if (shrinkToFit) {
+        placeShrunkLine(text, geometry, style, context.metrics, out.fixed);
+        return;
+    }
     const QStringList lines =
         wordWrap ? context.metrics.wrap(text, style.font, geometry.width()) : QStringList{text};
     placeLines(lines, geometry, style, true, context.metrics, out.fixed);

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "platform/data/Query.h"
+#include "platform/report/layout/TextMetrics.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/ui/RadioGroup.h"
 #include "tests/framework/FormTest.h"
@@ -161,6 +162,43 @@ TEST_F(R10PrintTest, OpeningsWithoutTotalsRowsStillPrintTheirTotalsAndTheSummary
     EXPECT_TRUE(summary.contains(QStringLiteral("Total Geral")));
     EXPECT_TRUE(summary.contains(QStringLiteral("0")));
     EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("0"));
+}
+
+// A 15-digit ear tag in the SISBOV cell and a 3-digit lot in the lots grid print whole: every run of them
+// lies inside the box it is clipped to, so no digit is cut off.
+TEST_F(R10PrintTest, LongEarTagsAndLotsPrintWholeInTheirCells) {
+    data::Query update;
+    update.setConnection(&banco.connection());
+    update.setText(
+        QStringLiteral("UPDATE QUIRA_PEC.DIA SET NUMERO_DIA = '105471643168641' WHERE ID_DIA = 1101"));
+    update.execute();
+    update.setText(
+        QStringLiteral("UPDATE QUIRA_PEC.LOTE_ABATE SET SEQUENCIA = 146 WHERE ID_LOTE_ABATE = 901"));
+    update.execute();
+
+    const report::Document document = print();
+
+    const report::TextMetrics metrics;
+    const auto printedWhole = [&](const QString& number) {
+        int whole = 0;
+        for (const report::Primitive& item : document.pages[0].items) {
+            const auto* run = std::get_if<report::TextRun>(&item);
+            if (run == nullptr || run->text != number)
+                continue;
+            const double left = run->baseline.x();
+            const double right = left + metrics.widthMm(run->text, run->font);
+            const bool inside =
+                !run->clip || (left >= run->clip->left() - 1e-6 && right <= run->clip->right() + 1e-6);
+            EXPECT_TRUE(inside) << number.toStdString() << " at " << run->font.pointSize << " pt spans "
+                                << left << " to " << right << " mm in a cell from " << run->clip->left()
+                                << " to " << run->clip->right();
+            whole += inside ? 1 : 0;
+        }
+        return whole;
+    };
+    EXPECT_GE(printedWhole(QStringLiteral("105471643168641")), 1) << "the SISBOV cells of animal 101";
+    // The lots grid of the chamber block, and the lot column of each reading of lot 146.
+    EXPECT_GE(printedWhole(QStringLiteral("146")), 2);
 }
 
 // The first page as a user sees it, against an image reviewed by eye: the same pixels but for a sliver (the
