@@ -80,11 +80,14 @@ constexpr Font italic(double size) {
 
 enum class Source { Caption, FixedCaption, Field, GrowingField, WrappedField, BlankWhenZeroField };
 
-// What a text prints: a caption of its own or a field of the band's pipeline.
+// What a text prints: a caption of its own or a field of the band's pipeline. A field that holds a number
+// (an ear tag, a lot, a pH, a count, a date) shrinks its font when it is too wide for its box: cut short it
+// would read as another number.
 struct Content {
     Source source;
     const char* value;
     const char* format = "";
+    bool number = false;
 };
 
 constexpr Content caption(const char* text) {
@@ -96,14 +99,18 @@ constexpr Content fixedCaption(const char* text) {
 constexpr Content field(const char* name, const char* format = "") {
     return {Source::Field, name, format};
 }
+constexpr Content numberField(const char* name, const char* format = "") {
+    return {Source::Field, name, format, true};
+}
 constexpr Content growingField(const char* name) {
     return {Source::GrowingField, name};
 }
 constexpr Content wrappedField(const char* name) {
     return {Source::WrappedField, name};
 }
+// A number that prints nothing when it is zero.
 constexpr Content blankWhenZero(const char* name) {
-    return {Source::BlankWhenZeroField, name};
+    return {Source::BlankWhenZeroField, name, "", true};
 }
 
 struct Text {
@@ -304,7 +311,7 @@ constexpr Printable kPageHeader[] = {
     Text{"ppLabel13", fixedCaption("Linha Produção:"), {2.117, 18.785, 24.871}, bold(8), kRight},
     Text{"ppDBText6", field("DESCRICAO_LINHA"), {28.046, 18.785, 105.304}, regular(8)},
     Text{"ppLabel14", caption("Data do Abate:"), endingAt(26.988, 22.754), bold(8), kRight},
-    Text{"ppDBText10", field("DATA_ABATE", kDate), {28.046, 22.754, 26.988}, regular(8)},
+    Text{"ppDBText10", numberField("DATA_ABATE", kDate), {28.046, 22.754, 26.988}, regular(8)},
     Text{"ppLabel25", caption("Habilitação:"), endingAt(26.987, 26.723), bold(8), kRight},
     Text{"ppLblProcedencia", caption("LblProcedencia"), {28.046, 26.723}, regular(8)},
     Text{"ppLabel26", caption("Lote:"), endingAt(26.723, 30.692), bold(8), kRight},
@@ -328,15 +335,15 @@ constexpr Printable kChamberBlock[] = {
     Text{"ppDBText8", field("DESCRICAO_CAMARA"), {17.463, 0.794, 79.375}, bold(9)},
     Text{"ppDBText5", field("DESC_MATURACA"), {244.475, 0.529, 38.629}, bold(9), kCentre, kWhite},
     Text{"ppLabel5", caption("Fechamento:"), endingAt(26.459, 5.821), bold(8), kRight},
-    Text{"ppDBText2", field("DATA_FECHAMENTO_CAMARA", kDateTime), {27.252, 5.821, 40.481}, regular(8)},
+    Text{"ppDBText2", numberField("DATA_FECHAMENTO_CAMARA", kDateTime), {27.252, 5.821, 40.481}, regular(8)},
     Text{"ppLabel6", caption("Abertura:"), endingAt(26.459, 9.79), bold(8), kRight},
-    Text{"ppDBText3", field("DATA_ABERTURA_CAMARA", kDateTime), {27.252, 9.79, 40.481}, regular(8)},
+    Text{"ppDBText3", numberField("DATA_ABERTURA_CAMARA", kDateTime), {27.252, 9.79, 40.481}, regular(8)},
     Text{"ppLabel23", caption("Data Início Coleta:"), endingAt(26.988, 13.494), bold(8), kRight},
-    Text{"ppDBText19", field("DATA_INICIO_COLETA", kDateTime), {27.252, 13.494, 40.481}, regular(8)},
+    Text{"ppDBText19", numberField("DATA_INICIO_COLETA", kDateTime), {27.252, 13.494, 40.481}, regular(8)},
     Text{"ppLabel24", caption("Data Final Coleta:"), endingAt(26.458, 17.198), bold(8), kRight},
-    Text{"ppDBText20", field("DATA_FIM_COLETA", kDateTime), {27.252, 17.198, 40.481}, regular(8)},
+    Text{"ppDBText20", numberField("DATA_FIM_COLETA", kDateTime), {27.252, 17.198, 40.481}, regular(8)},
     Text{"ppLabel11", caption("Total Horas:"), {69.586, 16.933}, bold(8)},
-    Text{"ppDBText7", field("TOTAL_HORAS"), {87.842, 16.933, 17.463}, regular(8)},
+    Text{"ppDBText7", numberField("TOTAL_HORAS"), {87.842, 16.933, 17.463}, regular(8)},
     Text{"ppLabel18", caption("Número de Carcaças na Câmara:"), {196.321, 12.965}, bold(8)},
     Text{"ppDBText17", blankWhenZero("TOTAL_CABECAS_CAMARA"), {245.798, 12.965, 17.463}, regular(8), kRight},
     Text{"ppLabel19", caption("Identificação dos Lotes:"), {196.321, 16.933}, bold(8)},
@@ -376,11 +383,11 @@ constexpr ReadingColumn kReadingColumns[] = {
     {headerCell("ppShapeTituloLote", 0, 6.879),
      {Text{"ppLabelTituloLote", caption("Lote"), {0.794, 3.704, 5.291}, bold(7), kRight}},
      rowCell("ppShape21", 0, 6.879),
-     Text{"ppDBTextLote", field("LOTE"), {0.529, 0.265, 5.556}, regular(7), kRight}},
+     Text{"ppDBTextLote", numberField("LOTE"), {0.529, 0.265, 5.556}, regular(7), kRight}},
     {headerCell("ppShapeTituloSeq", 6.615, 8.2),
      {Text{"ppLabelTituloSeq", caption("Seq."), {8.996, 3.704, 5.292}, bold(7), kRight}},
      rowCell("ppShape4", 6.615, 8.2),
-     Text{"ppDBTextSequencial", field("SEQUENCIAL"), {7.144, 0.265, 7.142}, regular(7), kCentre}},
+     Text{"ppDBTextSequencial", numberField("SEQUENCIAL"), {7.144, 0.265, 7.142}, regular(7), kCentre}},
     {headerCell("ppShapeTituloBanda", 14.55, 8.73),
      {Text{"ppLabelTituloBanda", caption("Banda"), {15.079, 3.704, 7.673}, bold(7), kCentre}},
      rowCell("ppShape27", 14.55, 8.73),
@@ -392,11 +399,11 @@ constexpr ReadingColumn kReadingColumns[] = {
     {headerCell("ppShapeTituloSisbov", 38.626, 19.844),
      {Text{"ppLabelTituloSisbov", caption("SISBOV"), {44.447, 3.704, 9.26}, bold(7), kCentre}},
      rowCell("ppShape20", 38.626, 19.844),
-     Text{"ppDBTextNumeroDia", field("NUMERO_DIA"), {39.42, 0, 17.992}, regular(7), kCentre}},
+     Text{"ppDBTextNumeroDia", numberField("NUMERO_DIA"), {39.42, 0, 17.992}, regular(7), kCentre}},
     {headerCell("ppShapeTituloPH", 58.206, 8.467),
      {Text{"ppLabelTituloPH", caption("pH"), {60.719, 3.704, 3.44}, bold(7), kRight}},
      rowCell("ppShape19", 58.206, 8.467),
-     Text{"ppDBTextValorPH", field("VALOR_PH", kPh), {59.397, 0, 6.085}, regular(7), kRight}},
+     Text{"ppDBTextValorPH", numberField("VALOR_PH", kPh), {59.397, 0, 6.085}, regular(7), kRight}},
     // The status cell is the one the print-time routines colour; its text wraps inside a fixed box and what
     // does not fit there is cut, so a long status never makes the row taller.
     {headerCell("ppShapeTituloConformePara", 66.408, 55.834),
@@ -430,7 +437,7 @@ constexpr Printable kOpeningTotalsRow[] = {
     rule("ppLineTotal2", 41.54),
     rule("ppLineTotal3", 62.971),
     Text{"ppDBText1", field("STATUS"), {1.852, 0.265, 36.513}, regular(7)},
-    Text{"ppDBText4", field("QUANTIDADE"), {46.302, 0.265, 12.171}, regular(7), kRight},
+    Text{"ppDBText4", numberField("QUANTIDADE"), {46.302, 0.265, 12.171}, regular(7), kRight},
 };
 
 constexpr Printable kOpeningTotalsSummary[] = {
@@ -453,7 +460,7 @@ constexpr Printable kOpeningLegendRow[] = {
     aroundBand("ppShape22", 0, 103.981, kClearBox),
     Text{"ppDBText13", field("DESCRICAO"), {1.323, 0.265, 69.586}, regular(7)},
     rule("ppLine7", 72.231),
-    Text{"ppDBText14", field("PH"), {74.613, 0.265, 27.517}, regular(7), kRight},
+    Text{"ppDBText14", numberField("PH"), {74.613, 0.265, 27.517}, regular(7), kRight},
 };
 
 // The report's summary: general totals with the general pH legend, then the legend of disqualification
@@ -475,7 +482,7 @@ constexpr Printable kGeneralTotalsRow[] = {
     rule("ppLineTotalGeral2", 41.54),
     rule("ppLineTotalGeral3", 62.971),
     Text{"ppDBText32", field("STATUS"), {1.852, 0.265, 36.513}, regular(7)},
-    Text{"ppDBText31", field("QUANTIDADE"), {46.302, 0.265, 12.171}, regular(7), kRight},
+    Text{"ppDBText31", numberField("QUANTIDADE"), {46.302, 0.265, 12.171}, regular(7), kRight},
 };
 
 constexpr Printable kGeneralTotalsSummary[] = {
@@ -498,7 +505,7 @@ constexpr Printable kGeneralLegendTitle[] = {
 
 constexpr Printable kGeneralLegendRow[] = {
     Text{"ppDBText34", field("DESCRICAO"), {1.323, 0.532, 69.586}, regular(7)},
-    Text{"ppDBText35", field("PH"), {74.613, 0.532, 33.69}, regular(7), kRight},
+    Text{"ppDBText35", numberField("PH"), {74.613, 0.532, 33.69}, regular(7), kRight},
     rule("ppLineLegendaGeral1", 72.231),
     rule("ppLineLegendaGeral2", 110.16),
     aroundBand("ppShape45", 0, 110.42, kClearBox),
@@ -520,7 +527,7 @@ constexpr Printable kReasonsRow[] = {
     aroundBand("ppShape34", 148.432, 17.992, kPlainBox),
     Text{"ppDBText30", field("CODIGO"), {1.588, 0.529, 10.848}, regular(8), kRight},
     Text{"ppDBText29", field("DESCRICAO"), {16.669, 0.529, 128.852}, regular(8)},
-    Text{"ppDBText28", field("QTDE"), {151.607, 0.529, 11.377}, regular(8), kRight},
+    Text{"ppDBText28", numberField("QTDE"), {151.607, 0.529, 11.377}, regular(8), kRight},
 };
 
 constexpr Printable kReasonsSummary[] = {
@@ -878,6 +885,7 @@ void TemplateBuilder::add(Container& into, const Text& text, Pipeline* data) {
     dataText.autoSize = content.source == Source::GrowingField;
     dataText.wordWrap = content.source == Source::WrappedField;
     dataText.blankWhenZero = content.source == Source::BlankWhenZeroField;
+    dataText.shrinkToFit = content.number;
 }
 
 template <class Container>
@@ -910,6 +918,8 @@ void TemplateBuilder::add(Container& into, const Sum& sum, Pipeline* data) {
     calc.field = utf8(sum.field);
     calc.style = style(sum.font, sum.alignment, kBlack);
     calc.geometry = textBox(sum.place, calc.style.font);
+    // A sum is a count: cut short it would read as another count.
+    calc.shrinkToFit = true;
 }
 
 template <class Container>

@@ -81,9 +81,6 @@ std::optional<LaidSubReport> BandLayouter::layoutSubReport(SubReport& subReport)
     // Checked when the run starts too; a hook may have changed the columns since.
     subReport.checkColumns();
     pipeline->first();
-    if (pipeline->eof()) {
-        return std::nullopt;
-    }
 
     std::vector<DBCalc*> sums;
     for (BandKind kind : {BandKind::Title, BandKind::ColumnHeader, BandKind::Detail, BandKind::ColumnFooter,
@@ -100,17 +97,21 @@ std::optional<LaidSubReport> BandLayouter::layoutSubReport(SubReport& subReport)
     laid.keepTogether = subReport.keepTogether;
     laid.columnLefts = subReport.columnLefts;
     laid.fillOrder = subReport.fillOrder;
+    // Title and summary print (and their hooks fire) even without rows: a table with nothing to list still
+    // shows its heading and its total of zero. The column bands frame rows, so they go with them.
     laid.title = layoutIfPresent(*this, subReport.band(BandKind::Title));
-    laid.columnHeader = layoutIfPresent(*this, subReport.band(BandKind::ColumnHeader));
-    for (; !pipeline->eof(); pipeline->next()) {
-        laid.rows.push_back(layout(*detail));
-        for (DBCalc* sum : sums) {
-            sum->accumulate();
+    if (!pipeline->eof()) {
+        laid.columnHeader = layoutIfPresent(*this, subReport.band(BandKind::ColumnHeader));
+        for (; !pipeline->eof(); pipeline->next()) {
+            laid.rows.push_back(layout(*detail));
+            for (DBCalc* sum : sums) {
+                sum->accumulate();
+            }
         }
+        // The footer and summary print while the pipeline is still on the last row.
+        pipeline->prior();
+        laid.columnFooter = layoutIfPresent(*this, subReport.band(BandKind::ColumnFooter));
     }
-    // The footer and summary print while the pipeline is still on the last row.
-    pipeline->prior();
-    laid.columnFooter = layoutIfPresent(*this, subReport.band(BandKind::ColumnFooter));
     laid.summary = layoutIfPresent(*this, subReport.band(BandKind::Summary));
     return laid;
 }

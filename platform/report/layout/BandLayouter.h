@@ -1,7 +1,7 @@
 // Lays out one occurrence of a band: fires the band's hook, then lays out its components in order; a
 // subreport in the band runs through its own pipeline right there (title, column header, one detail per row
-// while the pipeline is on that row, column footer, summary after the last row), so every hook fires exactly
-// once, here.
+// while the pipeline is on that row, column footer, summary after the last row; without rows only title and
+// summary), so every hook fires exactly once, here.
 #pragma once
 
 #include <vector>

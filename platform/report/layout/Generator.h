@@ -4,7 +4,8 @@
 // header's hook, then (when the page ends) the page footer's; a group header's hook while the master is on
 // the group's first row, and again whenever the header is reprinted at the top of a further page of the
 // group, with the row current at that moment; the detail's hook once per master row; a subreport's detail
-// hook while its pipeline is on the row and its summary hook after its last row; a data text's print hook
+// hook while its pipeline is on the row and its summary hook after its last row (a subreport without rows
+// still fires its title's and summary's hooks); a data text's print hook
 // each time it prints; a group footer's hook while the master is still on the group's last row; the summary's
 // hook after the last group footer. Content is laid out once, with its hooks, and then placed: moving content
 // to another page never fires a hook again.

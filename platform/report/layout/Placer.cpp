@@ -132,9 +132,16 @@ bool Placer::placeBody(const LaidSubReport& sub, double x) {
     if (sub.title && !place(*sub.title, x)) {
         return false;
     }
-    const bool placed = sub.fillOrder == SubReport::FillOrder::DownThenAcross ? placeDownThenAcross(sub, x)
-                                                                              : placeAcrossThenDown(sub, x);
-    return placed && (!sub.summary || place(*sub.summary, x));
+    // Without rows there are no columns to fill: the summary follows the title.
+    if (!sub.rows.empty()) {
+        const bool placed = sub.fillOrder == SubReport::FillOrder::DownThenAcross
+                                ? placeDownThenAcross(sub, x)
+                                : placeAcrossThenDown(sub, x);
+        if (!placed) {
+            return false;
+        }
+    }
+    return !sub.summary || place(*sub.summary, x);
 }
 
 bool Placer::placeDownThenAcross(const LaidSubReport& sub, double x) {

@@ -12,7 +12,7 @@ constexpr qsizetype kMaxRememberedWidths = 20000;
 
 }  // namespace
 
-QFont TextMetrics::qtFont(const FontSpec& font) {
+QFont TextMetrics::measuringFont(const FontSpec& font) {
     // A copy of the name's characters: Qt's font cache keeps family names for the life of the process, and a
     // template built from literals inside a plug-in would leave it names whose text is unloaded with the
     // plug-in.
@@ -21,6 +21,7 @@ QFont TextMetrics::qtFont(const FontSpec& font) {
     qfont.setItalic(font.italic);
     qfont.setHintingPreference(QFont::PreferNoHinting);
     qfont.setKerning(false);
+    qfont.setPixelSize(kMeasuringPixels);
     return qfont;
 }
 
@@ -32,8 +33,7 @@ TextMetrics::Face& TextMetrics::face(const FontSpec& font) const {
     lastKey_ = FaceKey(font.family, font.bold, font.italic);
     auto found = faces_.find(lastKey_);
     if (found == faces_.end()) {
-        QFont qfont = qtFont(font);
-        qfont.setPixelSize(kMeasuringPixels);
+        const QFont qfont = measuringFont(font);
         found = faces_.emplace(lastKey_, std::make_unique<Face>(Face{qfont, QFontMetricsF(qfont), {}})).first;
     }
     lastFace_ = found->second.get();
@@ -52,20 +52,20 @@ double TextMetrics::widthPixels(const QString& text, Face& measured) const {
 }
 
 double TextMetrics::widthMm(const QString& text, const FontSpec& font) const {
-    return widthPixels(text, face(font)) * scale(font);
+    return widthPixels(text, face(font)) * mmPerMeasuringPixel(font);
 }
 
 double TextMetrics::ascentMm(const FontSpec& font) const {
-    return face(font).metrics.ascent() * scale(font);
+    return face(font).metrics.ascent() * mmPerMeasuringPixel(font);
 }
 
 double TextMetrics::lineHeightMm(const FontSpec& font) const {
-    return face(font).metrics.height() * scale(font);
+    return face(font).metrics.height() * mmPerMeasuringPixel(font);
 }
 
 QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double widthMm) const {
     Face& measured = face(font);
-    const double widthPixelsAvailable = widthMm / scale(font);
+    const double widthPixelsAvailable = widthMm / mmPerMeasuringPixel(font);
     // Most values fit on one line; only the others need a text layout.
     if (!text.contains(QLatin1Char('\n')) && widthPixels(text, measured) <= widthPixelsAvailable) {
         return {text};

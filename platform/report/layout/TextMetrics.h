@@ -30,8 +30,15 @@ public:
     // single word wider than that is broken inside the word.
     QStringList wrap(const QString& text, const FontSpec& font, double widthMm) const;
 
-    // The QFont a renderer paints with for `font` (point size still to be set for the device).
-    static QFont qtFont(const FontSpec& font);
+    // The QFont that `font` is measured with, at a fixed size in pixels, and the millimetres one of its
+    // pixels stands for at the point size of `font`. A renderer paints with this font scaled to its device
+    // (millimetres per pixel times device dots per millimetre), so every device puts each glyph where the
+    // measuring did. A font sized for the device instead gets a whole number of pixels (Qt rounds raster
+    // sizes) and comes out wider or narrower than measured: a right-aligned text loses its last glyph.
+    static QFont measuringFont(const FontSpec& font);
+    static double mmPerMeasuringPixel(const FontSpec& font) {
+        return font.pointSize / 72.0 * 25.4 / kMeasuringPixels;
+    }
 
 private:
     static constexpr int kMeasuringPixels = 2048;
@@ -49,8 +56,6 @@ private:
     // The point size of `font` plays no part in the face.
     Face& face(const FontSpec& font) const;
     double widthPixels(const QString& text, Face& face) const;
-    // Millimetres per measuring pixel at the size of `font`.
-    static double scale(const FontSpec& font) { return font.pointSize / 72.0 * 25.4 / kMeasuringPixels; }
 
     mutable std::map<FaceKey, std::unique_ptr<Face>> faces_;
     mutable Face* lastFace_ = nullptr;

@@ -1,6 +1,6 @@
 #include "platform/report/output/PageRenderer.h"
 
-#include <QPaintDevice>
+#include <QTransform>
 
 #include "platform/report/layout/TextMetrics.h"
 
@@ -16,17 +16,21 @@ struct Painting {
     QRectF at(const QRectF& mm) const { return {mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm}; }
 
     void operator()(const TextRun& run) const {
-        QFont font = TextMetrics::qtFont(run.font);
-        // Points are converted with the device's resolution; scaling the size makes the text follow
-        // `dotsPerMm`.
-        const double devicePixels = run.font.pointSize / 72.0 * 25.4 * dotsPerMm;
-        font.setPointSizeF(devicePixels * 72.0 / painter.device()->logicalDpiY());
-        painter.setFont(font);
+        painter.setFont(TextMetrics::measuringFont(run.font));
         painter.setPen(run.colour);
         if (run.clip) {
-            painter.setClipRect(at(*run.clip));
+            // Outward to whole pixels: a raster device keeps only the pixels wholly inside a fractional
+            // clip, and would drop the edge of a glyph that ends inside the box's last, partly covered pixel.
+            painter.setClipRect(at(*run.clip).toAlignedRect());
         }
-        painter.drawText(at(run.baseline), run.text);
+        // The text is drawn in the font it was measured in and scaled down to the device, so its glyphs
+        // land where the measuring put them at any resolution.
+        const QTransform device = painter.worldTransform();
+        const double scale = TextMetrics::mmPerMeasuringPixel(run.font) * dotsPerMm;
+        painter.translate(at(run.baseline));
+        painter.scale(scale, scale);
+        painter.drawText(QPointF(0, 0), run.text);
+        painter.setWorldTransform(device);
         painter.setClipping(false);
     }
 

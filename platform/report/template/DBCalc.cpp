@@ -25,6 +25,10 @@ void DBCalc::layout(const LayoutContext& context, BandPrimitives& out) {
         return;
     }
     const QString text = context.formatter.format(sum_, displayFormat);
+    if (shrinkToFit) {
+        placeShrunkLine(text, geometry, style, context.metrics, out.fixed);
+        return;
+    }
     placeLines({text}, geometry, style, true, context.metrics, out.fixed);
 }
 

@@ -23,6 +23,9 @@ public:
     QString field;
     TextStyle style;
     QString displayFormat;
+    // Prints in a smaller font when the sum is too wide for its box, instead of clipping it (a clipped sum
+    // reads as another number).
+    bool shrinkToFit = false;
 
 private:
     double sum_ = 0.0;

@@ -14,6 +14,10 @@ void DBText::layout(const LayoutContext& context, BandPrimitives& out) {
     if (pipeline == nullptr) {
         throw ReportError(QStringLiteral("data text %1 has no pipeline").arg(name()).toStdString());
     }
+    // An empty subreport's title and summary still print: a field of no row prints nothing there.
+    if (pipeline->eof()) {
+        return;
+    }
     const QVariant value = pipeline->value(field);
     if (blankWhenZero && ValueFormatter::isNumber(value) && value.toDouble() == 0.0) {
         return;
@@ -25,6 +29,10 @@ void DBText::layout(const LayoutContext& context, BandPrimitives& out) {
     if (autoSize) {
         placeLines({text}, fittedBox(geometry, text, style, context.metrics), style, false, context.metrics,
                    out.fixed);
+        return;
+    }
+    if (shrinkToFit) {
+        placeShrunkLine(text, geometry, style, context.metrics, out.fixed);
         return;
     }
     const QStringList lines =

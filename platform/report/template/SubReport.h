@@ -6,9 +6,11 @@
 // fill a line of columns left to right and then the next line (AcrossThenDown). The column header prints at
 // the top of every column.
 //
-// A subreport whose pipeline has no rows prints nothing and fires none of its hooks. Several subreports in
-// one band print one below the other in the order of their tops: each keeps its design distance to the one
-// above, however far that one grew. A subreport must sit directly in a band, not in a region.
+// A subreport whose pipeline has no rows still prints its title and summary (firing their hooks, its sums
+// printing zero, its data texts nothing) but neither column header nor footer; a hidden one prints nothing
+// and fires nothing. Several subreports in one band print one below the other in the order of their tops:
+// each keeps its design distance to the one above, however far that one grew. A subreport must sit directly
+// in a band, not in a region.
 #pragma once
 
 #include <vector>

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "platform/data/Query.h"
+#include "platform/report/layout/TextMetrics.h"
 #include "platform/report/output/ReportArchive.h"
 #include "platform/ui/DateEdit.h"
 #include "platform/ui/RadioGroup.h"
@@ -154,6 +155,66 @@ TEST_F(R10PrintTest, TheReasonLegendShowsOnlyWhenAnAnomalyIsAKnownReason) {
         without += texts(page);
     EXPECT_FALSE(without.contains(QStringLiteral("Motivo Desclassificações")));
     EXPECT_TRUE(without.contains(QStringLiteral("Total Geral")));
+}
+
+// Sides whose typing is not recorded yet have no readings and no totals rows: every opening still shows its
+// totals table with a sum of 0 and its legend, and the summary its general total of 0.
+TEST_F(R10PrintTest, OpeningsWithoutTotalsRowsStillPrintTheirTotalsAndTheSummary) {
+    data::Query untype;
+    untype.setConnection(&banco.connection());
+    untype.setText(QStringLiteral("UPDATE QUIRA_PEC.REGISTRO_ABATE SET ID_TIPIFICACAO = NULL"));
+    untype.execute();
+
+    const report::Document document = print();
+
+    ASSERT_EQ(document.pages.size(), 4u) << "three openings and the summary";
+    for (std::size_t page = 0; page < 3; ++page) {
+        const QStringList opening = texts(document.pages[page]);
+        EXPECT_TRUE(opening.contains(QStringLiteral("Total de Meias Carcaças"))) << "page " << page + 1;
+        EXPECT_TRUE(opening.contains(QStringLiteral("0"))) << "page " << page + 1;
+        EXPECT_TRUE(opening.contains(QStringLiteral("Legenda"))) << "page " << page + 1;
+    }
+    const QStringList summary = texts(document.pages[3]);
+    EXPECT_TRUE(summary.contains(QStringLiteral("Total Geral")));
+    EXPECT_TRUE(summary.contains(QStringLiteral("0")));
+    EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("0"));
+}
+
+// A 15-digit ear tag in the SISBOV cell and a 3-digit lot in the lots grid print whole: every run of them
+// lies inside the box it is clipped to, so no digit is cut off.
+TEST_F(R10PrintTest, LongEarTagsAndLotsPrintWholeInTheirCells) {
+    data::Query update;
+    update.setConnection(&banco.connection());
+    update.setText(
+        QStringLiteral("UPDATE QUIRA_PEC.DIA SET NUMERO_DIA = '105471643168641' WHERE ID_DIA = 1101"));
+    update.execute();
+    update.setText(
+        QStringLiteral("UPDATE QUIRA_PEC.LOTE_ABATE SET SEQUENCIA = 146 WHERE ID_LOTE_ABATE = 901"));
+    update.execute();
+
+    const report::Document document = print();
+
+    const report::TextMetrics metrics;
+    const auto printedWhole = [&](const QString& number) {
+        int whole = 0;
+        for (const report::Primitive& item : document.pages[0].items) {
+            const auto* run = std::get_if<report::TextRun>(&item);
+            if (run == nullptr || run->text != number)
+                continue;
+            const double left = run->baseline.x();
+            const double right = left + metrics.widthMm(run->text, run->font);
+            const bool inside =
+                !run->clip || (left >= run->clip->left() - 1e-6 && right <= run->clip->right() + 1e-6);
+            EXPECT_TRUE(inside) << number.toStdString() << " at " << run->font.pointSize << " pt spans "
+                                << left << " to " << right << " mm in a cell from " << run->clip->left()
+                                << " to " << run->clip->right();
+            whole += inside ? 1 : 0;
+        }
+        return whole;
+    };
+    EXPECT_GE(printedWhole(QStringLiteral("105471643168641")), 1) << "the SISBOV cells of animal 101";
+    // The lots grid of the chamber block, and the lot column of each reading of lot 146.
+    EXPECT_GE(printedWhole(QStringLiteral("146")), 2);
 }
 
 // The first page as a user sees it, against an image reviewed by eye: the same pixels but for a sliver (the

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/report/template/DBCalc.h"
+#include "platform/report/template/DBText.h"
 #include "platform/report/template/Label.h"
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/report/template/Region.h"
@@ -67,11 +68,12 @@ protected:
         return rows;
     }
 
-    // Records `what` with the row of `items` the band's hook sees.
+    // Records `what` with the row of `items` the band's hook sees ("none" when it is on no row).
     void recordsHook(Band& band, const char* what) {
         band.beforePrint = [this, what] {
-            hooks.push_back(std::string(what) + " " +
-                            items.value(QStringLiteral("N")).toString().toStdString());
+            hooks.push_back(
+                std::string(what) + " " +
+                (items.eof() ? "none" : items.value(QStringLiteral("N")).toString().toStdString()));
         };
     }
 
@@ -128,31 +130,38 @@ TEST_P(SubReportRun, FiresEveryHookOnceInPrintOrder) {
     EXPECT_EQ(partsOf(laid), c.parts);
 }
 
-INSTANTIATE_TEST_SUITE_P(SubReports, SubReportRun,
-                         ::testing::Values(
-                             // The footer and the summary see the last row, as the pipeline is still on it.
-                             RunCase{"EveryBandAroundTwoRows",
-                                     2,
-                                     Every,
-                                     true,
-                                     {"band", "title 1", "header 1", "detail 1", "detail 2", "footer 2",
-                                      "summary 2"},
-                                     {"title", "header", "row", "row", "footer", "summary"}},
-                             RunCase{"EveryBandAroundOneRow",
-                                     1,
-                                     Every,
-                                     true,
-                                     {"band", "title 1", "header 1", "detail 1", "footer 1", "summary 1"},
-                                     {"title", "header", "row", "footer", "summary"}},
-                             RunCase{"DetailOnly",
-                                     3,
-                                     DetailOnly,
-                                     true,
-                                     {"band", "detail 1", "detail 2", "detail 3"},
-                                     {"row", "row", "row"}},
-                             RunCase{"NoRowsPrintNothingAndFireNothing", 0, Every, true, {"band"}, {}},
-                             RunCase{"HiddenPrintsNothingAndFiresNothing", 2, Every, false, {"band"}, {}}),
-                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(
+    SubReports, SubReportRun,
+    ::testing::Values(
+        // The footer and the summary see the last row, as the pipeline is still on it.
+        RunCase{"EveryBandAroundTwoRows",
+                2,
+                Every,
+                true,
+                {"band", "title 1", "header 1", "detail 1", "detail 2", "footer 2", "summary 2"},
+                {"title", "header", "row", "row", "footer", "summary"}},
+        RunCase{"EveryBandAroundOneRow",
+                1,
+                Every,
+                true,
+                {"band", "title 1", "header 1", "detail 1", "footer 1", "summary 1"},
+                {"title", "header", "row", "footer", "summary"}},
+        RunCase{"DetailOnly",
+                3,
+                DetailOnly,
+                true,
+                {"band", "detail 1", "detail 2", "detail 3"},
+                {"row", "row", "row"}},
+        // A table with nothing to list still shows its heading and its total.
+        RunCase{"NoRowsPrintTitleAndSummaryWithTheirHooks",
+                0,
+                Every,
+                true,
+                {"band", "title none", "summary none"},
+                {"title", "summary"}},
+        RunCase{"NoRowsAndOnlyADetailBandPrintNothing", 0, DetailOnly, true, {"band"}, {}},
+        RunCase{"HiddenPrintsNothingAndFiresNothing", 2, Every, false, {"band"}, {}}),
+    r10::test::RowName());
 
 struct RefusalCase {
     const char* name;
@@ -257,6 +266,40 @@ TEST_F(BandLayouterTest, SumsStartAgainForEveryOccurrenceOfTheirSubreport) {
         EXPECT_EQ(textsOf(laid.subReports[0].summary->primitives.fixed), Strings{"6"})
             << "occurrence " << occurrence;
     }
+}
+
+// The sum over no rows is a zero that prints, and a field of the title, read on no row, prints nothing.
+TEST_F(BandLayouterTest, AnEmptySubreportsTitlePrintsNoFieldAndItsSumPrintsZero) {
+    items.setRows(numbers(2));
+    SubReport& sub = host.add<SubReport>(QStringLiteral("items"));
+    sub.pipeline = &items;
+    Band& title = sub.addBand(BandKind::Title, QStringLiteral("title"), 5);
+    Label& heading = title.add<Label>(QStringLiteral("heading"));
+    heading.caption = QStringLiteral("Quantidade");
+    heading.geometry = QRectF(0, 0, 30, 5);
+    DBText& first = title.add<DBText>(QStringLiteral("first"));
+    first.pipeline = &items;
+    first.field = QStringLiteral("N");
+    first.geometry = QRectF(40, 0, 30, 5);
+    sub.addBand(BandKind::Detail, QStringLiteral("detail"), 5);
+    DBCalc& total =
+        sub.addBand(BandKind::Summary, QStringLiteral("summary"), 5).add<DBCalc>(QStringLiteral("total"));
+    total.pipeline = &items;
+    total.field = QStringLiteral("N");
+    total.geometry = QRectF(0, 0, 30, 5);
+
+    const LaidBand withRows = layouter.layout(host);
+    items.setRows({});
+    const LaidBand withoutRows = layouter.layout(host);
+
+    ASSERT_EQ(withRows.subReports.size(), 1u);
+    EXPECT_EQ(textsOf(withRows.subReports[0].title->primitives.fixed), (Strings{"Quantidade", "1"}));
+    EXPECT_EQ(textsOf(withRows.subReports[0].summary->primitives.fixed), Strings{"3"});
+    ASSERT_EQ(withoutRows.subReports.size(), 1u);
+    ASSERT_TRUE(withoutRows.subReports[0].title.has_value());
+    ASSERT_TRUE(withoutRows.subReports[0].summary.has_value());
+    EXPECT_EQ(textsOf(withoutRows.subReports[0].title->primitives.fixed), Strings{"Quantidade"});
+    EXPECT_EQ(textsOf(withoutRows.subReports[0].summary->primitives.fixed), Strings{"0"});
 }
 
 TEST_F(BandLayouterTest, SumsOfABandIncludeThoseInItsRegionsInPrintOrder) {

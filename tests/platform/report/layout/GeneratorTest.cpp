@@ -118,12 +118,13 @@ TEST(Generator, FiresTheHooksInTheDocumentedOrder) {
     const Document document = generate(report);
 
     EXPECT_EQ(document.pages.size(), 1u);
-    EXPECT_EQ(log, list({"report", "PH", "GH 1", "D 1", "SD 10", "T 10", "SD 11", "T 11", "SS 1", "D 2",
-                         "GF 2", "GH 3", "D 3", "SD 30", "T 30", "SS 3", "GF 3", "S 3", "PF"}));
+    // Master row 2 has no detail rows: its subreport's summary still fires.
+    EXPECT_EQ(log, list({"report", "PH",   "GH 1", "D 1", "SD 10", "T 10", "SD 11", "T 11", "SS 1", "D 2",
+                         "SS 2",   "GF 2", "GH 3", "D 3", "SD 30", "T 30", "SS 3",  "GF 3", "S 3",  "PF"}));
 
     log.clear();
     generate(report);
-    EXPECT_EQ(log.size(), 19) << "a second run fires every hook again, once";
+    EXPECT_EQ(log.size(), 20) << "a second run fires every hook again, once";
 }
 
 TEST(Generator, StartsGroupsOnNewPagesAndReprintsTheirHeaders) {

@@ -257,6 +257,38 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     {{"H@0,0", "H@50,0", "r1@0,5", "r2@50,5", "r3@0,15", "r4@50,15", "r5@0,25", "F@0,35",
                       "F@50,35"}}},
+        // A table with nothing to list: its heading, then its total, in either fill order.
+        PlacingCase{"WithoutRowsTheSummaryFollowsTheTitle",
+                    0,
+                    100,
+                    [] {
+                        LaidSubReport sub = rowsOf({});
+                        sub.title = text("T", 10);
+                        sub.summary = text("S", 5);
+                        return bands(holding(0, {sub}), text("Z", 10));
+                    },
+                    {{"T@0,0", "S@0,10", "Z@0,15"}}},
+        PlacingCase{"WithoutRowsAcrossThenDownTheSummaryFollowsTheTitle",
+                    0,
+                    100,
+                    [] {
+                        LaidSubReport sub = columns({0, 50}, rowsOf({}));
+                        sub.fillOrder = SubReport::FillOrder::AcrossThenDown;
+                        sub.title = text("T", 10);
+                        sub.summary = text("S", 5);
+                        return bands(holding(0, {sub}));
+                    },
+                    {{"T@0,0", "S@0,10"}}},
+        PlacingCase{"WithoutRowsKeptTogetherMovesWhole",
+                    0,
+                    100,
+                    [] {
+                        LaidSubReport sub = keptTogether(rowsOf({}));
+                        sub.title = text("T", 10);
+                        sub.summary = text("S", 10);
+                        return bands(text("A", 85), holding(0, {sub}));
+                    },
+                    {{"A@0,0"}, {"T@0,0", "S@0,10"}}},
         PlacingCase{"AcrossThenDownMovesAWholeLineToTheNextPage",
                     0,
                     25,
