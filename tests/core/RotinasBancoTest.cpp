@@ -9,6 +9,7 @@
 
 #include "core/CoreError.h"
 #include "plantdb/Database.h"
+#include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
@@ -136,6 +137,46 @@ TEST_F(RotinasBancoTest, InsereClausulaInRefusesEveryOtherKindAndStagesNothing) 
         }
         EXPECT_TRUE(staged(200).empty());
     }
+}
+
+// A value its column cannot hold is the database's refusal, passed on as Oracle words it; what the list
+// held before stays staged.
+TEST_F(RotinasBancoTest, InsereClausulaInPassesOnTheRefusalOfAValueItsColumnCannotHold) {
+    const struct {
+        const char* name;
+        int chave;
+        QVariant value;
+        const char* error;
+    } cases[]{
+        {"text beyond CARACTER's 4000 characters", 500, QString(5000, QLatin1Char('x')),
+         "ORA-12899: value too large for column \"QUIRA\".\"CLAUSULA_IN\".\"CARACTER\" (actual: 5000, "
+         "maximum: "
+         "4000)"},
+        {"accented text beyond 4000 characters", 500, QString(4001, QChar(0xE7)),
+         "ORA-12899: value too large for column \"QUIRA\".\"CLAUSULA_IN\".\"CARACTER\" (actual: 4001, "
+         "maximum: "
+         "4000)"},
+        {"a key beyond CHAVE's six digits", 1234567, 7,
+         "ORA-01438: value larger than specified precision allowed for this column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimpaClausulaIn(connection, c.chave);
+        InsereClausulaIn(connection, 500, QStringLiteral("UE"));
+        try {
+            InsereClausulaIn(connection, c.chave, c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const plantdb::DatabaseError& error) {
+            EXPECT_EQ(error.code() + ": " + error.message(), c.error);
+        }
+        const auto rows = staged(500);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][Caracter], QStringLiteral("UE"));
+        LimpaClausulaIn(connection, 500);
+    }
+    InsereClausulaIn(connection, 501, QString(4000, QChar(0xE7)));
+    ASSERT_EQ(staged(501).size(), 1u);
+    EXPECT_EQ(staged(501)[0][Caracter].toString().size(), 4000);
 }
 
 TEST_F(RotinasBancoTest, InsereClausulaInStagesTheSameValueTwice) {
