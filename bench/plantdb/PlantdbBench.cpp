@@ -1,10 +1,11 @@
 // Figures of the embedded database: how long the plug-in's statements take to tokenize, to translate
-// (cold, and from the session's cache), and how the report's detail statement on a large slaughter day
-// compares with the same query written by hand in SQLite (the floor).
+// (cold, and from the session's cache), what staging one value costs, and how the report's detail
+// statement on a large slaughter day compares with the same query written by hand in SQLite (the floor).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 
 #include "bench/plantdb/DetailFloor.h"
@@ -136,6 +137,47 @@ void compareDetailWithFloor() {
     std::printf("ratio_vs_floor=%.3f\n", engine / floor);
 }
 
+// One value staged by each kind of InsereClausulaIn statement, executed again and again on one session
+// as the print-time legends stage their codes, the list cleared between runs.
+void stagingFigures() {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("r10-bench-" + r10::bench::randomSecret());
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "staging.plantdb").string();
+    const std::string password = r10::bench::randomSecret();
+    const std::string rolePassword = r10::bench::randomSecret();
+    plantdb::Database::create(path);
+    {
+        plantdb::Database database(path);
+        database.addUser("R10", password);
+        database.setRolePassword("QUIRA_USER", rolePassword);
+    }
+    {
+        plantdb::Session session(path, "R10", password);
+        session.execute(plantdb::setRoleStatement("QUIRA_USER", rolePassword));
+        const std::pair<const char*, Value> kinds[]{
+            {"InsereClausulaInNumero", 12345.0},
+            {"InsereClausulaInData", plantdb::demo::busiestSlaughterDay()},
+            {"InsereClausulaInCaracter", std::string("CONTUSAO")},
+        };
+        constexpr int rows = 2000;
+        for (const auto& statement : r10::test::plugInStatements()) {
+            for (const auto& [name, value] : kinds) {
+                if (statement.name != name)
+                    continue;
+                const plantdb::Parameters parameters{{"CHAVE", std::int64_t{6}}, {"DADOS", value}};
+                const double seconds = bestSeconds(5, [&] {
+                    for (int i = 0; i < rows; ++i)
+                        session.execute(statement.text, parameters);
+                    session.execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = 6");
+                });
+                std::printf("stage_row_us/%s=%.2f\n", name, seconds / rows * 1e6);
+            }
+        }
+    }
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +194,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::cout.flush();
+    stagingFigures();
     compareDetailWithFloor();
     return 0;
 }

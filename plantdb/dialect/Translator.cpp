@@ -7,6 +7,7 @@
 #include "plantdb/dialect/printer/SqlitePrinter.h"
 #include "plantdb/dialect/rewrites/ArithmeticRewrite.h"
 #include "plantdb/dialect/rewrites/Binder.h"
+#include "plantdb/dialect/rewrites/ColumnValueRewrite.h"
 #include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
 #include "plantdb/dialect/rewrites/DateConversionRewrite.h"
 #include "plantdb/dialect/rewrites/DecodeRewrite.h"
@@ -25,7 +26,7 @@ namespace {
 // The order matters where one rewrite reads what another writes: the number and date rules read
 // the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
 // simplified while it still names Oracle's function, and the function mapping names what is left of
-// Oracle's functions.
+// Oracle's functions. A value given to a column is fitted to it last, once it is the value SQLite computes.
 void rewrite(ast::Statement& statement) {
     rewriteOuterJoins(statement);
     rewriteNvl(statement);
@@ -37,6 +38,7 @@ void rewrite(ast::Statement& statement) {
     rewriteArithmetic(statement);
     mapFunctions(statement);
     rewriteNullOrdering(statement);
+    rewriteColumnValues(statement);
 }
 
 // TO_DATE and the conversion of date text take the year and month a text lacks, and the century of

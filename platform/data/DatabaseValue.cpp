@@ -67,8 +67,7 @@ plantdb::Value toDatabaseValue(const QVariant& value, const QString& parameterNa
         case QMetaType::Float:
             return value.toDouble();
         case QMetaType::QDate:
-            return dateTimeValue(value.toDate().isValid() ? QDateTime(value.toDate(), QTime(0, 0))
-                                                          : QDateTime());
+            return dateTimeValue(calendarDateTime(value.toDate()));
         case QMetaType::QDateTime:
             return dateTimeValue(value.toDateTime());
         case QMetaType::QString:

@@ -62,10 +62,6 @@ bool isMidnight(const QDateTime& dateTime) {
     return dateTime.time() == QTime(0, 0);
 }
 
-QDateTime dateTimeOfDate(const QDate& date) {
-    return date.isValid() ? QDateTime(date, QTime(0, 0)) : QDateTime();
-}
-
 qint64 integerFromFloat(double number, const QVariant& value, const QString& fieldName) {
     // 2^63 is exactly representable; anything at or past it does not fit.
     constexpr double limit = 9223372036854775808.0;
@@ -106,9 +102,13 @@ int threeWay(const T& a, const T& b) {
 
 }  // namespace
 
+QDateTime calendarDateTime(const QDate& date, const QTime& time) {
+    return date.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
+}
+
 QDateTime dateTimeFromDays(double days) {
     const auto p = plantdb::DateTime{days}.parts();
-    return QDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second));
+    return calendarDateTime(QDate(p.year, p.month, p.day), QTime(p.hour, p.minute, p.second));
 }
 
 double daysFromDateTime(const QDateTime& dateTime) {
@@ -178,10 +178,12 @@ double floatOf(const QVariant& value, const QString& fieldName) {
 QDateTime dateTimeOf(const QVariant& value, const QString& fieldName) {
     if (!value.isValid())
         return {};
-    if (value.typeId() == QMetaType::QDateTime)
-        return value.toDateTime();
+    if (value.typeId() == QMetaType::QDateTime) {
+        const QDateTime dateTime = value.toDateTime();
+        return dateTime.isValid() ? calendarDateTime(dateTime.date(), dateTime.time()) : QDateTime();
+    }
     if (value.typeId() == QMetaType::QDate)
-        return dateTimeOfDate(value.toDate());
+        return calendarDateTime(value.toDate());
     if (isIntegral(value) || isFloating(value))
         return dateTimeFromDays(value.toDouble());
     refuse(value, fieldName, QStringLiteral("a date-time"));

@@ -1,10 +1,10 @@
 // How values live in a dataset and how they read as other types.
 //
 // A stored value is a QVariant in its field type's own form: an invalid QVariant is null;
-// Int8, Int16 and Int32 hold int, Int64 qlonglong, Float double, DateTime a local QDateTime,
-// String QString and Blob QByteArray. The readers accept any QVariant that has an obvious meaning
-// in the asked type and throw DataError, naming the field, for the rest: a value never silently
-// reads as something else.
+// Int8, Int16 and Int32 hold int, Int64 qlonglong, Float double, DateTime a calendar QDateTime
+// (see calendarDateTime), String QString and Blob QByteArray. The readers accept any QVariant that has an
+// obvious meaning in the asked type and throw DataError, naming the field, for the rest: a value never
+// silently reads as something else.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +36,14 @@ QVariant storedValue(const QVariant& value, const FieldDef& field);
 // by UTF-16 code unit (case-sensitive), bytes by byte. Negative, zero or positive.
 int compareStored(const QVariant& a, const QVariant& b);
 
+// A date-time of the plant is a day and a time of day in no time zone, as the database keeps it.
+// It is held as a QDateTime in UTC, which has no transitions: in local time a day on which a zone
+// starts its summer time at midnight has no midnight, and that date would turn into an invalid
+// QDateTime, a NULL. An invalid date gives an invalid QDateTime.
+QDateTime calendarDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+
+// Between the plant's day count and calendar date-times. A QDateTime of any time spec counts by the
+// date and time of day it shows.
 QDateTime dateTimeFromDays(double days);
 double daysFromDateTime(const QDateTime& dateTime);
 

@@ -9,10 +9,12 @@
 
 #include "core/CoreError.h"
 #include "plantdb/Database.h"
+#include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "platform/data/FieldValue.h"
 #include "platform/data/Query.h"
 #include "tests/core/CoreDatabase.h"
+#include "tests/support/LocalTimeZone.h"
 
 namespace r10::core {
 namespace {
@@ -55,7 +57,7 @@ struct StagedCase {
 };
 
 TEST_F(RotinasBancoTest, InsereClausulaInStagesEachAcceptedKindInItsColumn) {
-    const QDateTime abate(QDate(2026, 12, 5), QTime(14, 30, 15));
+    const QDateTime abate = data::calendarDateTime(QDate(2026, 12, 5), QTime(14, 30, 15));
     const StagedCase cases[]{
         {"short", QVariant::fromValue<short>(-7), Numero, -7.0},
         {"int", 42, Numero, 42.0},
@@ -63,7 +65,7 @@ TEST_F(RotinasBancoTest, InsereClausulaInStagesEachAcceptedKindInItsColumn) {
         {"double", 2.25, Numero, 2.25},
         {"uchar", QVariant::fromValue<uchar>(200), Numero, 200.0},
         {"date-time", abate, Data, abate},
-        {"date", QDate(2026, 12, 5), Data, QDateTime(QDate(2026, 12, 5), QTime(0, 0))},
+        {"date", QDate(2026, 12, 5), Data, data::calendarDateTime(QDate(2026, 12, 5))},
         {"text", QStringLiteral("UE"), Caracter, QStringLiteral("UE")},
         {"accented text", QStringLiteral("União"), Caracter, QStringLiteral("União")},
         {"8-bit text", QByteArray("CHN"), Caracter, QStringLiteral("CHN")},
@@ -80,6 +82,31 @@ TEST_F(RotinasBancoTest, InsereClausulaInStagesEachAcceptedKindInItsColumn) {
             else
                 EXPECT_FALSE(rows[0][column].isValid()) << "column " << column;
         }
+    }
+}
+
+// On a workstation whose zone began summer time at midnight, that day has no local midnight: the date a
+// person types, and a date-time read from a field, are still staged as that day and time.
+TEST_F(RotinasBancoTest, InsereClausulaInStagesTheDayWhoseLocalMidnightDoesNotExist) {
+    const struct {
+        const char* zone;
+        QVariant value;
+        QDateTime stored;
+    } cases[]{
+        {"America/Sao_Paulo", QDate(2018, 11, 4), data::calendarDateTime(QDate(2018, 11, 4))},
+        {"America/Sao_Paulo", data::calendarDateTime(QDate(2018, 11, 4), QTime(0, 30)),
+         data::calendarDateTime(QDate(2018, 11, 4), QTime(0, 30))},
+        {"America/Santiago", QDate(2026, 9, 6), data::calendarDateTime(QDate(2026, 9, 6))},
+    };
+    int chave = 400;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.stored.toString("dd/MM/yyyy hh:mm").toStdString());
+        const r10::test::LocalTimeZone zone(c.zone);
+        InsereClausulaIn(connection, ++chave, c.value);
+        const auto rows = staged(chave);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][Data].toDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString(),
+                  c.stored.toString("dd/MM/yyyy hh:mm:ss").toStdString());
     }
 }
 
@@ -110,6 +137,46 @@ TEST_F(RotinasBancoTest, InsereClausulaInRefusesEveryOtherKindAndStagesNothing) 
         }
         EXPECT_TRUE(staged(200).empty());
     }
+}
+
+// A value its column cannot hold is the database's refusal, passed on as Oracle words it; what the list
+// held before stays staged.
+TEST_F(RotinasBancoTest, InsereClausulaInPassesOnTheRefusalOfAValueItsColumnCannotHold) {
+    const struct {
+        const char* name;
+        int chave;
+        QVariant value;
+        const char* error;
+    } cases[]{
+        {"text beyond CARACTER's 4000 characters", 500, QString(5000, QLatin1Char('x')),
+         "ORA-12899: value too large for column \"QUIRA\".\"CLAUSULA_IN\".\"CARACTER\" (actual: 5000, "
+         "maximum: "
+         "4000)"},
+        {"accented text beyond 4000 characters", 500, QString(4001, QChar(0xE7)),
+         "ORA-12899: value too large for column \"QUIRA\".\"CLAUSULA_IN\".\"CARACTER\" (actual: 4001, "
+         "maximum: "
+         "4000)"},
+        {"a key beyond CHAVE's six digits", 1234567, 7,
+         "ORA-01438: value larger than specified precision allowed for this column"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LimpaClausulaIn(connection, c.chave);
+        InsereClausulaIn(connection, 500, QStringLiteral("UE"));
+        try {
+            InsereClausulaIn(connection, c.chave, c.value);
+            ADD_FAILURE() << "no error";
+        } catch (const plantdb::DatabaseError& error) {
+            EXPECT_EQ(error.code() + ": " + error.message(), c.error);
+        }
+        const auto rows = staged(500);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0][Caracter], QStringLiteral("UE"));
+        LimpaClausulaIn(connection, 500);
+    }
+    InsereClausulaIn(connection, 501, QString(4000, QChar(0xE7)));
+    ASSERT_EQ(staged(501).size(), 1u);
+    EXPECT_EQ(staged(501)[0][Caracter].toString().size(), 4000);
 }
 
 TEST_F(RotinasBancoTest, InsereClausulaInStagesTheSameValueTwice) {

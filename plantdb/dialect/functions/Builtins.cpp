@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/functions/ColumnValue.h"
 #include "plantdb/dialect/functions/DateFormat.h"
 #include "plantdb/dialect/functions/NumberFormat.h"
 
@@ -454,6 +455,49 @@ void oraAsNumber(const Call& call) {
     }
 }
 
+// A value given to a NUMBER(p, s) column: ora_number_column(x, p, s). Text converts as where it meets
+// a number; the stored value is rounded to the scale, a whole number as INTEGER.
+void oraNumberColumn(const Call& call) {
+    const int precision = sqlite3_value_int(call.value(1));
+    const int scale = sqlite3_value_int(call.value(2));
+    if (sqlite3_value_type(call.value(0)) == SQLITE_INTEGER) {
+        checkIntegerForColumn(sqlite3_value_int64(call.value(0)), precision, scale);
+        call.returnArgument(0);
+        return;
+    }
+    const std::optional<Decimal> value = call.decimal(0);
+    if (!value) {
+        call.returnNull();
+        return;
+    }
+    const Decimal stored = numberForColumn(*value, precision, scale);
+    if (const auto whole = wholeNumber(stored)) {
+        call.returnInteger(*whole);
+    } else {
+        call.returnDouble(stored.toDouble());
+    }
+}
+
+// A value given to a VARCHAR2(n) column: ora_text_column(x, n, 'column'). Numbers become the text Oracle
+// gives them, as where they meet text.
+void oraTextColumn(const Call& call) {
+    const int size = sqlite3_value_int(call.value(1));
+    const auto* column = reinterpret_cast<const char*>(sqlite3_value_text(call.value(2)));
+    if (sqlite3_value_type(call.value(0)) == SQLITE_TEXT) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(call.value(0)));
+        checkTextForColumn(
+            std::string_view(bytes, static_cast<std::size_t>(sqlite3_value_bytes(call.value(0)))), size,
+            column);
+        call.returnArgument(0);
+        return;
+    }
+    const std::optional<std::string> text = call.text(0);
+    if (text) {
+        checkTextForColumn(*text, size, column);
+    }
+    call.returnText(text);
+}
+
 void oraUpper(const Call& call) {
     const std::optional<std::string> text = call.text(0);
     call.returnText(text ? std::optional(utf8(QString::fromUtf8(*text).toUpper())) : std::nullopt);
@@ -552,6 +596,8 @@ constexpr std::array kBuiltins{
     Builtin{"ora_to_date", 2, entry<oraToDate>},
     Builtin{"ora_as_date", 1, entry<oraAsDate>},
     Builtin{"ora_as_number", 1, entry<oraAsNumber>},
+    Builtin{"ora_number_column", 3, entry<oraNumberColumn>},
+    Builtin{"ora_text_column", 3, entry<oraTextColumn>},
     Builtin{"ora_upper", 1, entry<oraUpper>},
     Builtin{"ora_lower", 1, entry<oraLower>},
     Builtin{"ora_trim", 1, entry<oraTrim<true, true>>},

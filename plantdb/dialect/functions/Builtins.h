@@ -33,6 +33,11 @@
 //   ora_as_number(x)           implicit conversion where text meets a number: text reads as a number
 //                              with the session's decimal character (ORA-01722 when it is none),
 //                              whole numbers as INTEGER; numbers pass unchanged
+//   ora_number_column(x, p, s) the value a NUMBER(p, s) column stores (see ColumnValue.h): rounded to
+//                              s places, ORA-01438 beyond the precision; text converts as in
+//                              ora_as_number
+//   ora_text_column(x, n, c)   the value a VARCHAR2(n) column stores: ORA-12899 naming column c beyond n
+//                              characters; numbers as ora_concat prints them
 //   ora_upper(s), ora_lower(s) case conversion of every letter, accented letters included
 //   ora_trim(s), ora_ltrim(s), ora_rtrim(s)   blanks removed
 //   ora_replace(s, from [, to])  REPLACE: from NULL gives s; to NULL removes

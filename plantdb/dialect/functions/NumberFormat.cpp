@@ -272,6 +272,12 @@ std::optional<Decimal> Decimal::fromText(std::string_view text, char decimalChar
     return normalized(negative, std::move(digits), integerLength + exponent);
 }
 
+Decimal roundedDecimal(const Decimal& value, int fractionDigits) {
+    const RoundedDigits rounded = roundTo(value, fractionDigits);
+    const auto integerLength = static_cast<long long>(rounded.integerPart.size());
+    return normalized(value.negative, rounded.integerPart + rounded.fraction, integerLength);
+}
+
 std::string plainNumberText(const Decimal& value, char decimalCharacter) {
     if (value.isZero()) {
         return "0";

@@ -34,6 +34,10 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
+// value rounded to fractionDigits (0 or more) places after the point, half away from zero, as Oracle's
+// decimal numbers round: 1.005 to two places is 1.01, -2.5 to none is -3.
+Decimal roundedDecimal(const Decimal& value, int fractionDigits);
+
 // The text Oracle prints for a number without a model: "125", "7.5", ".5", "-.5",
 // "100000000000000000000"; scientific ("1.5E+70") only when the plain text would pass 64 characters.
 std::string plainNumberText(const Decimal& value, char decimalCharacter);

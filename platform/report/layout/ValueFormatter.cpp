@@ -158,6 +158,15 @@ bool ValueFormatter::isNumber(const QVariant& value) {
     }
 }
 
+// A date prints as its midnight. QVariant would turn it into a local date-time, and in a zone whose summer
+// time starts at midnight that day has no midnight: it would print as one in the morning.
+QDateTime ValueFormatter::moment(const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate) {
+        return QDateTime(value.toDate(), QTime(0, 0), Qt::UTC);
+    }
+    return value.toDateTime();
+}
+
 bool ValueFormatter::isDateTime(const QVariant& value) {
     return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
 }
@@ -173,7 +182,7 @@ QString ValueFormatter::format(const QVariant& value, const QString& format) con
         return formatNumber(value.toDouble(), format);
     }
     if (isDateTime(value)) {
-        return formatDateTime(value.toDateTime(), format);
+        return formatDateTime(moment(value), format);
     }
     refuse(format, QStringLiteral("given for a value that is neither a number nor a date"));
 }
@@ -184,15 +193,12 @@ QString ValueFormatter::defaultText(const QVariant& value) const {
         text.replace(QLatin1Char('.'), conventions_.decimalSeparator);
         return text;
     }
-    if (value.typeId() == QMetaType::QDate) {
-        return formatDateTime(value.toDateTime(), conventions_.shortDateFormat);
-    }
-    if (value.typeId() == QMetaType::QDateTime) {
-        const QDateTime moment = value.toDateTime();
-        if (moment.time() == QTime(0, 0)) {
-            return formatDateTime(moment, conventions_.shortDateFormat);
+    if (isDateTime(value)) {
+        const QDateTime dateTime = moment(value);
+        if (dateTime.time() == QTime(0, 0)) {
+            return formatDateTime(dateTime, conventions_.shortDateFormat);
         }
-        return formatDateTime(moment,
+        return formatDateTime(dateTime,
                               conventions_.shortDateFormat + QLatin1Char(' ') + conventions_.longTimeFormat);
     }
     return value.toString();

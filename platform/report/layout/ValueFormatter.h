@@ -53,6 +53,7 @@ public:
 
 private:
     QString defaultText(const QVariant& value) const;
+    static QDateTime moment(const QVariant& value);
 
     FormatConventions conventions_;
 };

@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
             "QUIRA_PEC.LOTE_ABATE l",
             R"sql(SELECT ora_date_sum('-+', "L"."DATA", 1, 2) AS "A", ora_sum('-+', "L"."DATA", "L"."DATA", 1) AS "B", ora_sum('-', ora_date_sum('+', "L"."DATA", 1), "L"."DATA") AS "C", ora_date_sum('+', ora_sum('+', 1, 2), "L"."DATA") AS "D" FROM "QUIRA_PEC.LOTE_ABATE" AS "L")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA ) VALUES ( :CHAVE , :DADOS )",
-            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (?, ora_as_date(?)))sql"},
+            R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") VALUES (ora_number_column(?, 6, 0), ora_as_date(?)))sql"},
         Row{"UPDATE QUIRA.CLAUSULA_IN SET DATA = '01/01/2027', NUMERO = NULL",
             R"sql(UPDATE temp."QUIRA.CLAUSULA_IN" AS "CLAUSULA_IN" SET "DATA" = ora_as_date('01/01/2027'), "NUMERO" = NULL)sql"}),
     r10::test::RowName());
@@ -259,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, CARACTER) SELECT 1, V.G FROM (SELECT "
             "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) G FROM "
             "QUIRA_PEC.REGISTRO_ABATE) V",
-            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "CARACTER") SELECT 1 AS "1", "V"."G" AS "G" FROM "V$1" AS "V")sql"}),
+            R"sql(WITH "V$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "CARACTER") SELECT 1 AS "1", ora_text_column("V"."G", 4000, '"QUIRA"."CLAUSULA_IN"."CARACTER"') AS "G" FROM "V$1" AS "V")sql"}),
     r10::test::RowName());
 
 // Parameters: one number per name without regard to case, in order of first use in the text.
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
             R"sql(INSERT INTO temp."QUIRA.CLAUSULA_IN" ("CHAVE", "DATA") SELECT 5 AS "5", "LOTE_ABATE"."DATA" AS "DATA" FROM "QUIRA_PEC.LOTE_ABATE" AS "LOTE_ABATE" UNION ALL SELECT 5 AS "5", ora_as_date('01/01/2027') AS "'01/01/2027'" FROM "DUAL" AS "DUAL")sql"},
         Row{"UPDATE QUIRA_MAT.CAMARA C SET DESCRICAO = C.DESCRICAO || '*' WHERE C.ID_CAMARA "
             "= 1",
-            R"sql(UPDATE "QUIRA_MAT.CAMARA" AS "C" SET "DESCRICAO" = ora_concat("C"."DESCRICAO", '*') WHERE "C"."ID_CAMARA" = 1)sql"}),
+            R"sql(UPDATE "QUIRA_MAT.CAMARA" AS "C" SET "DESCRICAO" = ora_text_column(ora_concat("C"."DESCRICAO", '*'), 60, '"QUIRA_MAT"."CAMARA"."DESCRICAO"') WHERE "C"."ID_CAMARA" = 1)sql"}),
     r10::test::RowName());
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "plantdb/DatabaseError.h"
 #include "platform/data/DataError.h"
 #include "tests/platform/data/PlantDatabase.h"
+#include "tests/support/LocalTimeZone.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::data {
 namespace {
@@ -185,6 +187,70 @@ TEST_F(QueryTest, ExecuteGivesTheRowsChanged) {
     EXPECT_EQ(query.execute(), 2);
     EXPECT_EQ(query.execute(), 0);
 }
+
+// A date-time stored on a workstation set to `zone`, where local time makes it awkward: a midnight that
+// does not exist, a time inside the hour summer time skips, an hour that repeats when it ends.
+struct CalendarCase {
+    const char* name;
+    const char* zone;
+    QDate date;
+    QTime time;
+    const char* text;  // as the field reads as text
+};
+
+void PrintTo(const CalendarCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CalendarDateTest : public QueryTest, public testing::WithParamInterface<CalendarCase> {};
+
+// Stored as the database writes a date (TO_DATE), read back through the field, then bound again as the
+// report binds what it read (the field's value) and as the form binds its date (a QDate): every step keeps
+// the same day and time, and finds the row.
+TEST_P(CalendarDateTest, DatesKeepTheirDayAndTimeInTheWorkstationsZone) {
+    const CalendarCase& row = GetParam();
+    const r10::test::LocalTimeZone zone(row.zone);
+    const QDateTime stored(row.date, row.time, Qt::UTC);
+    run(connection,
+        "INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, DATA) VALUES (8, TO_DATE(:TEXTO, 'DD/MM/YYYY HH24:MI:SS'))",
+        {"TEXTO", stored.toString("dd/MM/yyyy hh:mm:ss")});
+
+    query.setText("SELECT DATA FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 8");
+    query.open();
+    const Field data = query.fieldByName("DATA");
+    ASSERT_FALSE(data.isNull());
+    EXPECT_EQ(data.asDateTime().date(), row.date);
+    EXPECT_EQ(data.asDateTime().time(), row.time);
+    EXPECT_EQ(data.asString(), row.text);
+    const QVariant read = data.value();
+
+    const auto countOn = [&](const QVariant& value) {
+        Query count;
+        count.setConnection(&connection);
+        count.setText("SELECT COUNT(*) N FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 8 AND DATA = :DATA");
+        count.paramByName("DATA").setValue(value);
+        count.open();
+        return count.fieldByName("N").asInteger();
+    };
+    EXPECT_EQ(countOn(read), 1);
+    if (row.time == QTime(0, 0)) {
+        EXPECT_EQ(countOn(row.date), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CalendarDateTest,
+    testing::Values(CalendarCase{"Sao Paulo, the day summer time began at midnight", "America/Sao_Paulo",
+                                 QDate(2018, 11, 4), QTime(0, 0), "04/11/2018"},
+                    CalendarCase{"Sao Paulo, inside the hour summer time skipped", "America/Sao_Paulo",
+                                 QDate(2018, 11, 4), QTime(0, 30, 15), "04/11/2018 00:30:15"},
+                    CalendarCase{"Sao Paulo, the hour that repeated when summer time ended",
+                                 "America/Sao_Paulo", QDate(2018, 2, 17), QTime(23, 30),
+                                 "17/02/2018 23:30:00"},
+                    CalendarCase{"Santiago, the day summer time begins at midnight", "America/Santiago",
+                                 QDate(2026, 9, 6), QTime(0, 0), "06/09/2026"},
+                    CalendarCase{"UTC", "UTC", QDate(2026, 12, 5), QTime(14, 30, 15), "05/12/2026 14:30:15"}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::data

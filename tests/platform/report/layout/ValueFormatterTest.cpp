@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/report/template/ReportError.h"
+#include "tests/support/LocalTimeZone.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::report {
@@ -90,6 +91,33 @@ TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
     EXPECT_EQ(formatter.format(QVariant(QStringLiteral("Câmara 7")), QString()), QStringLiteral("Câmara 7"));
     EXPECT_EQ(formatter.format(QVariant(QMetaType::fromType<double>()), QStringLiteral("#,0.00")), QString());
 }
+
+// Days whose local midnight does not exist on a workstation set to the zone: summer time began then.
+struct MidnightCase {
+    const char* zone;
+    QDate date;
+    const char* dateText;
+};
+
+void PrintTo(const MidnightCase& c, std::ostream* out) {
+    *out << c.zone << " " << c.dateText;
+}
+
+class MissingMidnightTest : public testing::TestWithParam<MidnightCase> {};
+
+TEST_P(MissingMidnightTest, ADatePrintsAsItsMidnight) {
+    const r10::test::LocalTimeZone zone(GetParam().zone);
+    const ValueFormatter formatter(brazil());
+    const std::string day = GetParam().dateText;
+    EXPECT_EQ(formatter.format(GetParam().date, QStringLiteral("dd/mm/yyyy hh:nn")).toStdString(),
+              day + " 00:00");
+    EXPECT_EQ(formatter.format(GetParam().date, QString()).toStdString(), day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, MissingMidnightTest,
+                         testing::Values(MidnightCase{"America/Sao_Paulo", QDate(2018, 11, 4), "04/11/2018"},
+                                         MidnightCase{"America/Santiago", QDate(2026, 9, 6), "06/09/2026"}),
+                         r10::test::RowName());
 
 TEST(ValueFormatter, TakesTheSeparatorsOfTheWorkstationsLocale) {
     const ValueFormatter brazilian(
