@@ -702,7 +702,6 @@ void TemplateBuilder::openingGroup(report::Report& report) {
     lots(block);
 
     Band& footer = group.addFooter(QStringLiteral("ppGroupFooterBand1"), 3.969);
-    footer.beforePrint = hooks_.ppGroupFooterBand1BeforePrint;
     openingTotals(footer);
 }
 

@@ -40,8 +40,6 @@ struct R10Hooks {
     std::function<void()> ppGroupHeaderBand1BeforePrint;
     std::function<void()> ppDetailBand5BeforePrint;
     std::function<void()> ppSummaryBand5BeforePrint;
-    // Before the opening's footer, with the master still on the opening.
-    std::function<void()> ppGroupFooterBand1BeforePrint;
     std::function<void()> ppDBText1Print;
     std::function<void()> ppSummaryBand2BeforePrint;
     std::function<void()> ppDBText13Print;

@@ -225,7 +225,6 @@ R10Hooks TF_RMapaRegistroPHV6::printHooks() {
     hooks.ppGroupHeaderBand1BeforePrint = [this] { ppGroupHeaderBand1BeforePrint(); };
     hooks.ppDetailBand5BeforePrint = [this] { ppDetailBand5BeforePrint(); };
     hooks.ppSummaryBand5BeforePrint = [this] { ppSummaryBand5BeforePrint(); };
-    hooks.ppGroupFooterBand1BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
     hooks.ppDBText1Print = [this] { ppDBText1Print(); };
     hooks.ppSummaryBand2BeforePrint = [this] { ppSummaryBand2BeforePrint(); };
     hooks.ppDBText13Print = [this] { ppDBText13Print(); };

@@ -140,7 +140,6 @@ private:
     void ppGroupHeaderBand1BeforePrint();
     void ppDetailBand5BeforePrint();
     void ppSummaryBand5BeforePrint();
-    void ppGroupFooterBand1BeforePrint();
     void ppDBText1Print();
     void ppSummaryBand2BeforePrint();
     void ppDBText13Print();
@@ -152,7 +151,6 @@ private:
     void preparaLegendas();
     void gravaClausulaIn(data::Query& insert, int chave, const QString& texto, double quantidade);
     void bindOpening(data::Query& query);
-    void abreTotais();
 
     core::TGlobal_Library& Global_Library;
     lookup::TF_PesquisaGlobal7Report& F_PesquisaGlobal7Report;
@@ -214,8 +212,6 @@ private:
     // Keys 5 and 6 hold the same rows for every footer of a run: staged once a run, at the first footer
     // or, when no opening prints its totals, at the report's summary.
     bool legendasPreparadas_ = false;
-    // The opening whose totals CDS_Total holds, so an opening without readings fetches its own.
-    QVariant aberturaDosTotais_;
 };
 
 }  // namespace r10::ph_record

@@ -76,7 +76,6 @@ void TF_RMapaRegistroPHV6::ppRelatorioBeforePrint() {
              {{QStringLiteral("status"), kTamanhoStatus}, {QStringLiteral("quantidade"), 0}});
     FTotalGeral = 0.0;
     legendasPreparadas_ = false;
-    aberturaDosTotais_ = QVariant();
 }
 
 void TF_RMapaRegistroPHV6::ppHeaderBand1BeforePrint() {
@@ -110,24 +109,13 @@ void TF_RMapaRegistroPHV6::ppDetailBand5BeforePrint() {
     ppRelatorio->ppDBText24().style.colour = anomalia ? QColor(Qt::white) : QColor(Qt::black);
 }
 
-void TF_RMapaRegistroPHV6::abreTotais() {
+void TF_RMapaRegistroPHV6::ppSummaryBand5BeforePrint() {
+    // The readings' summary prints for every opening, with or without readings, so the footer that follows
+    // always shows this opening's totals.
     CDS_Total->close();
     bindOpening(*Q_Total);
     bindReadingFilters(*Q_Total);
     CDS_Total->open();
-    aberturaDosTotais_ = cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).value();
-}
-
-void TF_RMapaRegistroPHV6::ppSummaryBand5BeforePrint() {
-    abreTotais();
-}
-
-void TF_RMapaRegistroPHV6::ppGroupFooterBand1BeforePrint() {
-    // An opening whose readings printed nothing never reached the readings' summary: its footer must not
-    // show the totals of the opening before it.
-    if (aberturaDosTotais_ !=
-        cds_Relatorio->fieldByName(QStringLiteral("ID_HISTORICO_ABERTURA_CAMARA")).value())
-        abreTotais();
 }
 
 void TF_RMapaRegistroPHV6::ppDBText1Print() {

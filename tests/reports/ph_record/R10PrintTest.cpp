@@ -180,6 +180,23 @@ TEST_F(R10PrintTest, OpeningsWithoutTotalsRowsStillPrintTheirTotalsAndTheSummary
     EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("0"));
 }
 
+// Opening 1003's one animal was never typified, so it prints no readings: its footer shows its own empty
+// totals, not those of opening 1002 before it, and the general total counts each side once.
+TEST_F(R10PrintTest, AnOpeningWithoutReadingsAfterOneWithReadingsShowsItsOwnTotals) {
+    data::Query untype;
+    untype.setConnection(&banco.connection());
+    untype.setText(QStringLiteral(
+        "UPDATE QUIRA_PEC.REGISTRO_ABATE SET ID_TIPIFICACAO = NULL WHERE SEQUENCIA_ABATE = 105"));
+    untype.execute();
+
+    const report::Document document = print();
+
+    ASSERT_EQ(document.pages.size(), 4u) << "three openings and the summary";
+    EXPECT_FALSE(texts(document.pages[2]).contains(QStringLiteral("2"))) << "no count of opening 1002";
+    EXPECT_EQ(form.FTotalGeral, 8.0);
+    EXPECT_EQ(form.template_().ppLblTotalGeral().caption, QStringLiteral("8"));
+}
+
 // A 15-digit ear tag in the SISBOV cell and a 3-digit lot in the lots grid print whole: every run of them
 // lies inside the box it is clipped to, so no digit is cut off.
 TEST_F(R10PrintTest, LongEarTagsAndLotsPrintWholeInTheirCells) {

@@ -124,7 +124,7 @@ private:
             return QString::number(master_.value(s("ID_HISTORICO_ABERTURA_CAMARA")).toInt());
         };
         hooks.ppGroupHeaderBand1BeforePrint = [=, this] { openingEvents_.append("block " + opening()); };
-        hooks.ppGroupFooterBand1BeforePrint = [=, this] { openingEvents_.append("footer " + opening()); };
+        hooks.ppSummaryBand5BeforePrint = [=, this] { openingEvents_.append("totals " + opening()); };
         hooks.ppDetailBand5BeforePrint = [this] {
             const bool anomalies = !readings_.value(s("ANOMALIAS")).toString().trimmed().isEmpty();
             template_.ppShape18().fill = anomalies ? QColor(Qt::red) : QColor(Qt::white);
@@ -345,8 +345,10 @@ TEST(R10Template, EachOpeningStartsAPageAndTheSummaryHasItsOwn) {
     EXPECT_TRUE(hasText(pages[2], "Total de Meias Carcaças")) << "the second opening's footer";
     EXPECT_TRUE(hasText(pages[3], "Total Geral"));
     EXPECT_FALSE(hasText(pages[3], "Fechamento:")) << "no chamber block on the summary page";
+    // The readings' summary is laid out with the readings, before the last of them spills over and the
+    // block is printed again on the next page.
     EXPECT_EQ(run.openingEvents(),
-              (QStringList{"block 501", "block 501", "footer 501", "block 502", "footer 502"}));
+              (QStringList{"block 501", "totals 501", "block 501", "block 502", "totals 502"}));
 }
 
 TEST(R10Template, StatusWrapsInsideItsFixedBoxWithoutGrowingTheRow) {
