@@ -1,5 +1,6 @@
 #include "core/PluginConfiguration.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -36,6 +37,38 @@ QString textValue(const QSettings& settings, const QString& key, QString& proble
     return value.typeId() == QMetaType::QStringList ? QString() : value.toString();
 }
 
+// The first key, as section/name, whose value holds a semicolon outside double quotes, or an empty string:
+// QSettings takes such a semicolon for the start of a comment and drops the rest of the value without a word.
+QString keyCutBySemicolon(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QString section;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('['))) {
+            section = trimmed.mid(1, trimmed.indexOf(QLatin1Char(']')) - 1).trimmed();
+            continue;
+        }
+        const qsizetype equals = trimmed.indexOf(QLatin1Char('='));
+        if (trimmed.startsWith(QLatin1Char(';')) || trimmed.startsWith(QLatin1Char('#')) || equals < 0)
+            continue;
+        bool quoted = false;
+        for (qsizetype i = equals + 1; i < trimmed.size(); ++i) {
+            const QChar c = trimmed.at(i);
+            if (c == QLatin1Char('\\') && quoted) {
+                ++i;
+            } else if (c == QLatin1Char('"')) {
+                quoted = !quoted;
+            } else if (c == QLatin1Char(';') && !quoted) {
+                const QString key = trimmed.left(equals).trimmed();
+                return section.isEmpty() ? key : section + QLatin1Char('/') + key;
+            }
+        }
+    }
+    return {};
+}
+
 // The first key other than the two known ones, or an empty string.
 QString unknownKey(const QSettings& settings) {
     for (const QString& key : settings.allKeys()) {
@@ -70,6 +103,14 @@ void PluginConfiguration::readFile() {
     const QSettings settings(source_, QSettings::IniFormat);
     if (settings.status() != QSettings::NoError) {
         problem_ = QStringLiteral("the configuration file %1 is not a valid INI file").arg(source_);
+        return;
+    }
+    const QString cut = keyCutBySemicolon(source_);
+    if (!cut.isEmpty()) {
+        problem_ = QStringLiteral(
+                       "%1 in the configuration file %2 holds a semicolon, which starts a comment "
+                       "there: write the value in double quotes")
+                       .arg(cut, source_);
         return;
     }
     const QString unknown = unknownKey(settings);

@@ -1,9 +1,11 @@
 #include "tools/r10-host/HostCommandLine.h"
 
-#include <cmath>
-
 #include <QFile>
 #include <QLocale>
+#include <cmath>
+#include <cstdio>
+
+#include "tools/common/SecretFile.h"
 
 namespace r10::host {
 namespace {
@@ -44,7 +46,11 @@ QByteArray readLogin(const std::optional<QString>& file) {
             throw UsageError(QStringLiteral("cannot read the login file %1: %2")
                                  .arg(*file, login.errorString())
                                  .toStdString());
-        return checkedLogin(login.readAll(), QStringLiteral("the login file ") + *file);
+        if (const auto warning = tools::othersMayReadWarning(file->toStdString(), "the login file"))
+            std::fprintf(stderr, "r10-host: %s\n", warning->c_str());
+        // A file saved by Notepad starts with the UTF-8 byte-order mark, which is no part of the text.
+        const std::string text = tools::withoutByteOrderMark(login.readAll().toStdString());
+        return checkedLogin(QByteArray::fromStdString(text), QStringLiteral("the login file ") + *file);
     }
     const QByteArray fromEnvironment = qgetenv(HostCommandLine::loginVariable);
     if (fromEnvironment.isEmpty())

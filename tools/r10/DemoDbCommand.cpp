@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "plantdb/Database.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/demo/DemoData.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/Secrets.h"
@@ -112,6 +113,12 @@ int runDemoDb(Arguments arguments) {
     }
     const std::string password = databasePassword(passwordFile);
     const std::string roleSecret = rolePassword(rolePasswordFile);
+    try {
+        // A password the role statement cannot carry could never enable the role from any program.
+        plantdb::setRoleStatement("QUIRA_USER", roleSecret);
+    } catch (const std::invalid_argument& refused) {
+        throw UsageError(std::string(refused.what()) + "; choose another role password");
+    }
     std::error_code ignored;
     const fs::file_status target = fs::status(*out, ignored);
     if (fs::is_directory(target))

@@ -72,6 +72,30 @@ TEST_F(HostCommandLineTest, LoginFileIsTakenByteForByteAndBeforeTheEnvironment) 
     EXPECT_TRUE(options.batch);
 }
 
+// Notepad saves its files with a byte-order mark; it is not part of the first name.
+TEST_F(HostCommandLineTest, LoginFileSavedWithAByteOrderMarkIsTheTextAfterIt) {
+    const QString path = writeFile("\xEF\xBB\xBFSERVER NAME=plant\r\nUSER NAME=R10");
+    EXPECT_EQ(parse({QStringLiteral("--login"), path}).login, "SERVER NAME=plant\r\nUSER NAME=R10");
+}
+
+// The login file holds a password: readable by others it still works, with a warning as ssh gives one.
+TEST_F(HostCommandLineTest, LoginFileOthersCanReadIsUsedWithAWarning) {
+    const QString path = writeFile("SERVER NAME=plant\r\nPASSWORD=s");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(parse({QStringLiteral("--login"), path}).login, "SERVER NAME=plant\r\nPASSWORD=s");
+    const std::string warned = testing::internal::GetCapturedStderr();
+    EXPECT_NE(warned.find("r10-host: warning: the login file " + path.toStdString() +
+                          " can be read by other users (mode 0644); it holds a password: chmod 600"),
+              std::string::npos)
+        << warned;
+
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    testing::internal::CaptureStderr();
+    parse({QStringLiteral("--login"), path});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST_F(HostCommandLineTest, HelpReadsNothingElse) {
     EXPECT_TRUE(parse({QStringLiteral("--help")}).help);
 }

@@ -30,6 +30,7 @@ class DemoDbCommandTest : public testing::TestWithParam<DemoCase> {
 protected:
     void SetUp() override {
         write(QStringLiteral("empty.txt"), "");
+        write(QStringLiteral("quote.txt"), "role\"password\n");
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
         environment_.insert(QStringLiteral("R10_DB_PASSWORD"), QStringLiteral("demo-password"));
         environment_.insert(QStringLiteral("R10_ROLE_PASSWORD"), QStringLiteral("role-password"));
@@ -93,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {QStringLiteral("--password-file"), QStringLiteral("%DIR%/empty.txt")},
                  1,
                  "r10: cannot read the password file %DIR%/empty.txt: the file is empty"},
+        DemoCase{"RolePasswordNoRoleStatementCanCarry",
+                 {QStringLiteral("--role-password-file"), QStringLiteral("%DIR%/quote.txt")},
+                 2,
+                 "r10: the role password contains a double quote, which the role statement cannot carry; "
+                 "choose another role password"},
         DemoCase{"OutIsAFolder",
                  {QStringLiteral("--force"), QStringLiteral("--out"), QStringLiteral("%DIR%/folder")},
                  1,
@@ -106,7 +112,7 @@ TEST_F(DemoDbCommandTest, WritesAnOwnerOnlyFileAndNeverOverwritesWithoutForce) {
     EXPECT_EQ(std::filesystem::status(demo.toStdString()).permissions(),
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("demo.db"), QStringLiteral("empty.txt"),
-                                      QStringLiteral("folder")}));
+                                      QStringLiteral("folder"), QStringLiteral("quote.txt")}));
 
     const ProgramRun again = r10({});
     EXPECT_EQ(again.exitCode, 2);
@@ -128,7 +134,7 @@ TEST_F(DemoDbCommandTest, ForceReplacesAFileOnlyWithACompleteOne) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.read(16), QByteArray("SQLite format 3\0", 16));
     EXPECT_EQ(entries(), (QStringList{QStringLiteral("demo.db"), QStringLiteral("empty.txt"),
-                                      QStringLiteral("folder")}));
+                                      QStringLiteral("folder"), QStringLiteral("quote.txt")}));
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ protected:
     void SetUp() override {
         write(QStringLiteral("empty.txt"), "");
         write(QStringLiteral("text.txt"), "not a database\n");
+        // The plant's password in a file others may read (the umask's 0644), and a password that is no
+        // UTF-8 text.
+        write(QStringLiteral("open-password.txt"), QByteArray::fromStdString(plant_->password()) + '\n');
+        QFile::setPermissions(folder_.filePath(QStringLiteral("open-password.txt")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        write(QStringLiteral("latin1-password.txt"), "abc\xE9\xFF\n");
         ASSERT_TRUE(QDir(folder_.path()).mkdir(QStringLiteral("folder")));
         environment_.insert(QStringLiteral("R10_DB_PASSWORD"), QString::fromStdString(plant_->password()));
         environment_.insert(QStringLiteral("R10_ROLE_PASSWORD"),
@@ -92,6 +98,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         SqlCase{"Query", {kScript}, "SELECT 1 X FROM DUAL;\n", 0, "", "X\n1\n"},
         SqlCase{"ScriptWithByteOrderMark", {kScript}, "\xEF\xBB\xBFSELECT 1 X FROM DUAL;\n", 0, "", "X\n1\n"},
+        SqlCase{"PasswordFileOthersCanRead",
+                {QStringLiteral("--password-file"), QStringLiteral("%DIR%/open-password.txt"), kScript},
+                "SELECT 1 X FROM DUAL;\n",
+                0,
+                "r10: warning: the password file %DIR%/open-password.txt can be read by other users (mode "
+                "0644); it holds a password: chmod 600 %DIR%/open-password.txt\n",
+                "X\n1\n"},
+        SqlCase{"PasswordThatIsNoUtf8Text",
+                {QStringLiteral("--password-file"), QStringLiteral("%DIR%/latin1-password.txt"), kScript},
+                "SELECT 1 X FROM DUAL;\n",
+                1,
+                "r10: the password in the file %DIR%/latin1-password.txt is not UTF-8 text\n",
+                ""},
         SqlCase{"ScriptIsAFolder",
                 {QStringLiteral("%DIR%/folder")},
                 nullptr,
