@@ -439,10 +439,7 @@ TF_RMapaRegistroPHV6::RunOutcome TF_RMapaRegistroPHV6::writeReport(const ReportF
     } else if (extension == u"raf") {
         report::ReportArchive::write(document, file.path);
     } else {
-        for (std::size_t page = 0; page < document.pages.size(); ++page)
-            report::FileOutput::writePng(
-                document.pages[page], file.dotsPerInch,
-                report::FileOutput::pngPagePath(file.path, static_cast<int>(page) + 1));
+        report::FileOutput::writePngPages(document, file.dotsPerInch, file.path);
     }
     return RunOutcome::Written;
 }

@@ -1,12 +1,20 @@
 #include "platform/report/output/FileOutput.h"
 
+#include <sys/stat.h>
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+#include <vector>
 
 #include "platform/report/output/PageRenderer.h"
 #include "platform/report/output/PdfFontNames.h"
@@ -23,13 +31,23 @@ constexpr int kPdfDotsPerInch = 1200;
     throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, why).toStdString());
 }
 
+// The permissions a file the program creates gets (0666 less the umask), which a temporary file does not
+// have (it is the owner's only).
+std::filesystem::perms newFilePermissions() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<std::filesystem::perms>(0666 & ~mask);
+}
+
 }  // namespace
 
 void FileOutput::writePdf(const Document& document, const QString& path) {
     if (document.pages.empty()) {
         cannotWrite(path, QStringLiteral("the report has no pages"));
     }
-    QFile file(path);
+    // Written under a name of its own beside the target, which takes the target's name only when complete:
+    // a full disk or an interrupted run leaves the report that was there.
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         cannotWrite(path, file.errorString());
     }
@@ -54,7 +72,7 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
     }
     painter.end();
     const QByteArray marked = markFontSubsets(pdf.data());
-    if (file.write(marked) != marked.size() || !file.flush()) {
+    if (file.write(marked) != marked.size() || !file.commit()) {
         cannotWrite(path, file.errorString());
     }
 }
@@ -76,9 +94,45 @@ QImage FileOutput::renderPage(const Page& page, int dotsPerInch) {
     return image;
 }
 
-void FileOutput::writePng(const Page& page, int dotsPerInch, const QString& path) {
-    if (!renderPage(page, dotsPerInch).save(path, "PNG")) {
-        cannotWrite(path, QStringLiteral("the PNG could not be saved"));
+void FileOutput::writePngPages(const Document& document, int dotsPerInch, const QString& path) {
+    if (document.pages.empty()) {
+        cannotWrite(path, QStringLiteral("the report has no pages"));
+    }
+    // Every page is written under a name of its own first; the pages take their names only once all of
+    // them are complete, so a run that fails leaves the pages that were there.
+    std::vector<std::unique_ptr<QTemporaryFile>> written;
+    for (std::size_t i = 0; i < document.pages.size(); ++i) {
+        const QString target = pngPagePath(path, static_cast<int>(i) + 1);
+        if (QFileInfo(target).isDir()) {
+            cannotWrite(target, QStringLiteral("it is a directory"));
+        }
+        auto file = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX.partial"));
+        if (!file->open() || !renderPage(document.pages[i], dotsPerInch).save(file.get(), "PNG") ||
+            !file->flush()) {
+            cannotWrite(target, file->errorString());
+        }
+        written.push_back(std::move(file));
+    }
+    const std::filesystem::perms permissions = newFilePermissions();
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        const QString target = pngPagePath(path, static_cast<int>(i) + 1);
+        written[i]->close();
+        std::error_code failed;
+        std::filesystem::permissions(written[i]->fileName().toStdString(), permissions, failed);
+        if (!failed)
+            std::filesystem::rename(written[i]->fileName().toStdString(), target.toStdString(), failed);
+        if (failed) {
+            cannotWrite(target, QString::fromStdString(failed.message()));
+        }
+        written[i]->setAutoRemove(false);
+    }
+    // The pages of an earlier, longer run of the same name are no part of this report.
+    for (int stale = static_cast<int>(document.pages.size()) + 1; QFile::exists(pngPagePath(path, stale));
+         ++stale) {
+        if (!QFile::remove(pngPagePath(path, stale))) {
+            cannotWrite(pngPagePath(path, stale),
+                        QStringLiteral("an earlier page of that name cannot be removed"));
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QDataStream>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -78,8 +79,36 @@ TEST_F(OutputTest, PngIsRenderedAtTheGivenResolution) {
     EXPECT_EQ(image.size(), QSize(1123, 794));
     // Inside the silver bar of the header (6.35 mm margin, 20 mm down, 6 mm high), right of the chamber name.
     EXPECT_EQ(image.pixelColor(qRound(200 / 25.4 * 96), qRound(29.5 / 25.4 * 96)), QColor(0xC0, 0xC0, 0xC0));
-    FileOutput::writePng(document_->pages[0], 150, path("page.png"));
-    EXPECT_EQ(QImage(path("page.png")).size(), QSize(1754, 1240));
+    FileOutput::writePngPages(*document_, 150, path("page.png"));
+    EXPECT_EQ(QImage(path("page-1.png")).size(), QSize(1754, 1240));
+}
+
+// A run replaces the pages of the run before it, and only when all of its own are written.
+TEST_F(OutputTest, PngPagesReplaceAnEarlierRunsOnlyWhenComplete) {
+    Document longer = *document_;
+    longer.pages.push_back(document_->pages[0]);
+    FileOutput::writePngPages(longer, 30, path("r10.png"));
+    const auto contents = [this](const char* name) {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray earlierFirst = contents("r10-1.png");
+    ASSERT_FALSE(contents("r10-3.png").isEmpty());
+
+    // A page no image can hold fails the run after its first page was written: nothing is replaced.
+    Document failing = *document_;
+    failing.pages[1].sizeMm = QSizeF(1e7, 1e7);
+    EXPECT_THROW(FileOutput::writePngPages(failing, 300, path("r10.png")), ReportError);
+    EXPECT_EQ(contents("r10-1.png"), earlierFirst);
+    EXPECT_EQ(
+        QDir(directory_.path()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("r10-1.png"), QStringLiteral("r10-2.png"), QStringLiteral("r10-3.png")}));
+
+    FileOutput::writePngPages(*document_, 30, path("r10.png"));
+    EXPECT_NE(contents("r10-1.png"), QByteArray());
+    EXPECT_EQ(QDir(directory_.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("r10-1.png"), QStringLiteral("r10-2.png")}))
+        << "the earlier run's third page is gone";
 }
 
 TEST_F(OutputTest, ArchiveRoundTripGivesIdenticalPages) {
