@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QHash>
 #include <QSaveFile>
+#include <cmath>
 #include <cstring>
 
 #include "platform/report/template/ReportError.h"
@@ -19,6 +20,13 @@ constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 constexpr qint64 kMaxImagePixels = qint64(1) << 28;
 // An indexed picture's colour table.
 constexpr quint32 kMaxColours = 256;
+// Far more pages than the busiest day's report has (some three thousand), and a side longer than any paper;
+// a file asking for more is damaged or hostile.
+constexpr quint32 kMaxPages = 100000;
+constexpr double kMaxPageSideMm = 5000.0;
+// Positions and sizes inside a page, in millimetres, with room for what a page's edge cuts off.
+constexpr double kMaxCoordinateMm = 10 * kMaxPageSideMm;
+constexpr double kMaxPointSize = 1000.0;
 
 enum Kind : quint8 { kText = 0, kBox = 1, kRule = 2, kPicture = 3 };
 
@@ -30,10 +38,30 @@ void writeRect(QDataStream& out, const QRectF& rect) {
     out << rect.x() << rect.y() << rect.width() << rect.height();
 }
 
-QRectF readRect(QDataStream& in) {
+bool isCoordinate(double value) {
+    return std::isfinite(value) && std::abs(value) <= kMaxCoordinateMm;
+}
+
+// A number of the page that painting could not take (infinite, not a number, far off any page) makes the
+// file a damaged one.
+double coordinate(double value, const QString& path) {
+    if (!isCoordinate(value))
+        damaged(path, QStringLiteral("an item has a position or size no page has (%1)").arg(value));
+    return value;
+}
+
+QRectF readRect(QDataStream& in, const QString& path) {
     double x = 0, y = 0, width = 0, height = 0;
     in >> x >> y >> width >> height;
-    return {x, y, width, height};
+    if (width < 0 || height < 0)
+        damaged(path, QStringLiteral("an item has a negative size"));
+    return {coordinate(x, path), coordinate(y, path), coordinate(width, path), coordinate(height, path)};
+}
+
+double penWidth(double value, const QString& path) {
+    if (!std::isfinite(value) || value < 0 || value > kMaxPageSideMm)
+        damaged(path, QStringLiteral("a line has a width no pen has (%1)").arg(value));
+    return value;
 }
 
 void writeColour(QDataStream& out, const std::optional<QColor>& colour) {
@@ -165,19 +193,25 @@ Primitive readItem(QDataStream& in, const std::vector<QImage>& images, const QSt
             bool clipped = false;
             in >> x >> y >> run.text >> run.font.family >> run.font.pointSize >> run.font.bold >>
                 run.font.italic >> rgba >> clipped;
-            run.baseline = QPointF(x, y);
+            run.baseline = QPointF(coordinate(x, path), coordinate(y, path));
+            if (!std::isfinite(run.font.pointSize) || run.font.pointSize <= 0 ||
+                run.font.pointSize > kMaxPointSize) {
+                damaged(path,
+                        QStringLiteral("a text has a font size no font has (%1)").arg(run.font.pointSize));
+            }
             run.colour = QColor::fromRgba(rgba);
             if (clipped) {
-                run.clip = readRect(in);
+                run.clip = readRect(in, path);
             }
             return run;
         }
         case kBox: {
             Box box;
-            box.rect = readRect(in);
+            box.rect = readRect(in, path);
             box.fill = readColour(in);
             box.outline = readColour(in);
             in >> box.penWidth;
+            penWidth(box.penWidth, path);
             return box;
         }
         case kRule: {
@@ -185,13 +219,15 @@ Primitive readItem(QDataStream& in, const std::vector<QImage>& images, const QSt
             quint32 rgba = 0;
             Rule rule;
             in >> x1 >> y1 >> x2 >> y2 >> rgba >> rule.penWidth;
-            rule.line = QLineF(x1, y1, x2, y2);
+            rule.line = QLineF(coordinate(x1, path), coordinate(y1, path), coordinate(x2, path),
+                               coordinate(y2, path));
+            penWidth(rule.penWidth, path);
             rule.colour = QColor::fromRgba(rgba);
             return rule;
         }
         case kPicture: {
             Picture picture;
-            picture.rect = readRect(in);
+            picture.rect = readRect(in, path);
             quint32 index = 0;
             in >> index;
             if (index >= images.size()) {
@@ -258,10 +294,21 @@ Document ReportArchive::read(const QString& path) {
     }
     quint32 pageCount = 0;
     in >> pageCount;
+    if (in.status() == QDataStream::Ok && pageCount > kMaxPages) {
+        damaged(path, QStringLiteral("it holds %1 pages, more than any report has").arg(pageCount));
+    }
     for (quint32 p = 0; p < pageCount && in.status() == QDataStream::Ok; ++p) {
         double width = 0, height = 0;
         quint32 itemCount = 0;
         in >> width >> height >> itemCount;
+        if (in.status() == QDataStream::Ok &&
+            !(std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0 &&
+              width <= kMaxPageSideMm && height <= kMaxPageSideMm)) {
+            damaged(path, QStringLiteral("page %1 has a size no page has (%2 by %3 mm)")
+                              .arg(p + 1)
+                              .arg(width)
+                              .arg(height));
+        }
         Page page{QSizeF(width, height), {}};
         for (quint32 i = 0; i < itemCount && in.status() == QDataStream::Ok; ++i) {
             page.items.push_back(readItem(in, images, path));

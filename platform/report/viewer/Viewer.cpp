@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <algorithm>
 
 #include "platform/report/output/FileOutput.h"
@@ -23,6 +24,14 @@ constexpr int kLineStep = 20;
 constexpr int kThumbnailWidth = 100;
 constexpr int kThumbnailPanelWidth = 140;
 constexpr int kMaxPercentage = 1000;
+// Set on a thumbnail item once its page is drawn on it.
+constexpr int kDrawnRole = Qt::UserRole + 1;
+
+// The size of the thumbnail of a page: kThumbnailWidth pixels wide, as tall as the page's shape says.
+QSize thumbnailSize(const Page& page) {
+    const double height = kThumbnailWidth * page.sizeMm.height() / page.sizeMm.width();
+    return {kThumbnailWidth, std::clamp(qRound(height), 1, 10 * kThumbnailWidth)};
+}
 
 }  // namespace
 
@@ -43,9 +52,14 @@ Viewer::Viewer(QWidget* parent)
     thumbnails_->setResizeMode(QListView::Adjust);
     thumbnails_->setSpacing(6);
     thumbnails_->setFocusPolicy(Qt::NoFocus);
+    // Every thumbnail takes the first one's place, so the list lays out thousands of them without
+    // asking each for its size.
+    thumbnails_->setUniformItemSizes(true);
     connect(thumbnails_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         r10::ui::runGuarded(window(), [&] { gotoPage(thumbnails_->row(item) + 1); });
     });
+    connect(thumbnails_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { drawVisibleThumbnails(); });
     setViewportMargins(kThumbnailPanelWidth, 0, 0, 0);
 
     timer_.setInterval(0);
@@ -352,6 +366,11 @@ void Viewer::resizeEvent(QResizeEvent* event) {
     updateScrollBars();
 }
 
+void Viewer::showEvent(QShowEvent* event) {
+    QAbstractScrollArea::showEvent(event);
+    drawVisibleThumbnails();
+}
+
 void Viewer::hideEvent(QHideEvent* event) {
     // A minimised window hides its widgets spontaneously; only a closing one stops the run.
     if (!event->spontaneous()) {
@@ -375,17 +394,45 @@ void Viewer::setThumbnailsVisible(bool visible) {
 void Viewer::layoutThumbnails() {
     const QRect area = contentsRect();
     thumbnails_->setGeometry(area.left(), area.top(), kThumbnailPanelWidth, area.height());
+    drawVisibleThumbnails();
 }
 
 void Viewer::addThumbnail(const Page& page) {
-    const int dpi = qRound(kThumbnailWidth / page.sizeMm.width() * 25.4);
-    const QImage image = FileOutput::renderPage(page, dpi);
     if (thumbnails_->count() == 0) {
-        thumbnails_->setIconSize(image.size());
+        const QSize size = thumbnailSize(page);
+        thumbnails_->setIconSize(size);
+        QPixmap blank(size);
+        blank.fill(Qt::white);
+        blankThumbnail_ = QIcon(blank);
     }
-    // The list owns its items.
-    new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString::number(thumbnails_->count() + 1),
-                        thumbnails_);
+    // The list owns its items. A page is drawn on its thumbnail only when the thumbnail comes into view:
+    // a report of thousands of pages would otherwise hold a picture of each before the window shows.
+    new QListWidgetItem(blankThumbnail_, QString::number(thumbnails_->count() + 1), thumbnails_);
+    drawVisibleThumbnails();
+}
+
+void Viewer::drawVisibleThumbnails() {
+    const int count = thumbnails_->count();
+    if (count == 0 || !thumbnails_->isVisible())
+        return;
+    const QRect visible = thumbnails_->viewport()->rect();
+    const QRect first = thumbnails_->visualItemRect(thumbnails_->item(0));
+    const int pitch =
+        std::max(1, count > 1 ? thumbnails_->visualItemRect(thumbnails_->item(1)).top() - first.top()
+                              : first.height());
+    for (int row = std::clamp((visible.top() - first.top()) / pitch - 1, 0, count - 1); row < count; ++row) {
+        QListWidgetItem* item = thumbnails_->item(row);
+        const QRect rect = thumbnails_->visualItemRect(item);
+        if (rect.top() > visible.bottom())
+            break;
+        if (!rect.intersects(visible) || item->data(kDrawnRole).toBool())
+            continue;
+        const Page& page = document_.pages[static_cast<std::size_t>(row)];
+        const QImage image =
+            FileOutput::renderPage(page, qRound(kThumbnailWidth / page.sizeMm.width() * 25.4));
+        item->setIcon(QIcon(QPixmap::fromImage(image)));
+        item->setData(kDrawnRole, true);
+    }
 }
 
 }  // namespace r10::report

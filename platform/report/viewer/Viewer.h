@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QIcon>
 #include <QTimer>
 #include <memory>
 #include <optional>
@@ -93,6 +94,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -111,6 +113,7 @@ private:
     void updateScrollBars();
     void layoutThumbnails();
     void addThumbnail(const Page& page);
+    void drawVisibleThumbnails();
 
     Report* report_ = nullptr;
     FormatConventions conventions_;
@@ -123,6 +126,7 @@ private:
     QString status_;
     QTimer timer_;
     QListWidget* thumbnails_;
+    QIcon blankThumbnail_;
     // A page is being generated: the run must not be replaced or dropped under the hooks.
     bool inHook_ = false;
     bool stopAfterHook_ = false;

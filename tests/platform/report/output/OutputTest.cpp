@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <limits>
 
 #include "platform/report/layout/Generator.h"
 #include "platform/report/output/FileOutput.h"
@@ -182,6 +184,58 @@ TEST_F(OutputTest, ArchiveRefusesPictureSizesTheFileCannotHold) {
                 << c.name << ": " << error.what();
         }
     }
+}
+
+// An archive of `pages` pages of the given size, each with one text at the given baseline.
+QByteArray archiveOfPages(double width, double height, quint32 pages, double textX = 10) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x52414631) << quint16(1) << QStringLiteral("R10") << quint32(0) << pages;
+    for (quint32 page = 0; page < std::min(pages, 2u); ++page) {
+        out << width << height << quint32(1);
+        out << quint8(0) << textX << 20.0 << QStringLiteral("5,95") << QStringLiteral("Arial") << 8.0 << false
+            << false << quint32(0xFF000000) << false;
+    }
+    return bytes;
+}
+
+// Sizes no page has and counts no report reaches are refused before the viewer or a renderer sees them.
+TEST_F(OutputTest, ArchiveRefusesSizesNoPageHas) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {"page width zero", archiveOfPages(0, 210, 1), "page 1 has a size no page has"},
+        {"page height not a number", archiveOfPages(297, nan, 1), "page 1 has a size no page has"},
+        {"page width infinite", archiveOfPages(infinity, 210, 1), "page 1 has a size no page has"},
+        {"page wider than any paper", archiveOfPages(1e9, 210, 1), "page 1 has a size no page has"},
+        {"text at an infinite place", archiveOfPages(297, 210, 1, -infinity), "position or size no page has"},
+        {"200000 pages", archiveOfPages(297, 210, 200000), "200000 pages, more than any report has"},
+    };
+    for (const Case& c : cases) {
+        QFile file(path("damaged.raf"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.content);
+        file.close();
+        try {
+            ReportArchive::read(path("damaged.raf"));
+            ADD_FAILURE() << c.name << ": read";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                << c.name << ": " << error.what();
+        }
+    }
+    // The same pages at a size a page has are a report.
+    QFile file(path("whole.raf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(archiveOfPages(297, 210, 2));
+    file.close();
+    EXPECT_EQ(ReportArchive::read(path("whole.raf")).pages.size(), 2u);
 }
 
 TEST(FileOutput, ProposesTheDefaultNamesInTheDocumentsFolder) {

@@ -328,4 +328,35 @@ TEST(Viewer, RefusesToGenerateWithoutAReport) {
 }
 
 }  // namespace
+// A report of thousands of pages shows at once: only the thumbnails in view are drawn, the others when
+// they come into view.
+TEST(ViewerThumbnails, OnlyThoseInViewAreDrawn) {
+    Document document;
+    const Page blank{QSizeF(297, 210), {}};
+    document.pages.assign(5000, blank);
+    Viewer viewer;
+    viewer.resize(800, 600);
+    viewer.setDocument(std::move(document));
+    viewer.show();
+    auto* thumbnails = viewer.findChild<QListWidget*>(QStringLiteral("thumbnails"));
+    ASSERT_EQ(thumbnails->count(), 5000);
+    const auto drawn = [thumbnails] {
+        QList<int> rows;
+        for (int row = 0; row < thumbnails->count(); ++row) {
+            if (thumbnails->item(row)->data(Qt::UserRole + 1).toBool())
+                rows << row;
+        }
+        return rows;
+    };
+    const QList<int> atStart = drawn();
+    ASSERT_FALSE(atStart.isEmpty());
+    EXPECT_EQ(atStart.front(), 0);
+    EXPECT_LT(atStart.size(), 20);
+
+    thumbnails->scrollToBottom();
+    const QList<int> atEnd = drawn();
+    EXPECT_TRUE(atEnd.contains(4999));
+    EXPECT_LT(atEnd.size(), 40);
+}
+
 }  // namespace r10::report
