@@ -18,9 +18,10 @@ std::optional<std::string> othersMayReadWarning(const std::string& path, const s
            "); it holds a password: chmod 600 " + path;
 }
 
-std::string withoutByteOrderMark(std::string text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
     return text;
 }
 

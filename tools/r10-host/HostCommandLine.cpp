@@ -48,9 +48,18 @@ QByteArray readLogin(const std::optional<QString>& file) {
                                  .toStdString());
         if (const auto warning = tools::othersMayReadWarning(file->toStdString(), "the login file"))
             std::fprintf(stderr, "r10-host: %s\n", warning->c_str());
+        const QByteArray bytes = login.read(tools::kMaxSecretFileBytes + 1);
+        if (bytes.size() > qsizetype(tools::kMaxSecretFileBytes))
+            throw UsageError(
+                QStringLiteral("the login file %1 holds more than %2 KiB, more than a login holds")
+                    .arg(*file)
+                    .arg(tools::kMaxSecretFileBytes / 1024)
+                    .toStdString());
         // A file saved by Notepad starts with the UTF-8 byte-order mark, which is no part of the text.
-        const std::string text = tools::withoutByteOrderMark(login.readAll().toStdString());
-        return checkedLogin(QByteArray::fromStdString(text), QStringLiteral("the login file ") + *file);
+        const std::string_view text =
+            tools::withoutByteOrderMark(std::string_view(bytes.data(), bytes.size()));
+        return checkedLogin(QByteArray(text.data(), qsizetype(text.size())),
+                            QStringLiteral("the login file ") + *file);
     }
     const QByteArray fromEnvironment = qgetenv(HostCommandLine::loginVariable);
     if (fromEnvironment.isEmpty())

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "tools/common/SecretFile.h"
+
 namespace r10::tools {
 namespace {
 
@@ -25,7 +27,7 @@ std::string reason(int error) {
 
 }  // namespace
 
-std::string readInputFile(const std::string& path, const std::string& what) {
+std::string readInputFile(const std::string& path, const std::string& what, std::size_t maxBytes) {
     const auto refuse = [&](const std::string& reason) {
         return std::runtime_error("cannot read the " + what + " " + path + ": " + reason);
     };
@@ -42,20 +44,17 @@ std::string readInputFile(const std::string& path, const std::string& what) {
     std::string text;
     char buffer[65536];
     std::size_t read = 0;
-    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
+    while ((read = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) {
         text.append(buffer, read);
+        if (text.size() > maxBytes)
+            throw refuse("it holds more than " + std::to_string(maxBytes / 1024) + " KiB, more than a " +
+                         what + " holds");
+    }
     if (std::ferror(file.get()))
         throw refuse(reason(errno));
     text.erase(0, text.size() - withoutByteOrderMark(text).size());
     if (text.empty())
         throw refuse("the file is empty");
-    return text;
-}
-
-std::string_view withoutByteOrderMark(std::string_view text) {
-    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-    if (text.starts_with(kByteOrderMark))
-        text.remove_prefix(kByteOrderMark.size());
     return text;
 }
 

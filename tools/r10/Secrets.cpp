@@ -27,7 +27,7 @@ bool isUtf8(std::string_view bytes) {
 std::optional<std::string> readSecret(const std::optional<std::string>& file,
                                       const char* environmentVariable) {
     if (file) {
-        const std::string text = withoutByteOrderMark(readInputFile(*file, "password file"));
+        const std::string text = readInputFile(*file, "password file", kMaxSecretFileBytes);
         std::string line = text.substr(0, text.find('\n'));
         if (!line.empty() && line.back() == '\r')
             line.pop_back();

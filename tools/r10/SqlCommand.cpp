@@ -7,6 +7,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
+#include "tools/common/SecretFile.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/InputFile.h"
 #include "tools/r10/ParameterOption.h"

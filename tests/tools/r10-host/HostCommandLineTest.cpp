@@ -96,6 +96,11 @@ TEST_F(HostCommandLineTest, LoginFileOthersCanReadIsUsedWithAWarning) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
+TEST_F(HostCommandLineTest, RefusesALoginFileThatNeverEnds) {
+    EXPECT_EQ(refusal({QStringLiteral("--login"), QStringLiteral("/dev/zero")}),
+              "the login file /dev/zero holds more than 64 KiB, more than a login holds");
+}
+
 TEST_F(HostCommandLineTest, HelpReadsNothingElse) {
     EXPECT_TRUE(parse({QStringLiteral("--help")}).help);
 }

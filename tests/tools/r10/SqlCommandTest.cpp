@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "r10: warning: the password file %DIR%/open-password.txt can be read by other users (mode "
                 "0644); it holds a password: chmod 600 %DIR%/open-password.txt\n",
                 "X\n1\n"},
+        SqlCase{
+            "PasswordFileThatNeverEnds",
+            {QStringLiteral("--password-file"), QStringLiteral("/dev/zero"), kScript},
+            "SELECT 1 X FROM DUAL;\n",
+            1,
+            "r10: cannot read the password file /dev/zero: it holds more than 64 KiB, more than a password "
+            "file holds\n",
+            ""},
         SqlCase{"PasswordThatIsNoUtf8Text",
                 {QStringLiteral("--password-file"), QStringLiteral("%DIR%/latin1-password.txt"), kScript},
                 "SELECT 1 X FROM DUAL;\n",
