@@ -27,7 +27,10 @@ QVariant convert(const QString& pipeline, const FieldDeclaration& field, const Q
             converted = value.toLongLong(&ok);
             break;
         case FieldType::DateTime:
-            converted = value.toDateTime();
+            // A date is a calendar day: its midnight taken without a time zone, because a local midnight
+            // does not exist on the day some zones start summer time.
+            converted = value.typeId() == QMetaType::QDate ? QDateTime(value.toDate(), QTime(0, 0), Qt::UTC)
+                                                           : value.toDateTime();
             ok = converted.toDateTime().isValid();
             break;
         case FieldType::Text: {

@@ -4,6 +4,7 @@
 #include <QDateTime>
 
 #include "platform/report/template/ReportError.h"
+#include "tests/support/LocalTimeZone.h"
 
 namespace r10::report {
 namespace {
@@ -21,6 +22,16 @@ TEST(Pipeline, MatchesFieldNamesWithoutRegardToCase) {
     EXPECT_EQ(pipeline.value(QStringLiteral("ID")).toInt(), 1);
     EXPECT_EQ(pipeline.fieldNames(),
               (QStringList{QStringLiteral("Id"), QStringLiteral("NOME"), QStringLiteral("Peso")}));
+}
+
+// 04/11/2018 has no midnight in São Paulo: the day is still a day.
+TEST(Pipeline, ADateFieldTakesADayWhoseLocalMidnightDoesNotExist) {
+    const test::LocalTimeZone saoPaulo("America/Sao_Paulo");
+    MemoryPipeline pipeline(QStringLiteral("days"), {QStringLiteral("DIA")}, {{QDate(2018, 11, 4)}});
+    pipeline.declareField({QStringLiteral("DIA"), FieldType::DateTime, 0});
+    const QDateTime day = pipeline.value(QStringLiteral("DIA")).toDateTime();
+    EXPECT_EQ(day.date(), QDate(2018, 11, 4));
+    EXPECT_EQ(day.time(), QTime(0, 0));
 }
 
 TEST(Pipeline, WalksForwardAndBackOntoTheLastRow) {
