@@ -164,7 +164,7 @@ TEST(PrintForm7Guard, SecondCommandWhileOneRunsIsIgnoredSilently) {
     ReportForm form;
     showActive(form);
     // The report waits on its modal preview; clicks reach the form through the preview's event loop.
-    form.onVisualiza = [&form] {
+    form.onVisualiza = [] {
         QDialog preview;
         ui::execModal(preview);
     };
