@@ -18,6 +18,7 @@
 #include "plantdb/dialect/rewrites/NvlRewrite.h"
 #include "plantdb/dialect/rewrites/OuterJoinRewrite.h"
 #include "plantdb/dialect/rewrites/ParameterNumbering.h"
+#include "plantdb/dialect/rewrites/WindowRewrite.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -25,8 +26,9 @@ namespace {
 // The order matters where one rewrite reads what another writes: the number and date rules read
 // the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
 // simplified while it still names Oracle's function, and the function mapping names what is left of
-// Oracle's functions.
+// Oracle's functions. A window simplified first leaves the other rules less to rewrite.
 void rewrite(ast::Statement& statement) {
+    rewriteWindows(statement);
     rewriteOuterJoins(statement);
     rewriteNvl(statement);
     rewriteNumberConversions(statement);
