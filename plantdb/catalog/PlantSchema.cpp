@@ -138,7 +138,7 @@ std::vector<TableDef> slaughterTables() {
                {"DATA_LEITURA", D},
                {"USUARIO_LEITURA", V(30)}},
               {"ID_HISTORICO_ABERTURA_CAMARA_ITEM"},
-              {{"ID_HISTORICO_ABERTURA_CAMARA"}, {"ID_REGISTRO_ABATE"}}),
+              {{"ID_HISTORICO_ABERTURA_CAMARA", "BANDA"}, {"ID_REGISTRO_ABATE"}}),
         table("QUIRA_PEC", "REGISTRO_ABATE",
               {{"ID_REGISTRO_ABATE", N(10)},
                {"CODIGO_EMPRESA", N(4)},
@@ -224,7 +224,7 @@ std::vector<TableDef> routineDataTables() {
                {"BANDA", V(1)},
                {"CODIGO_ANOMALIA", V(10)},
                {"DATA_REGISTRO", D}},
-              {"ID_HISTORICO_ANOMALIA"}, {{"ID_REGISTRO_ABATE"}}),
+              {"ID_HISTORICO_ANOMALIA"}, {{"ID_REGISTRO_ABATE", "PONTO_CONTROLE", "ID_HISTORICO_ANOMALIA"}}),
         table("QUIRA", "USUARIO_EMPRESA", {{"USUARIO", V(30)}, {"CODIGO_EMPRESA", N(4)}},
               {"USUARIO", "CODIGO_EMPRESA"}),
     };
