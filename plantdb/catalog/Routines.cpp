@@ -65,21 +65,20 @@ enum class Query : std::size_t {
 };
 constexpr std::size_t queryCount = 7;
 
-// Oracle sorts NULL last in ascending order; SQLite would put it first.
+// Destinations come unordered: the few of one side are put in the plant's order by byPriority, which
+// costs less than a sort of SQLite's of its own on every call of a statement run once per reading.
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
+    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE, D.PRIORIDADE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
   JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
- WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL
- ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+ WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL)",
 
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
+    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE, D.PRIORIDADE
   FROM "QUIRA_PEC.DESTINO_ABATE" D
  WHERE D.TIPO_DESTINO = 'P' AND D.ATIVO = 1 AND D.SIGLA IS NOT NULL
    AND D.CLASSIFICACAO_RASTREABILIDADE IS NULL
    AND D.MINIMO_PH IS NULL AND D.LIMITE_PH IS NULL
-   AND D.MINIMO_PH_MATURADO IS NULL AND D.LIMITE_PH_MATURADO IS NULL
- ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+   AND D.MINIMO_PH_MATURADO IS NULL AND D.LIMITE_PH_MATURADO IS NULL)",
 
     // A typification that is missing or not marked sends nothing to rendering.
     R"(SELECT 1
@@ -192,6 +191,12 @@ public:
     }
 
     double number(int column) const { return sqlite3_column_double(statement_, column); }
+
+    std::optional<double> optionalNumber(int column) const {
+        if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
+            return std::nullopt;
+        return number(column);
+    }
 
     std::optional<std::string> text(int column) const {
         const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -352,14 +357,27 @@ Result horas(RoutineContext&, const Arguments& arguments) {
 struct Destination {
     std::string sigla;
     double id;
+    std::optional<double> prioridade;
     bool operator==(const Destination& other) const { return id == other.id; }
 };
 
-// Rows of (SIGLA, ID_DESTINO_ABATE), in the statement's order.
+// The plant's order of destinations: by PRIORIDADE, those without one last as Oracle sorts NULL, then
+// by SIGLA compared byte by byte as SQLite's BINARY collation compares it.
+bool byPriority(const Destination& a, const Destination& b) {
+    if (a.prioridade != b.prioridade) {
+        if (!a.prioridade || !b.prioridade)
+            return a.prioridade.has_value();
+        return *a.prioridade < *b.prioridade;
+    }
+    return a.sigla < b.sigla;
+}
+
+// Rows of (SIGLA, ID_DESTINO_ABATE, PRIORIDADE) in the plant's order.
 std::vector<Destination> destinations(StatementUse& use) {
     std::vector<Destination> found;
     while (use.nextRow())
-        found.push_back({*use.text(0), use.number(1)});
+        found.push_back({*use.text(0), use.number(1), use.optionalNumber(2)});
+    std::stable_sort(found.begin(), found.end(), byPriority);
     return found;
 }
 
