@@ -83,6 +83,17 @@ public:
         return std::nullopt;
     }
 
+    // Appends the argument as text() reads it; text is appended as it is, with no copy of its own.
+    void appendText(int i, std::string& out) const {
+        sqlite3_value* v = values_[i];
+        if (sqlite3_value_type(v) == SQLITE_TEXT) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            out.append(bytes, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        } else if (const std::optional<std::string> t = text(i)) {
+            out += *t;
+        }
+    }
+
     // The argument as an exact decimal; text must be a number (ORA-01722).
     std::optional<Decimal> decimal(int i) const {
         sqlite3_value* v = values_[i];
@@ -200,7 +211,7 @@ std::string utf8(const QString& text) {
 void oraConcat(const Call& call) {
     std::string result;
     for (int i = 0; i < call.count(); ++i) {
-        result += call.text(i).value_or("");
+        call.appendText(i, result);
     }
     call.returnText(result);
 }
