@@ -1,6 +1,7 @@
 // The SQLite functions behind the plant's database functions (RoutineDef::sqliteName). Every call
-// reads the connection's own tables, so a change in the data shows in the next call. Where the
-// data behind each routine is kept:
+// reads the connection's own tables, so a change in the data shows in the next call (the destination
+// table is kept between calls and read again once the database has changed, DestinationTable.h).
+// Where the data behind each routine is kept:
 //
 //   QUIRA.PKG_QUIRA.GET_EMPRESA     the session's company (SessionState::company), set by the
 //                                   procedure SET_EMPRESA; NULL until then.
@@ -48,6 +49,7 @@
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/catalog/DestinationTable.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/functions/NumberFormat.h"
 
@@ -56,29 +58,19 @@ namespace {
 
 enum class Query : std::size_t {
     destinationsOfSide,
-    ordinaryDestinations,
     ordinaryCarcass,
     anomalies,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
 };
-constexpr std::size_t queryCount = 7;
+constexpr std::size_t queryCount = 6;
 
-// Destinations come unordered: the few of one side are put in the plant's order by byPriority, which
-// costs less than a sort of SQLite's of its own on every call of a statement run once per reading.
+// A side's destinations are only the ids here: the kept DestinationTable gives their codes and order.
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE, D.PRIORIDADE
+    R"(SELECT X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
-  JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
- WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL)",
-
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE, D.PRIORIDADE
-  FROM "QUIRA_PEC.DESTINO_ABATE" D
- WHERE D.TIPO_DESTINO = 'P' AND D.ATIVO = 1 AND D.SIGLA IS NOT NULL
-   AND D.CLASSIFICACAO_RASTREABILIDADE IS NULL
-   AND D.MINIMO_PH IS NULL AND D.LIMITE_PH IS NULL
-   AND D.MINIMO_PH_MATURADO IS NULL AND D.LIMITE_PH_MATURADO IS NULL)",
+ WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2)",
 
     // A typification that is missing or not marked sends nothing to rendering.
     R"(SELECT 1
@@ -128,9 +120,15 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // are registered again on an open connection.
 class RoutineContext {
 public:
-    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session) {}
+    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session), destinations_(db) {}
 
     SessionState& session() const { return *session_; }
+
+    // The destination table as it is now.
+    const DestinationTable& destinations() {
+        destinations_.refresh();
+        return destinations_;
+    }
 
     sqlite3_stmt* statement(Query query) {
         const auto index = static_cast<std::size_t>(query);
@@ -156,6 +154,7 @@ private:
     sqlite3* db_;
     SessionState* session_;
     std::array<StatementPtr, queryCount> statements_;
+    DestinationTable destinations_;
 };
 
 int finalizeOnClose(unsigned event, void* context, void*, void*) {
@@ -192,10 +191,9 @@ public:
 
     double number(int column) const { return sqlite3_column_double(statement_, column); }
 
-    std::optional<double> optionalNumber(int column) const {
-        if (sqlite3_column_type(statement_, column) == SQLITE_NULL)
-            return std::nullopt;
-        return number(column);
+    bool isNumber(int column) const {
+        const int type = sqlite3_column_type(statement_, column);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
     }
 
     std::optional<std::string> text(int column) const {
@@ -354,51 +352,29 @@ Result horas(RoutineContext&, const Arguments& arguments) {
     return *days < 0 && value > 0 ? -value : value;
 }
 
-struct Destination {
-    std::string sigla;
-    double id;
-    std::optional<double> prioridade;
-    bool operator==(const Destination& other) const { return id == other.id; }
-};
-
-// The plant's order of destinations: by PRIORIDADE, those without one last as Oracle sorts NULL, then
-// by SIGLA compared byte by byte as SQLite's BINARY collation compares it.
-bool byPriority(const Destination& a, const Destination& b) {
-    if (a.prioridade != b.prioridade) {
-        if (!a.prioridade || !b.prioridade)
-            return a.prioridade.has_value();
-        return *a.prioridade < *b.prioridade;
-    }
-    return a.sigla < b.sigla;
-}
-
-// Rows of (SIGLA, ID_DESTINO_ABATE, PRIORIDADE) in the plant's order.
-std::vector<Destination> destinations(StatementUse& use) {
-    std::vector<Destination> found;
-    while (use.nextRow())
-        found.push_back({*use.text(0), use.number(1), use.optionalNumber(2)});
-    std::stable_sort(found.begin(), found.end(), byPriority);
-    return found;
-}
-
 bool isOrdinaryCarcass(RoutineContext& context, double record) {
     StatementUse use(context.statement(Query::ordinaryCarcass));
     use.bind(1, record);
     return use.nextRow();
 }
 
+// In the plant's order. A destination the table does not hold, or holds without a code, is left out.
 std::vector<Destination> destinationsOfSide(RoutineContext& context, double record, Side side) {
+    const DestinationTable& table = context.destinations();
     std::vector<Destination> own;
     {
         StatementUse use(context.statement(Query::destinationsOfSide));
         use.bind(1, record);
         use.bind(2, sideCode(side));
-        own = destinations(use);
+        while (use.nextRow()) {
+            if (const Destination* destination = use.isNumber(0) ? table.find(use.number(0)) : nullptr)
+                own.push_back(*destination);
+        }
     }
+    std::stable_sort(own.begin(), own.end(), byPriority);
     if (!own.empty() || !isOrdinaryCarcass(context, record))
         return own;
-    StatementUse use(context.statement(Query::ordinaryDestinations));
-    return destinations(use);
+    return table.ordinary();
 }
 
 Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
