@@ -60,11 +60,12 @@ enum class Query : std::size_t {
     destinationsOfSide,
     ordinaryCarcass,
     anomalies,
+    describedAnomalies,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
 };
-constexpr std::size_t queryCount = 6;
+constexpr std::size_t queryCount = 7;
 
 // A side's destinations are only the ids here: the kept DestinationTable gives their codes and order.
 constexpr std::array<std::string_view, queryCount> queryTexts{
@@ -78,7 +79,14 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
   LEFT JOIN "QUIRA_PEC.TIPIFICACAO_GADO" T ON T.ID_TIPIFICACAO_GADO = R.ID_TIPIFICACAO
  WHERE R.ID_REGISTRO_ABATE = ?1 AND (T.GRAXARIA IS NULL OR T.GRAXARIA <> 1))",
 
-    // ?3 NULL: every side and the whole carcass.
+    // ?3 NULL: every side and the whole carcass. The codes alone, as the report asks for them once per
+    // reading, and with their descriptions.
+    R"(SELECT A.CODIGO_ANOMALIA, NULL
+  FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
+ WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
+   AND (?3 IS NULL OR A.BANDA IS NULL OR A.BANDA = ?3)
+ ORDER BY A.ID_HISTORICO_ANOMALIA)",
+
     R"(SELECT A.CODIGO_ANOMALIA, M.DESCRICAO
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
   LEFT JOIN "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" M ON M.CODIGO = A.CODIGO_ANOMALIA
@@ -404,7 +412,7 @@ Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arg
     const Side side = arguments.side(4, "LADO");
     if (!record || !point)
         return Null{};
-    StatementUse use(context.statement(Query::anomalies));
+    StatementUse use(context.statement(withDescription ? Query::describedAnomalies : Query::anomalies));
     use.bind(1, *record);
     use.bind(2, *point);
     if (side != Side::both)
