@@ -379,8 +379,11 @@ void oraSubstr(const Call& call) {
         call.returnNull();
         return;
     }
-    const QList<uint> chars = characters(*text);
-    const auto size = static_cast<double>(chars.size());
+    // In ASCII text every character is one byte: the code points are needed only beyond it.
+    const bool ascii =
+        std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QList<uint> chars = ascii ? QList<uint>() : characters(*text);
+    const auto size = static_cast<double>(ascii ? text->size() : static_cast<std::size_t>(chars.size()));
     double start = std::trunc(position->toDouble());
     if (start == 0) {
         start = 1;
@@ -394,6 +397,10 @@ void oraSubstr(const Call& call) {
     }
     const auto first = static_cast<qsizetype>(start) - 1;
     const auto count = static_cast<qsizetype>(std::min(wanted, size - static_cast<double>(first)));
+    if (ascii) {
+        call.returnText(text->substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+        return;
+    }
     const QList<uint> part = chars.mid(first, count);
     call.returnText(
         utf8(QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()), part.size())));
