@@ -1,6 +1,8 @@
 // The detail statement of the report, written by hand in SQLite SQL with the same functions, as
 // the floor the translated statement is measured against. %OPENINGS% and %CHAMBERS% are replaced
-// by the id lists of a run; ?1 SITUACAO, ?2 FILTRARPROCEDENCIA, ?3 FILTRARLOTE.
+// by the id lists of a run; ?1 SITUACAO, ?2 FILTRARPROCEDENCIA, ?3 FILTRARLOTE. As a person who knows
+// what the statement's windows mean writes them: the maximum lot over a window of one lot is the lot,
+// and a window ordered by its own partition counts the whole partition.
 #pragma once
 
 #include <string_view>
@@ -56,8 +58,8 @@ report AS (
    WHERE H.ID_CAMARA IN (%CHAMBERS%)
 )
 SELECT DISTINCT report.*,
-       MAX(LOTE) OVER (PARTITION BY LOTE, SEQUENCIAL, BANDA ORDER BY LOTE, SEQUENCIAL, BANDA) AS LOTE_MAXIMO,
-       COUNT(*) OVER (PARTITION BY DESCRICAO_CAMARA, STATUS ORDER BY DESCRICAO_CAMARA, STATUS) AS TOTAL_CABECAS
+       LOTE AS LOTE_MAXIMO,
+       COUNT(*) OVER (PARTITION BY DESCRICAO_CAMARA, STATUS) AS TOTAL_CABECAS
   FROM report
  ORDER BY LOTE, SEQUENCIAL, BANDA
 )SQL";

@@ -1,6 +1,7 @@
 // The SQLite functions behind the plant's database functions (RoutineDef::sqliteName). Every call
-// reads the connection's own tables, so a change in the data shows in the next call. Where the
-// data behind each routine is kept:
+// reads the connection's own tables, so a change in the data shows in the next call (the destination
+// table is kept between calls and read again once the database has changed, DestinationTable.h).
+// Where the data behind each routine is kept:
 //
 //   QUIRA.PKG_QUIRA.GET_EMPRESA     the session's company (SessionState::company), set by the
 //                                   procedure SET_EMPRESA; NULL until then.
@@ -48,6 +49,7 @@
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/catalog/DestinationTable.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/functions/NumberFormat.h"
 
@@ -56,30 +58,20 @@ namespace {
 
 enum class Query : std::size_t {
     destinationsOfSide,
-    ordinaryDestinations,
     ordinaryCarcass,
     anomalies,
+    describedAnomalies,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
 };
 constexpr std::size_t queryCount = 7;
 
-// Oracle sorts NULL last in ascending order; SQLite would put it first.
+// A side's destinations are only the ids here: the kept DestinationTable gives their codes and order.
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
+    R"(SELECT X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
-  JOIN "QUIRA_PEC.DESTINO_ABATE" D ON D.ID_DESTINO_ABATE = X.ID_DESTINO_ABATE
- WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2 AND D.SIGLA IS NOT NULL
- ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
-
-    R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
-  FROM "QUIRA_PEC.DESTINO_ABATE" D
- WHERE D.TIPO_DESTINO = 'P' AND D.ATIVO = 1 AND D.SIGLA IS NOT NULL
-   AND D.CLASSIFICACAO_RASTREABILIDADE IS NULL
-   AND D.MINIMO_PH IS NULL AND D.LIMITE_PH IS NULL
-   AND D.MINIMO_PH_MATURADO IS NULL AND D.LIMITE_PH_MATURADO IS NULL
- ORDER BY D.PRIORIDADE NULLS LAST, D.SIGLA)",
+ WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2)",
 
     // A typification that is missing or not marked sends nothing to rendering.
     R"(SELECT 1
@@ -87,7 +79,14 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
   LEFT JOIN "QUIRA_PEC.TIPIFICACAO_GADO" T ON T.ID_TIPIFICACAO_GADO = R.ID_TIPIFICACAO
  WHERE R.ID_REGISTRO_ABATE = ?1 AND (T.GRAXARIA IS NULL OR T.GRAXARIA <> 1))",
 
-    // ?3 NULL: every side and the whole carcass.
+    // ?3 NULL: every side and the whole carcass. The codes alone, as the report asks for them once per
+    // reading, and with their descriptions.
+    R"(SELECT A.CODIGO_ANOMALIA, NULL
+  FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
+ WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
+   AND (?3 IS NULL OR A.BANDA IS NULL OR A.BANDA = ?3)
+ ORDER BY A.ID_HISTORICO_ANOMALIA)",
+
     R"(SELECT A.CODIGO_ANOMALIA, M.DESCRICAO
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
   LEFT JOIN "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" M ON M.CODIGO = A.CODIGO_ANOMALIA
@@ -129,9 +128,15 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // are registered again on an open connection.
 class RoutineContext {
 public:
-    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session) {}
+    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session), destinations_(db) {}
 
     SessionState& session() const { return *session_; }
+
+    // The destination table as it is now.
+    const DestinationTable& destinations() {
+        destinations_.refresh();
+        return destinations_;
+    }
 
     sqlite3_stmt* statement(Query query) {
         const auto index = static_cast<std::size_t>(query);
@@ -157,6 +162,7 @@ private:
     sqlite3* db_;
     SessionState* session_;
     std::array<StatementPtr, queryCount> statements_;
+    DestinationTable destinations_;
 };
 
 int finalizeOnClose(unsigned event, void* context, void*, void*) {
@@ -192,6 +198,11 @@ public:
     }
 
     double number(int column) const { return sqlite3_column_double(statement_, column); }
+
+    bool isNumber(int column) const {
+        const int type = sqlite3_column_type(statement_, column);
+        return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
+    }
 
     std::optional<std::string> text(int column) const {
         const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
@@ -349,38 +360,29 @@ Result horas(RoutineContext&, const Arguments& arguments) {
     return *days < 0 && value > 0 ? -value : value;
 }
 
-struct Destination {
-    std::string sigla;
-    double id;
-    bool operator==(const Destination& other) const { return id == other.id; }
-};
-
-// Rows of (SIGLA, ID_DESTINO_ABATE), in the statement's order.
-std::vector<Destination> destinations(StatementUse& use) {
-    std::vector<Destination> found;
-    while (use.nextRow())
-        found.push_back({*use.text(0), use.number(1)});
-    return found;
-}
-
 bool isOrdinaryCarcass(RoutineContext& context, double record) {
     StatementUse use(context.statement(Query::ordinaryCarcass));
     use.bind(1, record);
     return use.nextRow();
 }
 
+// In the plant's order. A destination the table does not hold, or holds without a code, is left out.
 std::vector<Destination> destinationsOfSide(RoutineContext& context, double record, Side side) {
+    const DestinationTable& table = context.destinations();
     std::vector<Destination> own;
     {
         StatementUse use(context.statement(Query::destinationsOfSide));
         use.bind(1, record);
         use.bind(2, sideCode(side));
-        own = destinations(use);
+        while (use.nextRow()) {
+            if (const Destination* destination = use.isNumber(0) ? table.find(use.number(0)) : nullptr)
+                own.push_back(*destination);
+        }
     }
+    std::stable_sort(own.begin(), own.end(), byPriority);
     if (!own.empty() || !isOrdinaryCarcass(context, record))
         return own;
-    StatementUse use(context.statement(Query::ordinaryDestinations));
-    return destinations(use);
+    return table.ordinary();
 }
 
 Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
@@ -410,7 +412,7 @@ Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arg
     const Side side = arguments.side(4, "LADO");
     if (!record || !point)
         return Null{};
-    StatementUse use(context.statement(Query::anomalies));
+    StatementUse use(context.statement(withDescription ? Query::describedAnomalies : Query::anomalies));
     use.bind(1, *record);
     use.bind(2, *point);
     if (side != Side::both)

@@ -19,6 +19,7 @@
 #include "plantdb/dialect/rewrites/NvlRewrite.h"
 #include "plantdb/dialect/rewrites/OuterJoinRewrite.h"
 #include "plantdb/dialect/rewrites/ParameterNumbering.h"
+#include "plantdb/dialect/rewrites/WindowRewrite.h"
 
 namespace plantdb::dialect {
 namespace {
@@ -26,8 +27,10 @@ namespace {
 // The order matters where one rewrite reads what another writes: the number and date rules read
 // the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
 // simplified while it still names Oracle's function, and the function mapping names what is left of
-// Oracle's functions. A value given to a column is fitted to it last, once it is the value SQLite computes.
+// Oracle's functions. A window simplified first leaves the other rules less to rewrite. A value given to a
+// column is fitted to it last, once it is the value SQLite computes.
 void rewrite(ast::Statement& statement) {
+    rewriteWindows(statement);
     rewriteOuterJoins(statement);
     rewriteNvl(statement);
     rewriteNumberConversions(statement);

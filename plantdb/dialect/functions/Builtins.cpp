@@ -84,6 +84,17 @@ public:
         return std::nullopt;
     }
 
+    // Appends the argument as text() reads it; text is appended as it is, with no copy of its own.
+    void appendText(int i, std::string& out) const {
+        sqlite3_value* v = values_[i];
+        if (sqlite3_value_type(v) == SQLITE_TEXT) {
+            const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
+            out.append(bytes, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        } else if (const std::optional<std::string> t = text(i)) {
+            out += *t;
+        }
+    }
+
     // The argument as an exact decimal; text must be a number (ORA-01722).
     std::optional<Decimal> decimal(int i) const {
         sqlite3_value* v = values_[i];
@@ -201,7 +212,7 @@ std::string utf8(const QString& text) {
 void oraConcat(const Call& call) {
     std::string result;
     for (int i = 0; i < call.count(); ++i) {
-        result += call.text(i).value_or("");
+        call.appendText(i, result);
     }
     call.returnText(result);
 }
@@ -369,8 +380,11 @@ void oraSubstr(const Call& call) {
         call.returnNull();
         return;
     }
-    const QList<uint> chars = characters(*text);
-    const auto size = static_cast<double>(chars.size());
+    // In ASCII text every character is one byte: the code points are needed only beyond it.
+    const bool ascii =
+        std::all_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const QList<uint> chars = ascii ? QList<uint>() : characters(*text);
+    const auto size = static_cast<double>(ascii ? text->size() : static_cast<std::size_t>(chars.size()));
     double start = std::trunc(position->toDouble());
     if (start == 0) {
         start = 1;
@@ -384,6 +398,10 @@ void oraSubstr(const Call& call) {
     }
     const auto first = static_cast<qsizetype>(start) - 1;
     const auto count = static_cast<qsizetype>(std::min(wanted, size - static_cast<double>(first)));
+    if (ascii) {
+        call.returnText(text->substr(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
+        return;
+    }
     const QList<uint> part = chars.mid(first, count);
     call.returnText(
         utf8(QString::fromUcs4(reinterpret_cast<const char32_t*>(part.constData()), part.size())));

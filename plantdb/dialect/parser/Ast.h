@@ -42,6 +42,7 @@ struct ColumnBinding {
     std::string column;
     bool rowid = false;   // the ROWID pseudo-column of a table
     int outerLevels = 0;  // 0: an item of the reference's own query block; n: n blocks further out
+    bool operator==(const ColumnBinding&) const = default;
 };
 using ExprPtr = std::unique_ptr<Expr>;
 using QueryPtr = std::unique_ptr<Query>;

@@ -49,13 +49,6 @@ bool sameWindow(const ast::WindowSpec* left, const ast::WindowSpec* right) {
                       });
 }
 
-bool sameColumn(const Expr& left, const Expr& right) {
-    const auto& a = *left.column;
-    const auto& b = *right.column;
-    return a.itemAlias == b.itemAlias && a.column == b.column && a.rowid == b.rowid &&
-           a.outerLevels == b.outerLevels;
-}
-
 // The same expression as written, up to parentheses, case of names and blanks. Sub-queries are
 // never taken for the same.
 bool sameExpression(const Expr& leftWritten, const Expr& rightWritten) {
@@ -68,7 +61,7 @@ bool sameExpression(const Expr& leftWritten, const Expr& rightWritten) {
     switch (left.kind) {
         case ExprKind::Name:
             if (left.column || right.column)
-                return left.column && right.column && sameColumn(left, right);
+                return left.column && right.column && *left.column == *right.column;
             return functionName(left) == functionName(right);
         case ExprKind::Function:
             return functionName(left) == functionName(right) && left.distinct == right.distinct &&

@@ -289,6 +289,41 @@ INSTANTIATE_TEST_SUITE_P(
         R"(SELECT * FROM "QUIRA.CLAUSULA_IN" WHERE CHAVE = 2)"),
     r10::test::RowName());
 
+// The lookups the database's routines make once per reading come out of an index in the order they
+// are listed in, the openings of a line and day in the order the report counts their readings by, and
+// the report's readings of one side out of the index of their opening: no sort, and no row read that
+// the index could have left out.
+struct OrderedLookup {
+    const char* sql;
+    const char* search;  // what the plan searches the index by
+};
+
+void PrintTo(const OrderedLookup& lookup, std::ostream* os) {
+    *os << lookup.sql;
+}
+
+class OrderedLookupTest : public PlantDdlTest, public ::testing::WithParamInterface<OrderedLookup> {};
+
+TEST_P(OrderedLookupTest, SearchesTheIndexWithNoSort) {
+    const auto plan = queryPlan(db_.get(), GetParam().sql);
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+    EXPECT_NE(plan.find(GetParam().search), std::string::npos) << plan;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, OrderedLookupTest,
+    ::testing::Values(
+        OrderedLookup{
+            R"(SELECT CODIGO_ANOMALIA FROM "QUIRA_PEC.HISTORICO_ANOMALIA" WHERE ID_REGISTRO_ABATE = 1 AND PONTO_CONTROLE = 'PH' ORDER BY ID_HISTORICO_ANOMALIA)",
+            "(ID_REGISTRO_ABATE=? AND PONTO_CONTROLE=?)"},
+        OrderedLookup{
+            R"(SELECT * FROM "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA" WHERE ID_LINHA_PRODUCAO = 1 AND DATA_ABATE = 45400 ORDER BY ID_HISTORICO_ABERTURA_CAMARA)",
+            "(ID_LINHA_PRODUCAO=? AND DATA_ABATE=?)"},
+        OrderedLookup{
+            R"(SELECT VALOR_PH FROM "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM" WHERE ID_HISTORICO_ABERTURA_CAMARA IN (1, 2) AND BANDA = 1)",
+            "(ID_HISTORICO_ABERTURA_CAMARA=? AND BANDA=?)"}),
+    r10::test::RowName());
+
 // Each session stages its own filter lists; a list stays until the session clears it, commits
 // included, and nothing of it is written to the file.
 TEST(StagingTable, IsPrivateToEachConnectionAndSurvivesCommit) {

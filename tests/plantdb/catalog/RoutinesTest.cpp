@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,83 @@ TEST_F(RoutinesTest, ADataChangeShowsInTheNextCall) {
     EXPECT_EQ(select(call), text("UE, CHN"));
     exec(db(), R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 9 WHERE ID_DESTINO_ABATE = 10)");
     EXPECT_EQ(select(call), text("CHN, UE"));
+}
+
+// The destination routine keeps the destination table between calls; whatever changed it since, the next
+// call sees the table as the connection sees it: committed or not, and no longer once rolled back.
+struct DestinationChange {
+    const char* name;
+    const char* call;
+    const char* change;  // statements run after a first call
+    Value expected;
+};
+
+void PrintTo(const DestinationChange& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DestinationChangeTest : public RoutinesTest, public ::testing::WithParamInterface<DestinationChange> {};
+
+TEST_P(DestinationChangeTest, ShowsInTheNextCall) {
+    select(GetParam().call);
+    exec(db(), GetParam().change);
+    EXPECT_EQ(select(GetParam().call), GetParam().expected);
+}
+
+constexpr const char* sideB = "quira_pec_pkg_destino_abate_concatena_destino(100, 'B')";
+constexpr const char* ordinarySide = "quira_pec_pkg_destino_abate_concatena_destino(102, 'A')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, DestinationChangeTest,
+    ::testing::Values(
+        DestinationChange{
+            "Committed", sideB,
+            R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50)",
+            text("ZZ, UE, EUA")},
+        DestinationChange{
+            "InATransaction", sideB,
+            R"(BEGIN; UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50)",
+            text("ZZ, UE, EUA")},
+        DestinationChange{
+            "CodeRemovedInATransaction", sideB,
+            R"(BEGIN; UPDATE "QUIRA_PEC.DESTINO_ABATE" SET SIGLA = NULL WHERE ID_DESTINO_ABATE = 10)",
+            text("EUA, ZZ")},
+        DestinationChange{
+            "RolledBack", sideB,
+            R"(BEGIN; UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50;
+               SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'B'); ROLLBACK)",
+            text("UE, EUA, ZZ")},
+        DestinationChange{
+            "RolledBackToASavepoint", sideB,
+            R"(BEGIN; SAVEPOINT S; UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50;
+               SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'B'); ROLLBACK TO S)",
+            text("UE, EUA, ZZ")},
+        DestinationChange{"OrdinaryOneDeactivated", ordinarySide,
+                          R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET ATIVO = 0 WHERE ID_DESTINO_ABATE = 61)",
+                          text("MI")},
+        DestinationChange{
+            "OrdinaryOneAdded", ordinarySide,
+            R"(BEGIN; INSERT INTO "QUIRA_PEC.DESTINO_ABATE" (ID_DESTINO_ABATE, SIGLA, PRIORIDADE,
+                                 TIPO_DESTINO, ATIVO) VALUES (66, 'AAA', 1, 'P', 1))",
+            text("AAA, FEI, MI")}),
+    r10::test::RowName());
+
+// A change another connection commits shows too.
+TEST(RoutineConnection, SeesAChangeAnotherConnectionCommits) {
+    const auto path = std::filesystem::path(::testing::TempDir()) / "routines_other_connection.db";
+    std::filesystem::remove(path);
+    const auto db = test::openConnection(path.string());
+    for (const auto& statement : schemaStatements(Catalog::plant()))
+        exec(db.get(), statement);
+    SessionState state = sessionOf("PCP");
+    registerRoutines(db.get(), &state, Catalog::plant());
+    exec(db.get(), plantData);
+    const char* call = "SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'B')";
+    EXPECT_EQ(scalar(db.get(), call), text("UE, EUA, ZZ"));
+
+    const auto other = test::openConnection(path.string());
+    exec(other.get(), R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50)");
+    EXPECT_EQ(scalar(db.get(), call), text("ZZ, UE, EUA"));
 }
 
 // Text given for a NUMBER parameter converts as Oracle converts it.

@@ -213,6 +213,15 @@ INSTANTIATE_TEST_SUITE_P(
                  "BY SIGLA",
                  {},
                  {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+        // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
+        // ordered by its partition column counts its whole partition, not the rows up to the current one.
+        RowsCase{
+            "SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
+            "ATIVO ORDER BY ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+            {},
+            {{text("CN"), integer(1), integer(1)},
+             {text("EU"), integer(2), integer(2)},
+             {text("MI"), null, integer(2)}}},
         // The multi-selection dialog around the destination pick, searching "u" in upper case.
         RowsCase{
             "SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "

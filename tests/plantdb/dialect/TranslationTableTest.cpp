@@ -75,6 +75,25 @@ INSTANTIATE_TEST_SUITE_P(
 
 // '' is NULL; || treats NULL as empty and prints numbers and dates as Oracle does; / never truncates;
 // a chain of + and - is one checked call with its signs, a chain of * another.
+// A window ordered only by its partition columns covers its whole partition, and MAX or MIN of a
+// partition column is the row's own value: SQLite is spared the ordering, or the whole window. Any
+// other expression, ordering or function keeps its window as written.
+INSTANTIATE_TEST_SUITE_P(
+    Windows, TranslationTable,
+    ::testing::Values(
+        Row{"SELECT COUNT(*) OVER (PARTITION BY CODIGO_EMPRESA, DATA_ABATE ORDER BY DATA_ABATE, "
+            "CODIGO_EMPRESA "
+            "DESC) N FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT COUNT(*) OVER (PARTITION BY "REGISTRO_ABATE"."CODIGO_EMPRESA", "REGISTRO_ABATE"."DATA_ABATE") AS "N" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"},
+        Row{"SELECT MAX(R.PESO) OVER (PARTITION BY R.CODIGO_EMPRESA, R.PESO) M, MIN((PESO)) OVER (PARTITION "
+            "BY "
+            "PESO ORDER BY DATA_ABATE) FROM QUIRA_PEC.REGISTRO_ABATE R",
+            R"sql(SELECT "R"."PESO" AS "M", ("R"."PESO") AS "MIN((PESO))OVER(PARTITIONBYPESOORDERBYDATA_ABATE)" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "R")sql"},
+        Row{"SELECT SUM(PESO) OVER (PARTITION BY PESO) S, MAX(PESO + 0) OVER (PARTITION BY PESO + 0) P, "
+            "MAX(PESO) OVER (PARTITION BY CODIGO_EMPRESA) E FROM QUIRA_PEC.REGISTRO_ABATE",
+            R"sql(SELECT SUM("REGISTRO_ABATE"."PESO") OVER (PARTITION BY "REGISTRO_ABATE"."PESO") AS "S", MAX(ora_sum('+', "REGISTRO_ABATE"."PESO", 0)) OVER (PARTITION BY ora_sum('+', "REGISTRO_ABATE"."PESO", 0)) AS "P", MAX("REGISTRO_ABATE"."PESO") OVER (PARTITION BY "REGISTRO_ABATE"."CODIGO_EMPRESA") AS "E" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}),
+    r10::test::RowName());
+
 INSTANTIATE_TEST_SUITE_P(
     Operators, TranslationTable,
     ::testing::Values(

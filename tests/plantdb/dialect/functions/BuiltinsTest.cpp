@@ -186,6 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
     Substr, BuiltinsRowTest,
     testing::Values(
         SqlCase{"SELECT ora_substr('Câmara', 2, 3)", text("âma")},
+        SqlCase{"SELECT ora_substr('Inspeção', -3)", text("ção")},
         SqlCase{"SELECT ora_substr('abc', 0, 2)", text("ab")},
         SqlCase{"SELECT ora_substr('abc', 1, 2)", text("ab")},
         SqlCase{"SELECT ora_substr('abcdef', -3)", text("def")},
