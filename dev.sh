@@ -8,12 +8,12 @@ PACKAGES=(
     qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils xvfb clang-format git
-    gcc-multilib qemu-user
+    gcc-multilib qemu-user clang
 )
 
-# Only for ./dev.sh fuzz: clang with its sanitizer and libFuzzer runtimes, and llvm-symbolizer for the
-# stacks of the faults it finds.
-FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+# Only for ./dev.sh fuzz: clang's sanitizer and libFuzzer runtimes, and llvm-symbolizer for the stacks of
+# the faults it finds (clang itself is in PACKAGES: the tests compile everything with it once).
+FUZZ_PACKAGES=(libclang-rt-14-dev llvm)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -63,6 +63,8 @@ cmd_test() {
     check_format
     cmd_build
     run_tests build
+    # The second compiler only compiles: the code must build warning-free with clang as with GCC.
+    CC=clang CXX=clang++ configure_and_build build-clang Release
     configure_and_build build-asan Debug -DR10_SANITIZE=ON
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
         LSAN_OPTIONS=suppressions="$PWD/.ci/lsan.supp":print_suppressions=0 \

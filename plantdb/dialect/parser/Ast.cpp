@@ -15,4 +15,11 @@ bool isComparison(const Expr& expr) {
     return op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=";
 }
 
+const Expr& withoutParens(const Expr& expr) {
+    const Expr* inner = &expr;
+    while (inner->kind == ExprKind::Paren)
+        inner = inner->args[0].get();
+    return *inner;
+}
+
 }  // namespace plantdb::dialect::ast

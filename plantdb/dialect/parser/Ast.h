@@ -116,6 +116,9 @@ struct Expr {
 // A binary comparison: = <> < <= > >=.
 bool isComparison(const Expr& expr);
 
+// The expression inside any parentheses around it.
+const Expr& withoutParens(const Expr& expr);
+
 struct SelectItem {
     Position pos;
     bool star = false;                  // * or qualifier.*

@@ -12,13 +12,7 @@ namespace {
 
 using ast::Expr;
 using ast::ExprKind;
-
-const Expr& withoutParens(const Expr& expr) {
-    const Expr* inner = &expr;
-    while (inner->kind == ExprKind::Paren)
-        inner = inner->args[0].get();
-    return *inner;
-}
+using ast::withoutParens;
 
 std::string functionName(const Expr& expr) {
     std::string name;

@@ -9,13 +9,7 @@ namespace {
 
 using ast::Expr;
 using ast::ExprKind;
-
-const Expr& withoutParens(const Expr& expr) {
-    const Expr* inner = &expr;
-    while (inner->kind == ExprKind::Paren)
-        inner = inner->args[0].get();
-    return *inner;
-}
+using ast::withoutParens;
 
 bool isColumn(const Expr& expr) {
     return expr.kind == ExprKind::Name && expr.column.has_value();

@@ -41,6 +41,28 @@ protected:
 
     QString path(const char* name) const { return directory_.filePath(QString::fromLatin1(name)); }
 
+    // An archive's bytes and a part of the reason it is refused for.
+    struct RefusedArchive {
+        const char* name;
+        QByteArray content;
+        const char* reason;
+    };
+    void expectRefused(const std::vector<RefusedArchive>& cases) {
+        for (const RefusedArchive& c : cases) {
+            QFile file(path("damaged.raf"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(c.content);
+            file.close();
+            try {
+                ReportArchive::read(path("damaged.raf"));
+                ADD_FAILURE() << c.name << ": read";
+            } catch (const ReportError& error) {
+                EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
+                    << c.name << ": " << error.what();
+            }
+        }
+    }
+
     static Document* document_;
     QTemporaryDir directory_;
 };
@@ -160,30 +182,13 @@ QByteArray archiveWithPictureHeader(QImage::Format format, qint32 width, qint32 
 
 // A damaged size is refused before memory of that size is taken.
 TEST_F(OutputTest, ArchiveRefusesPictureSizesTheFileCannotHold) {
-    struct Case {
-        const char* name;
-        QByteArray content;
-        const char* reason;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RefusedArchive> cases = {
         {"colour table of 2^30 colours", archiveWithPictureHeader(QImage::Format_Indexed8, 1, 1, 1u << 30),
          "colour table"},
         {"16384 by 16384 pixels in a few bytes",
          archiveWithPictureHeader(QImage::Format_RGB32, 16384, 16384, 0), "does not fit in the file"},
     };
-    for (const Case& c : cases) {
-        QFile file(path("damaged.raf"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.content);
-        file.close();
-        try {
-            ReportArchive::read(path("damaged.raf"));
-            ADD_FAILURE() << c.name << ": read";
-        } catch (const ReportError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
-                << c.name << ": " << error.what();
-        }
-    }
+    expectRefused(cases);
 }
 
 // An archive of `pages` pages of the given size, each with one text at the given baseline.
@@ -204,12 +209,7 @@ QByteArray archiveOfPages(double width, double height, quint32 pages, double tex
 TEST_F(OutputTest, ArchiveRefusesSizesNoPageHas) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double infinity = std::numeric_limits<double>::infinity();
-    struct Case {
-        const char* name;
-        QByteArray content;
-        const char* reason;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<RefusedArchive> cases = {
         {"page width zero", archiveOfPages(0, 210, 1), "page 1 has a size no page has"},
         {"page height not a number", archiveOfPages(297, nan, 1), "page 1 has a size no page has"},
         {"page width infinite", archiveOfPages(infinity, 210, 1), "page 1 has a size no page has"},
@@ -217,19 +217,7 @@ TEST_F(OutputTest, ArchiveRefusesSizesNoPageHas) {
         {"text at an infinite place", archiveOfPages(297, 210, 1, -infinity), "position or size no page has"},
         {"200000 pages", archiveOfPages(297, 210, 200000), "200000 pages, more than any report has"},
     };
-    for (const Case& c : cases) {
-        QFile file(path("damaged.raf"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(c.content);
-        file.close();
-        try {
-            ReportArchive::read(path("damaged.raf"));
-            ADD_FAILURE() << c.name << ": read";
-        } catch (const ReportError& error) {
-            EXPECT_NE(std::string(error.what()).find(c.reason), std::string::npos)
-                << c.name << ": " << error.what();
-        }
-    }
+    expectRefused(cases);
     // The same pages at a size a page has are a report.
     QFile file(path("whole.raf"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
