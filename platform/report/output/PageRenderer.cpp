@@ -1,6 +1,8 @@
 #include "platform/report/output/PageRenderer.h"
 
+#include <QPaintDevice>
 #include <QTransform>
+#include <optional>
 
 #include "platform/report/layout/TextMetrics.h"
 
@@ -11,27 +13,56 @@ namespace {
 struct Painting {
     QPainter& painter;
     double dotsPerMm;
+    bool raster;
+    // On a raster device, the face the painter's font is in (the measuring size whatever the point size).
+    mutable std::optional<FontSpec> face;
 
     QPointF at(QPointF mm) const { return mm * dotsPerMm; }
     QRectF at(const QRectF& mm) const { return {mm.topLeft() * dotsPerMm, mm.size() * dotsPerMm}; }
 
     void operator()(const TextRun& run) const {
-        painter.setFont(TextMetrics::measuringFont(run.font));
         painter.setPen(run.colour);
         if (run.clip) {
             // Outward to whole pixels: a raster device keeps only the pixels wholly inside a fractional
             // clip, and would drop the edge of a glyph that ends inside the box's last, partly covered pixel.
             painter.setClipRect(at(*run.clip).toAlignedRect());
         }
-        // The text is drawn in the font it was measured in and scaled down to the device, so its glyphs
-        // land where the measuring put them at any resolution.
+        if (raster) {
+            drawScaled(run);
+        } else {
+            drawAtDeviceSize(run);
+        }
+        painter.setClipping(false);
+    }
+
+    // A raster device rounds a font's size to whole pixels, so the text is drawn in the font it was
+    // measured in and scaled down to the device: its glyphs land where the measuring put them at any
+    // resolution.
+    void drawScaled(const TextRun& run) const {
+        // Runs follow each other in few faces; a face is made once while it lasts.
+        if (!face || face->family != run.font.family || face->bold != run.font.bold ||
+            face->italic != run.font.italic) {
+            face = run.font;
+            painter.setFont(TextMetrics::measuringFont(run.font));
+        }
         const QTransform device = painter.worldTransform();
         const double scale = TextMetrics::mmPerMeasuringPixel(run.font) * dotsPerMm;
-        painter.translate(at(run.baseline));
-        painter.scale(scale, scale);
+        const QPointF baseline = at(run.baseline);
+        painter.setWorldTransform(QTransform(scale, 0, 0, scale, baseline.x(), baseline.y()) * device);
         painter.drawText(QPointF(0, 0), run.text);
         painter.setWorldTransform(device);
-        painter.setClipping(false);
+    }
+
+    // A vector device (a PDF, a printer) keeps a fractional size exactly, and writes a font at its own
+    // size faster than a scaled one.
+    void drawAtDeviceSize(const TextRun& run) const {
+        QFont font = TextMetrics::measuringFont(run.font);
+        // Points are converted with the device's resolution; scaling the size makes the text follow
+        // `dotsPerMm`.
+        const double devicePixels = run.font.pointSize / 72.0 * 25.4 * dotsPerMm;
+        font.setPointSizeF(devicePixels * 72.0 / painter.device()->logicalDpiY());
+        painter.setFont(font);
+        painter.drawText(at(run.baseline), run.text);
     }
 
     void operator()(const Box& box) const {
@@ -59,7 +90,11 @@ void PageRenderer::paint(QPainter& painter, const Page& page, double dotsPerMm) 
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
                            QPainter::SmoothPixmapTransform);
-    const Painting painting{painter, dotsPerMm};
+    const int device = painter.device()->devType();
+    const Painting painting{
+        painter, dotsPerMm,
+        device == QInternal::Image || device == QInternal::Pixmap || device == QInternal::Widget,
+        std::nullopt};
     for (const Primitive& item : page.items) {
         std::visit(painting, item);
     }
