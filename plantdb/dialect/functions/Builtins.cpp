@@ -29,6 +29,17 @@ namespace {
     throw DatabaseError("ORA-01722", "invalid number");
 }
 
+// The longest text a SQL expression may give in Oracle (VARCHAR2 in SQL), in bytes. Functions that
+// build text check the size a result would reach before they build it, so that text grown by nested
+// calls (REPLACE of REPLACE ...) fails at this size instead of asking for gigabytes.
+constexpr std::size_t kTextLimit = 4000;
+
+void checkTextSize(std::size_t bytes) {
+    if (bytes > kTextLimit) {
+        throw DatabaseError("ORA-01489", "result of string concatenation is too long");
+    }
+}
+
 // A decimal that is a whole number within 64 bits, as SQLite's INTEGER holds it.
 std::optional<long long> wholeNumber(const Decimal& value) {
     constexpr int maxDigits = std::numeric_limits<long long>::digits10;
@@ -85,12 +96,16 @@ public:
     }
 
     // Appends the argument as text() reads it; text is appended as it is, with no copy of its own.
+    // ORA-01489 when out would grow past the text limit.
     void appendText(int i, std::string& out) const {
         sqlite3_value* v = values_[i];
         if (sqlite3_value_type(v) == SQLITE_TEXT) {
             const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(v));
-            out.append(bytes, static_cast<std::size_t>(sqlite3_value_bytes(v)));
+            const auto size = static_cast<std::size_t>(sqlite3_value_bytes(v));
+            checkTextSize(out.size() + size);
+            out.append(bytes, size);
         } else if (const std::optional<std::string> t = text(i)) {
+            checkTextSize(out.size() + t->size());
             out += *t;
         }
     }
@@ -152,12 +167,14 @@ public:
 
     void returnNull() const { sqlite3_result_null(context_); }
 
-    // '' is NULL in Oracle, so an empty result is returned as NULL.
+    // '' is NULL in Oracle, so an empty result is returned as NULL. No text result is longer than
+    // Oracle's limit, whichever function made it.
     void returnText(const std::optional<std::string>& value) const {
         if (!value || value->empty()) {
             returnNull();
             return;
         }
+        checkTextSize(value->size());
         sqlite3_result_text64(context_, value->data(), value->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     }
 
@@ -551,6 +568,7 @@ void oraReplace(const Call& call) {
     std::string result;
     std::size_t done = 0;
     for (std::size_t hit = text->find(*from); hit != std::string::npos; hit = text->find(*from, done)) {
+        checkTextSize(result.size() + (hit - done) + to.size());
         result.append(*text, done, hit - done).append(to);
         done = hit + from->size();
     }

@@ -2,7 +2,9 @@
 // calls to exactly these names; they read the session's state (NLS settings, user, statement
 // time) through the pointer given at registration.
 //
-// Every function returns NULL where Oracle would produce an empty string ('' is NULL).
+// Every function returns NULL where Oracle would produce an empty string ('' is NULL), and refuses
+// a text result longer than 4000 bytes, Oracle's limit for text in SQL, with ORA-01489 before it
+// builds it.
 // Dates are REAL day counts (see plantdb::DateTime).
 //
 //   ora_concat(a, b, ...)      a || b || ...: NULL counts as empty; NULL when the result is empty;

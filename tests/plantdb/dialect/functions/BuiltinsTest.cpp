@@ -258,6 +258,29 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"SELECT 'abc' LIKE 'A%'", integer(0)}, SqlCase{"SELECT 'abc' LIKE 'a%'", integer(1)}),
     r10::test::RowName());
 
+// printf('%.*c', n, 'x') is n times 'x': text at and just past Oracle's limit of 4000 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    TextLimit, BuiltinsRowTest,
+    testing::Values(
+        SqlCase{"SELECT length(ora_concat(printf('%.*c', 3999, 'x'), 'y'))", integer(4000)},
+        SqlCase{"SELECT ora_concat(printf('%.*c', 3999, 'x'), 'yz')",
+                text("error: ORA-01489: result of string concatenation is too long")},
+        SqlCase{"SELECT ora_concat(printf('%.*c', 3998, 'x'), 125)",
+                text("error: ORA-01489: result of string concatenation is too long")},
+        SqlCase{"SELECT length(ora_replace(printf('%.*c', 2000, 'x'), 'x', 'yy'))", integer(4000)},
+        SqlCase{"SELECT ora_replace(printf('%.*c', 2001, 'x'), 'x', 'yy')",
+                text("error: ORA-01489: result of string concatenation is too long")},
+        SqlCase{"SELECT ora_replace(ora_replace(ora_replace(ora_replace(ora_replace(ora_replace("
+                "ora_replace(ora_replace(ora_replace(printf('%.*c', 3000, 'x'), 'x', 'xxxxxxxxxx'), 'x', "
+                "'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', "
+                "'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx')",
+                text("error: ORA-01489: result of string concatenation is too long")},
+        SqlCase{"SELECT ora_to_char(printf('%.*c', 4001, 'x'))",
+                text("error: ORA-01489: result of string concatenation is too long")},
+        SqlCase{"SELECT ora_date_to_char(46371, replace(printf('%.*c', 500, 'x'), 'x', 'MONTH'))",
+                text("error: ORA-01489: result of string concatenation is too long")}),
+    r10::test::RowName());
+
 // After the session's SET_NLS_PARAMETERS: dates read as dd/mm/yyyy, decimal ',' and group '.'.
 TEST_F(BuiltinsTest, FollowsTheSessionsLanguageSettings) {
     session_.nls = NlsSettings{"DD/MM/YYYY", ',', '.'};
