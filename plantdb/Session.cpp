@@ -23,6 +23,16 @@ std::string parameterKey(std::string_view name) {
     return dialect::upperAscii(name);
 }
 
+// The parameters bound as dates, as the translation types them.
+dialect::DateParameters dateParameters(const Parameters& parameters) {
+    dialect::DateParameters dates;
+    for (const auto& parameter : parameters) {
+        if (std::holds_alternative<DateTime>(parameter.value))
+            dates.insert(parameterKey(parameter.name));
+    }
+    return dates;
+}
+
 // The stored hash of a login or role, if there is one.
 std::optional<PasswordHash> storedHash(sqlite3* db, const char* table, const std::string& name) {
     auto statement =
@@ -191,7 +201,7 @@ Session::~Session() {
 }
 
 ResultSet Session::execute(std::string_view statement, const Parameters& parameters) {
-    const auto translation = translations_.translate(statement);
+    const auto translation = translations_.translate(statement, dateParameters(parameters));
     if (translation->firstProtectedObject && !state_->roleEnabled) {
         const auto& use = *translation->firstProtectedObject;
         throw DatabaseError("ORA-00942", "table or view does not exist", use.line, use.column);

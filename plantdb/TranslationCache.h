@@ -1,5 +1,6 @@
-// Translations of statement texts, kept by text: the plug-in sends the same few texts over and
-// over, so each is translated once per session. The cache keeps the texts used most recently,
+// Translations of statement texts, kept by text and by which parameters are bound as dates (a
+// parameter's type changes the translation): the plug-in sends the same few texts over and over,
+// so each is translated once per session. The cache keeps the texts used most recently,
 // so a session that sends ever new texts holds a bounded amount of memory.
 #pragma once
 
@@ -23,7 +24,8 @@ public:
 
     // The translation of text; translated on first use. SET ROLE texts carry a password and are
     // translated every time, never kept. Throws DatabaseError for invalid texts (not kept either).
-    std::shared_ptr<const dialect::Translation> translate(std::string_view text);
+    std::shared_ptr<const dialect::Translation> translate(std::string_view text,
+                                                          const dialect::DateParameters& dates = {});
 
     // The number of translations kept.
     std::size_t size() const { return entries_.size(); }

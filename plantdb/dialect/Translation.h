@@ -1,7 +1,9 @@
 // The result of translating one statement of the plug-in's Oracle dialect into SQLite.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,11 @@
 #include "plantdb/catalog/Catalog.h"
 
 namespace plantdb::dialect {
+
+// The parameters a caller binds as dates, by name in upper case without the ':'. They are typed
+// DATE as a DATE column is, so that a result column, || and TO_CHAR treat them as dates; any other
+// parameter is text or a number, known only when it is bound.
+using DateParameters = std::set<std::string, std::less<>>;
 
 enum class StatementKind { Query, Insert, Update, Delete, Block, SetRole };
 

@@ -87,7 +87,8 @@ void print(const ast::Statement& statement, Translation& translation) {
 
 }  // namespace
 
-Translation translate(std::string_view oracleText, const catalog::Catalog& catalog) {
+Translation translate(std::string_view oracleText, const catalog::Catalog& catalog,
+                      const DateParameters& dates) {
     ast::Statement statement = parseStatement(oracleText);
     Translation translation;
     if (const auto* role = std::get_if<ast::SetRole>(&statement)) {
@@ -97,7 +98,7 @@ Translation translate(std::string_view oracleText, const catalog::Catalog& catal
         return translation;
     }
     rewriteEmptyStrings(statement);
-    const BindResult bound = bind(statement, catalog);
+    const BindResult bound = bind(statement, catalog, dates);
     translation.parameters = numberParameters(statement);
     translation.firstProtectedObject = bound.firstProtectedObject;
     translation.usesSysdate = bound.usesSysdate;

@@ -13,7 +13,9 @@
 namespace plantdb::dialect {
 
 // Throws DatabaseError naming the construct and its line and column when the text is not
-// valid or uses something outside the supported dialect; never guesses.
-Translation translate(std::string_view oracleText, const catalog::Catalog& catalog);
+// valid or uses something outside the supported dialect; never guesses. The translation holds for
+// the parameters named in dates bound as dates and the others bound as anything but dates.
+Translation translate(std::string_view oracleText, const catalog::Catalog& catalog,
+                      const DateParameters& dates = {});
 
 }  // namespace plantdb::dialect

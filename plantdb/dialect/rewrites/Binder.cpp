@@ -10,6 +10,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Limits.h"
+#include "plantdb/dialect/parser/Token.h"
 #include "plantdb/dialect/rewrites/ExpressionTypes.h"
 #include "plantdb/dialect/rewrites/GroupingRules.h"
 #include "plantdb/dialect/rewrites/Nullability.h"
@@ -158,7 +159,8 @@ const Column rowidColumn{"ROWID", ColumnType::varchar2(18)};
 
 class StatementBinder {
 public:
-    explicit StatementBinder(const catalog::Catalog& catalog) : catalog_(catalog) {}
+    StatementBinder(const catalog::Catalog& catalog, const DateParameters& dates)
+        : catalog_(catalog), dates_(dates) {}
 
     BindResult bindStatement(ast::Statement& statement) {
         std::visit(
@@ -478,7 +480,9 @@ private:
                 bindValues(expr.args, context);
                 break;
         }
-        expr.type = expressionType(expr, builtin);
+        expr.type = expr.kind == ExprKind::Parameter && dates_.contains(upperAscii(expr.text))
+                        ? ColumnType::date()
+                        : expressionType(expr, builtin);
     }
 
     void bindCase(Expr& expr, const Context& context) {
@@ -771,14 +775,15 @@ private:
     }
 
     const catalog::Catalog& catalog_;
+    const DateParameters& dates_;
     BindResult result_;
     int viewCount_ = 0;
 };
 
 }  // namespace
 
-BindResult bind(ast::Statement& statement, const catalog::Catalog& catalog) {
-    return StatementBinder(catalog).bindStatement(statement);
+BindResult bind(ast::Statement& statement, const catalog::Catalog& catalog, const DateParameters& dates) {
+    return StatementBinder(catalog, dates).bindStatement(statement);
 }
 
 }  // namespace plantdb::dialect

@@ -19,7 +19,8 @@ struct BindResult {
 };
 
 // Annotates the statement in place (see the binder fields of Ast.h). Throws DatabaseError with
-// the position of the first name or clause it cannot accept.
-BindResult bind(ast::Statement& statement, const catalog::Catalog& catalog);
+// the position of the first name or clause it cannot accept. The parameters named in dates are
+// typed DATE.
+BindResult bind(ast::Statement& statement, const catalog::Catalog& catalog, const DateParameters& dates);
 
 }  // namespace plantdb::dialect

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 
 #include "plantdb/Database.h"
@@ -315,6 +316,42 @@ TEST_F(SessionTest, ParametersBindByNameWithoutRegardToCase) {
     EXPECT_EQ(
         std::get<0>(failure(session, statement, {{"VALOR", std::int64_t{1}}, {"OUTRO", std::int64_t{2}}})),
         "ORA-01036");
+}
+
+// One session runs each text with a date, then with a number, then with the date again: a parameter
+// bound as a date is a date wherever it stands, and a number bound to the same text stays a number.
+TEST_F(SessionTest, AParameterBoundAsADateIsADate) {
+    struct Row {
+        const char* name;
+        const char* statement;
+        Value withDate;
+        std::optional<Value> withNumber;  // none where the test holds nothing about it
+    };
+    const DateTime december3 = DateTime::fromParts(2026, 12, 3);
+    const Row rows[] = {
+        {"Selected", "SELECT :D X FROM DUAL", december3, std::nullopt},
+        {"Concatenated", "SELECT :D || '' X FROM DUAL", std::string("03-DEC-26"), std::string("46359")},
+        {"ToCharWithADateModel", "SELECT TO_CHAR(:D, 'DD/MM/YYYY') X FROM DUAL", std::string("03/12/2026"),
+         std::string("error ORA-01481")},
+        {"PlusADay", "SELECT :D + 1 X FROM DUAL", DateTime::fromParts(2026, 12, 4), std::int64_t{46360}},
+    };
+    auto session = login();
+    const auto run = [&](const char* statement, Value value) -> Value {
+        try {
+            return session.execute(statement, {{"D", std::move(value)}}).rows.at(0).at(0);
+        } catch (const DatabaseError& error) {
+            return "error " + error.code();
+        }
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(run(row.statement, december3), row.withDate);
+        const Value number = run(row.statement, std::int64_t{46359});
+        if (row.withNumber) {
+            EXPECT_EQ(number, *row.withNumber);
+        }
+        EXPECT_EQ(run(row.statement, december3), row.withDate);
+    }
 }
 
 // The session keeps a bounded number of prepared statements: one it dropped runs again.

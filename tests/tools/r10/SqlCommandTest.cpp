@@ -220,6 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "%DIR%/script.sql:2:8: ORA-00942: table or view does not exist\nr10: the plant schemas need "
                 "the role QUIRA_USER: --role enables it\n",
                 ""},
+        SqlCase{
+            "DateParameterIsADate",
+            {QStringLiteral("--param"), QStringLiteral("D:date=03/12/2026"), kScript},
+            "SELECT :D X FROM DUAL;\nSELECT :D || '' X FROM DUAL;\nSELECT TO_CHAR(:D, 'DD/MM/YYYY') X FROM "
+            "DUAL;\n",
+            0,
+            "",
+            "X\n03/12/2026 00:00:00\n\nX\n03-DEC-26\n\nX\n03/12/2026\n"},
         SqlCase{"TableShowsATabAsTsvDoes",
                 {QStringLiteral("--format"), QStringLiteral("table"), kScript},
                 "SELECT 'a\tb' X FROM DUAL;\n",
