@@ -184,7 +184,7 @@ Session::Session(const std::string& databasePath, const std::string& user, const
     db_ = Database::open(databasePath);
     const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
-    if (!hash || !hash->matches(password)) {
+    if (!PasswordHash::verify(hash, password)) {
         throw DatabaseError("ORA-01017", "invalid username/password; logon denied");
     }
     state_->user = login;

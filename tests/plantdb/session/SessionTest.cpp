@@ -5,11 +5,16 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 
+#include <openssl/evp.h>
+#include <sqlite3.h>
+
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
+#include "plantdb/PasswordHash.h"
 #include "plantdb/Session.h"
 #include "tests/support/RowNames.h"
 
@@ -38,6 +43,48 @@ protected:
 
     Session login() { return Session(path_, kUser, kPassword); }
 
+    // "logged in", or the code of the error that refused the login.
+    std::string refused(const std::string& user, const std::string& password) const {
+        try {
+            Session(path_, user, password);
+        } catch (const DatabaseError& error) {
+            return error.code();
+        }
+        return "logged in";
+    }
+
+    // Writes a login's row as a database made by an earlier version, or damaged, holds it.
+    void storeLogin(const std::string& login, const Blob& salt, const Blob& key, int iterations) const {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+        sqlite3_stmt* statement = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(raw,
+                                     "INSERT OR REPLACE INTO plantdb_login (name, salt, hash, iterations) "
+                                     "VALUES (?1, ?2, ?3, ?4)",
+                                     -1, &statement, nullptr),
+                  SQLITE_OK);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+        sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_blob(statement, 2, salt.data(), static_cast<int>(salt.size()), SQLITE_STATIC);
+        sqlite3_bind_blob(statement, 3, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(statement, 4, iterations);
+        ASSERT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    }
+
+    // The iteration count stored with the login's hash.
+    int storedIterations(const std::string& login) const {
+        sqlite3* raw = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+        sqlite3_stmt* statement = nullptr;
+        sqlite3_prepare_v2(raw, "SELECT iterations FROM plantdb_login WHERE name = ?1", -1, &statement,
+                           nullptr);
+        const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> finalizer(statement, sqlite3_finalize);
+        sqlite3_bind_text(statement, 1, login.c_str(), -1, SQLITE_TRANSIENT);
+        return sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    }
+
     // The code of the DatabaseError that statement raises, with its position.
     static std::tuple<std::string, int, int> failure(Session& session, std::string_view statement,
                                                      const Parameters& parameters = {}) {
@@ -56,14 +103,6 @@ protected:
 TEST_F(SessionTest, LoginNeedsTheRightUserAndPassword) {
     EXPECT_EQ(login().state().user, "TESTE");
     EXPECT_EQ(Session(path_, "teste", kPassword).state().user, "TESTE");
-    const auto refused = [&](const std::string& user, const std::string& password) {
-        try {
-            Session(path_, user, password);
-        } catch (const DatabaseError& error) {
-            return error.code();
-        }
-        return std::string("logged in");
-    };
     EXPECT_EQ(refused(kUser, "senha-errada"), "ORA-01017");
     EXPECT_EQ(refused(kUser, ""), "ORA-01017");
     EXPECT_EQ(refused("OUTRO", kPassword), "ORA-01017");
@@ -73,6 +112,47 @@ TEST_F(SessionTest, LoginNeedsTheRightUserAndPassword) {
     } catch (const DatabaseError& error) {
         EXPECT_EQ(error.code(), "ORA-12154");
     }
+}
+
+TEST_F(SessionTest, ANewLoginIsHashedWithTheCurrentIterationCount) {
+    EXPECT_EQ(storedIterations("TESTE"), 600000);
+}
+
+// A database made before the count was raised holds PBKDF2-HMAC-SHA256 hashes of 60,000 iterations
+// in the same table; derived here with OpenSSL directly, as the earlier version stored them.
+TEST_F(SessionTest, ALoginHashedWithTheEarlierIterationCountStillLogsIn) {
+    const unsigned char salt[16] = {7, 1, 9, 3, 4, 4, 2, 8, 5, 6, 0, 1, 2, 3, 4, 5};
+    unsigned char key[32];
+    const std::string password = "senha-antiga";
+    ASSERT_EQ(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, sizeof salt, 60000,
+                                EVP_sha256(), sizeof key, key),
+              1);
+    storeLogin("ANTIGO", Blob(salt, salt + sizeof salt), Blob(key, key + sizeof key), 60000);
+    EXPECT_EQ(refused("antigo", password), "logged in");
+    EXPECT_EQ(refused("antigo", "senha-errada"), "ORA-01017");
+}
+
+// A count no hash was made with (a damaged file) is refused at once instead of holding the login for the
+// hours two billion iterations take.
+TEST_F(SessionTest, ALoginWithAnIterationCountBeyondAnyHashIsRefused) {
+    storeLogin("DANIFICADO", Blob(16, 1), Blob(32, 2), 2000000000);
+    const std::uint64_t before = PasswordHash::iterationsRun();
+    EXPECT_EQ(refused("danificado", kPassword), "ORA-01017");
+    EXPECT_EQ(PasswordHash::iterationsRun(), before);
+}
+
+// A name that has no login is refused after the same PBKDF2 work as a wrong password for one that has,
+// so the time of a refusal does not tell which logins exist.
+TEST_F(SessionTest, AnUnknownUserIsRefusedAfterTheWorkOfAWrongPassword) {
+    const auto workOf = [&](const std::string& user, const std::string& password) {
+        const std::uint64_t before = PasswordHash::iterationsRun();
+        EXPECT_EQ(refused(user, password), "ORA-01017") << user;
+        return PasswordHash::iterationsRun() - before;
+    };
+    const std::uint64_t wrongPassword = workOf(kUser, "senha-errada");
+    EXPECT_GT(wrongPassword, 0u);
+    EXPECT_EQ(workOf("NINGUEM", "senha-errada"), wrongPassword);
+    EXPECT_EQ(workOf("NINGUEM", kPassword), wrongPassword);
 }
 
 TEST_F(SessionTest, AnExistingDatabaseFileIsNeverReplaced) {
