@@ -1,7 +1,7 @@
 // r10 demo-db: writes a new database file with the plant schema, a login, the role's password
 // and deterministic demo data. The arguments are judged before anything is written; the file is made
 // under a name of its own beside the target and takes the target's name only when complete, so that a
-// failed run leaves nothing behind. A file it replaces is first taken from every other
+// failed or interrupted run leaves nothing behind. A file it replaces is first taken from every other
 // program, and its journal and log go with it.
 #include <charconv>
 #include <cstdio>
@@ -11,12 +11,14 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "plantdb/Database.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/demo/DemoData.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/HeldDatabase.h"
+#include "tools/r10/InterruptCleanup.h"
 #include "tools/r10/Secrets.h"
 #include "tools/r10/SideFiles.h"
 
@@ -33,14 +35,24 @@ std::uint64_t parseSeed(const std::string& text) {
     return seed;
 }
 
+// The file and the side files SQLite keeps beside it while it is written.
+std::vector<fs::path> withSideFiles(const fs::path& database) {
+    std::vector<fs::path> files{database};
+    for (const fs::path& side : sideFiles(database))
+        files.push_back(side);
+    return files;
+}
+
 // A file this run makes, under a name of its own that goes when the run ends: by then install has given the
-// file the target's name, or the run failed and the file goes with it.
+// file the target's name, or the run failed and the file goes with it, its journal too.
 class MadeFile {
 public:
     explicit MadeFile(fs::path path) : path_(std::move(path)) {}
     ~MadeFile() {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
+        for (const fs::path& file : withSideFiles(path_)) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
     }
     MadeFile(const MadeFile&) = delete;
     MadeFile& operator=(const MadeFile&) = delete;
@@ -139,8 +151,9 @@ int runDemoDb(Arguments arguments) {
         throw UsageError(*out + " exists; use --force to replace it");
 
     const fs::path partial = partialName(*out);
-    plantdb::Database::create(partial.string());
+    const InterruptCleanup interrupted(withSideFiles(partial));
     MadeFile made(partial);
+    plantdb::Database::create(partial.string());
     {
         plantdb::Database database(partial.string());
         database.addUser(options.user, password);

@@ -1,5 +1,5 @@
-// r10 demo-db run as a program: arguments are judged before anything is written, a failed run leaves nothing
-// behind, and a file is replaced only by a complete one, never while another program holds it
+// r10 demo-db run as a program: arguments are judged before anything is written, a failed or interrupted run
+// leaves nothing behind, and a file is replaced only by a complete one, never while another program holds it
 // and never with the old file's journal.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,7 +9,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <filesystem>
 #include <string>
 
@@ -301,5 +303,54 @@ INSTANTIATE_TEST_SUITE_P(
                     HolderCase{"OpenInWalMode",
                                "PRAGMA journal_mode = WAL; SELECT count(*) FROM plantdb_login;"}),
     r10::test::RowName());
+
+struct SignalCase {
+    const char* name;
+    int signal;
+};
+
+void PrintTo(const SignalCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class DemoDbInterruptedTest : public DemoDbFolder, public testing::WithParamInterface<SignalCase> {};
+
+TEST_P(DemoDbInterruptedTest, LeavesNothingBehind) {
+    const std::string before = listing();
+    QProcess run;
+    run.setProcessEnvironment(environment_);
+    run.start(QStringLiteral(R10_BINARY), {QStringLiteral("demo-db"), QStringLiteral("--size"),
+                                           QStringLiteral("200000"), QStringLiteral("--out"), demo()});
+    ASSERT_TRUE(run.waitForStarted());
+    // Interrupted once the data goes in: the new file and its journal are both there.
+    while (run.state() == QProcess::Running &&
+           QDir(folder_.path()).entryList({QStringLiteral("*.partial-*")}, QDir::Files).isEmpty())
+        QThread::msleep(5);
+    ASSERT_EQ(run.state(), QProcess::Running) << "the run ended before it could be interrupted";
+    ::kill(static_cast<pid_t>(run.processId()), GetParam().signal);
+    ASSERT_TRUE(run.waitForFinished(60000));
+    EXPECT_EQ(run.exitStatus(), QProcess::CrashExit);
+    EXPECT_EQ(run.exitCode(), GetParam().signal);
+    EXPECT_EQ(listing(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, DemoDbInterruptedTest,
+                         testing::Values(SignalCase{"Interrupt", SIGINT}, SignalCase{"Terminate", SIGTERM},
+                                         SignalCase{"HangUp", SIGHUP}),
+                         r10::test::RowName());
+
+// A disk that fills up while the database is written: the file size limit makes every write past it fail
+// as a full disk does (the shell ignores the signal the limit would send, so the writes fail instead).
+TEST_F(DemoDbCommandTest, AFullDiskLeavesNothingBehind) {
+    const std::string before = listing();
+    const ProgramRun full =
+        runProgram(QStringLiteral("/bin/sh"),
+                   {QStringLiteral("-c"), QStringLiteral("trap '' XFSZ; ulimit -f 2048; exec \"$0\" \"$@\""),
+                    QStringLiteral(R10_BINARY), QStringLiteral("demo-db"), QStringLiteral("--size"),
+                    QStringLiteral("200000"), QStringLiteral("--out"), demo()},
+                   environment_);
+    EXPECT_EQ(full.exitCode, 1) << full.standardError.toStdString();
+    EXPECT_EQ(listing(), before);
+}
 
 }  // namespace
