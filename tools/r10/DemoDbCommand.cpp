@@ -1,7 +1,8 @@
 // r10 demo-db: writes a new database file with the plant schema, a login, the role's password
 // and deterministic demo data. The arguments are judged before anything is written; the file is made
 // under a name of its own beside the target and takes the target's name only when complete, so that a
-// failed run leaves nothing behind.
+// failed or interrupted run leaves nothing behind. A file it replaces is first taken from every other
+// program, and its journal and log go with it.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -10,12 +11,16 @@
 #include <random>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "plantdb/Database.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/demo/DemoData.h"
 #include "tools/r10/CommandLine.h"
+#include "tools/r10/HeldDatabase.h"
+#include "tools/r10/InterruptCleanup.h"
 #include "tools/r10/Secrets.h"
+#include "tools/r10/SideFiles.h"
 
 namespace r10::tools {
 namespace {
@@ -30,14 +35,24 @@ std::uint64_t parseSeed(const std::string& text) {
     return seed;
 }
 
-// A file this run made, under a name of its own that goes when the run ends: by then install has given the
-// file the target's name, or the run failed and the file goes with it.
+// The file and the side files SQLite keeps beside it while it is written.
+std::vector<fs::path> withSideFiles(const fs::path& database) {
+    std::vector<fs::path> files{database};
+    for (const fs::path& side : sideFiles(database))
+        files.push_back(side);
+    return files;
+}
+
+// A file this run makes, under a name of its own that goes when the run ends: by then install has given the
+// file the target's name, or the run failed and the file goes with it, its journal too.
 class MadeFile {
 public:
     explicit MadeFile(fs::path path) : path_(std::move(path)) {}
     ~MadeFile() {
-        std::error_code ignored;
-        fs::remove(path_, ignored);
+        for (const fs::path& file : withSideFiles(path_)) {
+            std::error_code ignored;
+            fs::remove(file, ignored);
+        }
     }
     MadeFile(const MadeFile&) = delete;
     MadeFile& operator=(const MadeFile&) = delete;
@@ -45,9 +60,18 @@ public:
     const fs::path& path() const { return path_; }
 
     // Gives the file the target's name: over an existing file only when replace is set (never over a
-    // directory), and never over a file that appeared while the run was writing.
+    // directory), and never over a file that appeared while the run was writing. A file replaced is held
+    // from other programs until it has lost its name, so none of them is in it and no journal of it is left;
+    // a journal or log whose database was deleted belongs to nothing that is left, and goes too, as SQLite
+    // would otherwise apply it to the new file.
     void install(const fs::path& target, bool replace) {
+        const bool exists = fs::exists(target);
+        if (!exists)
+            removeSideFiles(target);
         if (replace) {
+            std::optional<HeldDatabase> old;
+            if (exists)
+                old.emplace(target);
             fs::rename(path_, target);
             return;
         }
@@ -127,8 +151,9 @@ int runDemoDb(Arguments arguments) {
         throw UsageError(*out + " exists; use --force to replace it");
 
     const fs::path partial = partialName(*out);
-    plantdb::Database::create(partial.string());
+    const InterruptCleanup interrupted(withSideFiles(partial));
     MadeFile made(partial);
+    plantdb::Database::create(partial.string());
     {
         plantdb::Database database(partial.string());
         database.addUser(options.user, password);
