@@ -212,8 +212,11 @@ std::vector<std::string> Session::parameterNames(std::string_view statement) {
     return translations_.translate(statement)->parameters;
 }
 
+// The write lock is taken at the start, waiting for another writer as any write does. A deferred
+// transaction that read first could not wait: its snapshot would be out of date once the other writer
+// commits, and its first write would fail at once.
 void Session::startTransaction() {
-    sqlite::exec(db_.get(), "BEGIN");
+    sqlite::exec(db_.get(), "BEGIN IMMEDIATE");
 }
 
 void Session::commit() {
