@@ -169,6 +169,35 @@ sqlite::ConnectionPtr Database::open(const std::string& path) {
     return db;
 }
 
+void Database::refuseDamaged(sqlite3* db, const std::string& path) {
+    auto statement = sqlite::prepare(db, "PRAGMA quick_check(1)");
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW)
+        sqlite::throwError(db, rc);
+    const std::string verdict(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    if (verdict != "ok")
+        throw sqlite::damagedFile(path, verdict);
+    // The table definitions are text in the file, and the structural check does not read them: a changed
+    // byte there would leave a column unknown to every statement that names it.
+    auto columns = sqlite::prepare(db, "SELECT 1 FROM pragma_table_xinfo(?1) WHERE name = ?2");
+    for (const auto& table : catalog::Catalog::plant().tables()) {
+        if (table.sessionPrivate)
+            continue;
+        const std::string name = table.sqliteName();
+        for (const auto& column : table.columns) {
+            sqlite3_bind_text(columns.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(columns.get(), 2, column.name.data(), static_cast<int>(column.name.size()),
+                              SQLITE_STATIC);
+            const int found = sqlite3_step(columns.get());
+            sqlite3_reset(columns.get());
+            if (found == SQLITE_DONE)
+                throw sqlite::damagedFile(path, "table " + name + " has no column " + column.name);
+            if (found != SQLITE_ROW)
+                sqlite::throwError(db, found);
+        }
+    }
+}
+
 Database::Database(const std::string& path) : db_(open(path).release()) {}
 
 Database::~Database() {

@@ -22,6 +22,11 @@ public:
     // without the plant schema (ORA-01122).
     static sqlite::ConnectionPtr open(const std::string& path);
 
+    // Throws ORA-01578 naming the file when db's file is found damaged: SQLite's structural check (pages that
+    // do not link up, records that overrun their page or do not fit their columns; it reads every page once)
+    // or a plant table without one of its columns. A changed value inside a well-formed record passes.
+    static void refuseDamaged(sqlite3* db, const std::string& path);
+
     // Opens an existing database file for administration (as open does).
     explicit Database(const std::string& path);
     ~Database();

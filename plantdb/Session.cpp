@@ -172,6 +172,8 @@ Session::Session(const std::string& databasePath, const std::string& user, const
       translations_(catalog::Catalog::plant()),
       statements_(kPreparedCapacity) {
     db_ = Database::open(databasePath);
+    // A damaged file can read back as other figures without any error, so no report starts on one.
+    Database::refuseDamaged(db_.get(), databasePath);
     const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
     if (!hash || !hash->matches(password)) {

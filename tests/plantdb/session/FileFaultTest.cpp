@@ -1,10 +1,12 @@
 // Faults of the database file itself (a lock held too long, a full disk, a file that can no longer be
-// written): each is an Oracle error of its own that names the file, never ORA-00600, which
+// written, a damaged file): each is an Oracle error of its own that names the file, never ORA-00600, which
 // means a fault of the database's own code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <random>
 
@@ -121,6 +123,34 @@ void fileCannotBeWritten(const PlantFile& file) {
     sqlite::exec(db.get(), "INSERT INTO plantdb_setting (name, value) VALUES ('one', 1)");
 }
 
+// Bytes in the middle of the file overwritten, as a failing disk or a copy cut short leaves them.
+void fileDamaged(const PlantFile& file) {
+    const auto size = std::filesystem::file_size(file.path());
+    {
+        std::fstream bytes(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(size / 2));
+        const std::string garbage(8192, '\x5a');
+        bytes.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    file.login()->execute("SELECT COUNT(*) FROM QUIRA.USUARIO_EMPRESA");
+}
+
+// One letter of a column's name changed in the table definitions the file keeps as text; the pages stay
+// well-formed.
+void tableDefinitionDamaged(const PlantFile& file) {
+    std::string bytes;
+    {
+        std::ifstream in(file.path(), std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto at = bytes.find("TEMPERATURA_FECHAMENTO");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'X';
+    std::ofstream(file.path(), std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    file.login();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Database, FileFault,
     testing::Values(FaultCase{"WriterWaitsTooLongForAnotherWriter", writerWaitsForAnotherWriter, "ORA-00054",
@@ -128,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"TransactionWaitsTooLongForAnotherWriter", transactionWaitsForAnotherWriter,
                               "ORA-00054", "another session is writing"},
                     FaultCase{"DiskFull", diskFills, "ORA-19502", "the disk is full"},
-                    FaultCase{"FileCannotBeWritten", fileCannotBeWritten, "ORA-16000", "cannot be written"}),
+                    FaultCase{"FileCannotBeWritten", fileCannotBeWritten, "ORA-16000", "cannot be written"},
+                    FaultCase{"FileDamaged", fileDamaged, "ORA-01578", "is damaged"},
+                    FaultCase{"TableDefinitionDamaged", tableDefinitionDamaged, "ORA-01578",
+                              "has no column TEMPERATURA_FECHAMENTO"}),
     r10::test::RowName());
 
 }  // namespace
