@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "plantdb/DatabaseError.h"
@@ -16,6 +18,8 @@
 
 namespace plantdb {
 namespace {
+
+constexpr const char* kLockWaitSetting = "lock_wait_milliseconds";
 
 // Bookkeeping tables. They are not in the catalog, so no statement of the dialect can reach them.
 constexpr const char* kAdministrationSchema = R"SQL(
@@ -77,12 +81,56 @@ bool holdsPlantSchema(sqlite3* db, const std::string& path) {
     return sqlite3_column_int(statement.get(), 0) == 3;
 }
 
+// A single integer setting, if it is stored.
+std::optional<long long> storedSetting(sqlite3* db, const char* name) {
+    auto statement = sqlite::prepare(db, "SELECT value FROM plantdb_setting WHERE name = ?1");
+    sqlite3_bind_text(statement.get(), 1, name, -1, SQLITE_STATIC);
+    const int rc = sqlite3_step(statement.get());
+    if (rc == SQLITE_DONE)
+        return std::nullopt;
+    if (rc != SQLITE_ROW)
+        sqlite::throwError(db, rc);
+    return sqlite3_column_int64(statement.get(), 0);
+}
+
+void storeSetting(sqlite3* db, const char* name, long long value) {
+    auto statement =
+        sqlite::prepare(db, "INSERT OR REPLACE INTO plantdb_setting (name, value) VALUES (?1, ?2)");
+    sqlite3_bind_text(statement.get(), 1, name, -1, SQLITE_STATIC);
+    sqlite3_bind_int64(statement.get(), 2, value);
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_DONE)
+        sqlite::throwError(db, rc);
+}
+
+bool inWriteAheadLogMode(sqlite3* db) {
+    auto statement = sqlite::prepare(db, "PRAGMA journal_mode");
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW)
+        sqlite::throwError(db, rc);
+    return std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0))) == "wal";
+}
+
+// With the write-ahead log, readers see the last commit and never wait for a writer, so reports run while
+// another program writes. The mode is stored in the file. A file made before it was the default is switched
+// when it is opened; the switch needs the file to itself, so while another program has it open, or when it
+// cannot be written, the file keeps its rollback journal (which works, with readers waiting for writers) and
+// a later opening switches it.
+void useWriteAheadLog(sqlite3* db) {
+    if (inWriteAheadLogMode(db))
+        return;
+    sqlite3_busy_timeout(db, 0);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_busy_timeout(db, sqlite::kLockWaitMilliseconds);
+}
+
 }  // namespace
 
 void Database::create(const std::string& path) {
     createEmptyFile(path);
     try {
         auto db = sqlite::open(path, SQLITE_OPEN_READWRITE);
+        sqlite::exec(db.get(), "PRAGMA journal_mode=WAL");
         sqlite::exec(db.get(), "BEGIN");
         sqlite::exec(db.get(), kAdministrationSchema);
         for (const auto& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
@@ -115,7 +163,39 @@ sqlite::ConnectionPtr Database::open(const std::string& path) {
     if (!holdsPlantSchema(db.get(), path))
         throw DatabaseError("ORA-01122",
                             "database file " + path + " failed verification check (no plant schema)");
+    useWriteAheadLog(db.get());
+    if (const auto wait = storedSetting(db.get(), kLockWaitSetting))
+        sqlite3_busy_timeout(db.get(), static_cast<int>(*wait));
     return db;
+}
+
+void Database::refuseDamaged(sqlite3* db, const std::string& path) {
+    auto statement = sqlite::prepare(db, "PRAGMA quick_check(1)");
+    const int rc = sqlite3_step(statement.get());
+    if (rc != SQLITE_ROW)
+        sqlite::throwError(db, rc);
+    const std::string verdict(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    if (verdict != "ok")
+        throw sqlite::damagedFile(path, verdict);
+    // The table definitions are text in the file, and the structural check does not read them: a changed
+    // byte there would leave a column unknown to every statement that names it.
+    auto columns = sqlite::prepare(db, "SELECT 1 FROM pragma_table_xinfo(?1) WHERE name = ?2");
+    for (const auto& table : catalog::Catalog::plant().tables()) {
+        if (table.sessionPrivate)
+            continue;
+        const std::string name = table.sqliteName();
+        for (const auto& column : table.columns) {
+            sqlite3_bind_text(columns.get(), 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC);
+            sqlite3_bind_text(columns.get(), 2, column.name.data(), static_cast<int>(column.name.size()),
+                              SQLITE_STATIC);
+            const int found = sqlite3_step(columns.get());
+            sqlite3_reset(columns.get());
+            if (found == SQLITE_DONE)
+                throw sqlite::damagedFile(path, "table " + name + " has no column " + column.name);
+            if (found != SQLITE_ROW)
+                sqlite::throwError(db, found);
+        }
+    }
 }
 
 Database::Database(const std::string& path) : db_(open(path).release()) {}
@@ -133,12 +213,11 @@ void Database::setRolePassword(const std::string& role, const std::string& passw
 }
 
 void Database::setClockOffsetSeconds(long long seconds) {
-    auto statement = sqlite::prepare(
-        db_, "INSERT OR REPLACE INTO plantdb_setting (name, value) VALUES ('clock_offset_seconds', ?1)");
-    sqlite3_bind_int64(statement.get(), 1, seconds);
-    const int rc = sqlite3_step(statement.get());
-    if (rc != SQLITE_DONE)
-        sqlite::throwError(db_, rc);
+    storeSetting(db_, "clock_offset_seconds", seconds);
+}
+
+void Database::setLockWaitMilliseconds(int milliseconds) {
+    storeSetting(db_, kLockWaitSetting, milliseconds);
 }
 
 }  // namespace plantdb

@@ -182,6 +182,8 @@ Session::Session(const std::string& databasePath, const std::string& user, const
       translations_(catalog::Catalog::plant()),
       statements_(kPreparedCapacity) {
     db_ = Database::open(databasePath);
+    // A damaged file can read back as other figures without any error, so no report starts on one.
+    Database::refuseDamaged(db_.get(), databasePath);
     const std::string login = dialect::upperAscii(user);
     const auto hash = storedHash(db_.get(), "plantdb_login", login);
     if (!PasswordHash::verify(hash, password)) {
@@ -222,8 +224,11 @@ std::vector<std::string> Session::parameterNames(std::string_view statement) {
     return translations_.translate(statement)->parameters;
 }
 
+// The write lock is taken at the start, waiting for another writer as any write does. A deferred
+// transaction that read first could not wait: its snapshot would be out of date once the other writer
+// commits, and its first write would fail at once.
 void Session::startTransaction() {
-    sqlite::exec(db_.get(), "BEGIN");
+    sqlite::exec(db_.get(), "BEGIN IMMEDIATE");
 }
 
 void Session::commit() {

@@ -6,6 +6,19 @@
 #include "plantdb/DatabaseError.h"
 
 namespace plantdb::sqlite {
+namespace {
+
+std::string fileOf(sqlite3* db) {
+    const char* name = sqlite3_db_filename(db, "main");
+    return name != nullptr && *name != '\0' ? std::string(name) : std::string("(in memory)");
+}
+
+}  // namespace
+
+DatabaseError damagedFile(const std::string& path, const std::string& detail) {
+    return DatabaseError("ORA-01578", "ORACLE data block corrupted (the database file " + path +
+                                          " is damaged: " + detail + "; restore it from a backup copy)");
+}
 
 ConnectionPtr open(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
@@ -19,7 +32,7 @@ ConnectionPtr open(const std::string& path, int flags) {
                                              ": " + reason + ")");
     }
     sqlite3_extended_result_codes(db.get(), 1);
-    sqlite3_busy_timeout(db.get(), 5000);
+    sqlite3_busy_timeout(db.get(), kLockWaitMilliseconds);
     return db;
 }
 
@@ -52,6 +65,25 @@ void throwError(sqlite3* db, int resultCode) {
             throw DatabaseError("ORA-00001", "unique constraint violated");
         case SQLITE_CONSTRAINT_NOTNULL:
             throw DatabaseError("ORA-01400", "cannot insert NULL (" + message + ")");
+        default:
+            break;
+    }
+    switch (sqlite3_extended_errcode(db) & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            throw DatabaseError("ORA-00054",
+                                "resource busy and acquire with NOWAIT specified or timeout expired "
+                                "(another session is writing the database file " +
+                                    fileOf(db) + ")");
+        case SQLITE_FULL:
+            throw DatabaseError("ORA-19502", "write error on file " + fileOf(db) +
+                                                 " (the disk is full: the database file cannot grow)");
+        case SQLITE_READONLY:
+            throw DatabaseError("ORA-16000", "database open for read-only access (the database file " +
+                                                 fileOf(db) + " cannot be written: " + message + ")");
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            throw damagedFile(fileOf(db), message);
         default:
             break;
     }

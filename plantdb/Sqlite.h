@@ -7,7 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "plantdb/DatabaseError.h"
+
 namespace plantdb::sqlite {
+
+// How long a statement waits for another session's write to end before it gives up with ORA-00054. Writes of
+// the plant's programs are short (staging rows, a day of demo data in one transaction), so ten seconds only
+// runs out when a session keeps a transaction open; readers never wait in write-ahead-log mode.
+constexpr int kLockWaitMilliseconds = 10000;
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -19,7 +26,8 @@ struct ConnectionDeleter {
 };
 using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
-// Opens a connection; throws DatabaseError with the given code when SQLite refuses.
+// Opens a connection that waits kLockWaitMilliseconds for a lock; throws DatabaseError (ORA-12154) when
+// SQLite refuses.
 ConnectionPtr open(const std::string& path, int flags);
 
 // Prepares one statement; a SQLite error becomes DatabaseError (the database's own statements
@@ -30,7 +38,12 @@ StatementPtr prepare(sqlite3* db, std::string_view sql, unsigned flags = 0);
 void exec(sqlite3* db, const std::string& sql);
 
 // Throws the connection's current error as DatabaseError; "ORA-xxxxx: ..." texts raised by our
-// functions keep their code, constraint violations get Oracle's codes.
+// functions keep their code, constraint violations get Oracle's codes, and the faults of the file itself (a
+// lock held too long, a full disk, a file that cannot be written, a damaged file) get codes of their own that
+// name the file. ORA-00600 is left for what none of these explains: a fault of the database's own code.
 [[noreturn]] void throwError(sqlite3* db, int resultCode);
+
+// The error of a database file found damaged (ORA-01578), naming the file; detail says where, if known.
+DatabaseError damagedFile(const std::string& path, const std::string& detail);
 
 }  // namespace plantdb::sqlite

@@ -1,6 +1,7 @@
 // Figures of the embedded database: how long the plug-in's statements take to tokenize, to translate
-// (cold, and from the session's cache), what staging one value costs, and how the report's detail
-// statement on a large slaughter day compares with the same query written by hand in SQLite (the floor).
+// (cold, and from the session's cache), what staging one value costs, how the report's detail statement on
+// a large slaughter day compares with the same query written by hand in SQLite (the floor), and what a login
+// on that day's database costs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -137,6 +138,16 @@ void compareDetailWithFloor() {
     std::printf("ratio_vs_floor=%.3f\n", engine / floor);
 }
 
+// What a login costs on the large demo database, and how much of it is the check that refuses a damaged file.
+void loginFigures() {
+    const LargeDay day;
+    const double login = bestSeconds(5, [&] { plantdb::Session session(day.path, "R10", day.password); });
+    const auto db = plantdb::sqlite::open(day.path, SQLITE_OPEN_READWRITE);
+    const double check = bestSeconds(5, [&] { plantdb::Database::refuseDamaged(db.get(), day.path); });
+    std::printf("login_ms=%.2f\n", login * 1000);
+    std::printf("damage_check_ms=%.2f\n", check * 1000);
+}
+
 // One value staged by each kind of InsereClausulaIn statement, executed again and again on one session
 // as the print-time legends stage their codes, the list cleared between runs.
 void stagingFigures() {
@@ -196,5 +207,6 @@ int main(int argc, char** argv) {
     std::cout.flush();
     stagingFigures();
     compareDetailWithFloor();
+    loginFigures();
     return 0;
 }

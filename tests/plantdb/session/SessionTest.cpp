@@ -155,6 +155,32 @@ TEST_F(SessionTest, AnUnknownUserIsRefusedAfterTheWorkOfAWrongPassword) {
     EXPECT_EQ(workOf("NINGUEM", kPassword), wrongPassword);
 }
 
+// A file made while the database kept a rollback journal: used as it is while another program has it open,
+// switched to the write-ahead log by the first login that has it alone.
+TEST_F(SessionTest, AnOlderFileTakesTheWriteAheadLogWhenNoOtherProgramHasItOpen) {
+    const auto journalMode = [&] {
+        const auto db = sqlite::open(path_, SQLITE_OPEN_READWRITE);
+        const auto statement = sqlite::prepare(db.get(), "PRAGMA journal_mode");
+        EXPECT_EQ(sqlite3_step(statement.get()), SQLITE_ROW);
+        return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement.get(), 0)));
+    };
+    {
+        const auto db = sqlite::open(path_, SQLITE_OPEN_READWRITE);
+        sqlite::exec(db.get(), "PRAGMA journal_mode=DELETE");
+    }
+    ASSERT_EQ(journalMode(), "delete");
+    {
+        const auto other = sqlite::open(path_, SQLITE_OPEN_READWRITE);
+        sqlite::exec(other.get(), "BEGIN; SELECT COUNT(*) FROM plantdb_login;");
+        auto session = login();
+        session.execute(kSetRole);
+        EXPECT_EQ(session.execute("SELECT COUNT(*) N FROM QUIRA.USUARIO_EMPRESA").rows.size(), 1u);
+    }
+    EXPECT_EQ(journalMode(), "delete");
+    login();
+    EXPECT_EQ(journalMode(), "wal");
+}
+
 TEST_F(SessionTest, AnExistingDatabaseFileIsNeverReplaced) {
     EXPECT_THROW(Database::create(path_), DatabaseError);
     EXPECT_EQ(login().state().user, "TESTE");

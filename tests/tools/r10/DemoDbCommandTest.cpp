@@ -241,8 +241,11 @@ const std::string kManyPages =
     "CREATE TABLE scratch (filler);"
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
     " INSERT INTO scratch SELECT randomblob(600) FROM n;";
+// A database kept in the rollback journal, as files made by earlier versions are.
 const std::string kInATransaction =
-    "PRAGMA cache_size = 2; BEGIN; UPDATE plantdb_login SET iterations = iterations + 1;" + kManyPages;
+    "PRAGMA journal_mode = DELETE; PRAGMA cache_size = 2; BEGIN; UPDATE plantdb_login SET iterations = "
+    "iterations + 1;" +
+    kManyPages;
 
 INSTANTIATE_TEST_SUITE_P(
     Writers, DemoDbCrashedTest,
