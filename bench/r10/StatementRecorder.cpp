@@ -5,37 +5,9 @@
 #include <stdexcept>
 
 namespace r10::bench {
-namespace {
-
-// The automatic extension's only way to reach the recorder: one recorder at a time.
-sqlite3* lastOpened = nullptr;
-
-int noteConnection(sqlite3* db, char**, const sqlite3_api_routines*) {
-    lastOpened = db;
-    return SQLITE_OK;
-}
-
-// SQLite takes any entry point as a function without parameters and calls it with the extension's ones.
-auto noteConnectionEntry() {
-    return reinterpret_cast<void (*)()>(&noteConnection);
-}
-
-}  // namespace
-
-StatementRecorder::StatementRecorder() {
-    lastOpened = nullptr;
-    sqlite3_auto_extension(noteConnectionEntry());
-}
-
-StatementRecorder::~StatementRecorder() {
-    sqlite3_cancel_auto_extension(noteConnectionEntry());
-    lastOpened = nullptr;
-}
 
 void StatementRecorder::listen() {
-    if (lastOpened == nullptr)
-        throw std::logic_error("no database connection was opened to listen on");
-    connection_ = lastOpened;
+    connection_ = opened_.last();
     sqlite3_profile(connection_, &StatementRecorder::statementEnded, this);
 }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-struct sqlite3;
+#include "tests/support/OpenedConnections.h"
 
 namespace r10::bench {
 
@@ -22,12 +22,9 @@ struct RecordedStatement {
 
 class StatementRecorder {
 public:
-    // From now on, notes each connection SQLite opens in this process.
-    StatementRecorder();
-    // Stops noting connections. The connection listened on must be closed first.
-    ~StatementRecorder();
-    StatementRecorder(const StatementRecorder&) = delete;
-    StatementRecorder& operator=(const StatementRecorder&) = delete;
+    // From now on, notes each connection SQLite opens in this process. The connection listened on must be
+    // closed before the recorder is destroyed.
+    StatementRecorder() = default;
 
     // Records what the connection opened last executes from now on. Throws std::logic_error when no
     // connection was opened since the recorder was made.
@@ -41,6 +38,7 @@ private:
     static void statementEnded(void* recorder, const char* sql, unsigned long long nanoseconds);
     void record(const char* sql);
 
+    test::OpenedConnections opened_;
     sqlite3* connection_ = nullptr;
     std::vector<RecordedStatement> statements_;
     // Nothing may be thrown through SQLite's callback: a failure is kept for statements() to throw.

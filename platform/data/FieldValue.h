@@ -42,8 +42,8 @@ int compareStored(const QVariant& a, const QVariant& b);
 // QDateTime, a NULL. An invalid date gives an invalid QDateTime.
 QDateTime calendarDateTime(const QDate& date, const QTime& time = QTime(0, 0));
 
-// Between the plant's day count and calendar date-times. A QDateTime of any time spec counts by the
-// date and time of day it shows.
+// Between the plant's day count and calendar date-times. A QDateTime counts by the date and time of day
+// it shows, whether it is held in local time, in UTC or at an offset.
 QDateTime dateTimeFromDays(double days);
 double daysFromDateTime(const QDateTime& dateTime);
 

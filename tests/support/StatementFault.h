@@ -8,17 +8,15 @@
 // print-time routine, or one a database routine runs inside another.
 #pragma once
 
-struct sqlite3;
+#include "tests/support/OpenedConnections.h"
 
 namespace r10::test {
 
 class StatementFault {
 public:
-    // From now on, notes each connection SQLite opens in this process; one fault at a time.
-    StatementFault();
-    ~StatementFault();
-    StatementFault(const StatementFault&) = delete;
-    StatementFault& operator=(const StatementFault&) = delete;
+    // From now on, notes each connection SQLite opens in this process; one fault at a time. The watched
+    // connection must be closed before the fault is destroyed.
+    StatementFault() = default;
 
     // Watches the connection opened last. Throws std::logic_error when none was opened since.
     void watchLastOpened();
@@ -35,6 +33,7 @@ private:
     static void statementEnded(void* fault, const char* sql, unsigned long long nanoseconds);
     static int progress(void* fault);
 
+    OpenedConnections opened_;
     sqlite3* connection_ = nullptr;
     long ended_ = 0;
     long failAt_ = -1;
