@@ -1,12 +1,12 @@
-// A database session: one login on a plant database file, with its own role state, language
-// settings, company and private staging table. Statements are texts of the plug-in's Oracle
-// dialect; every statement commits by itself.
+// A session of the embedded database: one login on a plant database file, with its own role state,
+// language settings, company and private staging table.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "plantdb/DatabaseSession.h"
 #include "plantdb/LruCache.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/Sqlite.h"
@@ -15,7 +15,7 @@
 
 namespace plantdb {
 
-class Session {
+class Session final : public DatabaseSession {
 public:
     // Prepared statements kept per session, by SQLite text; the least recently used go first.
     static constexpr std::size_t kPreparedCapacity = 256;
@@ -23,16 +23,10 @@ public:
     // Logs in; a wrong user or password is ORA-01017; a file that is no plant database is refused as
     // Database::open says.
     Session(const std::string& databasePath, const std::string& user, const std::string& password);
-    ~Session();
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
+    ~Session() override;
 
-    // Runs one statement (query, INSERT/UPDATE/DELETE, BEGIN ... END; block, SET ROLE) with
-    // named parameters. Throws DatabaseError with the database's message.
-    ResultSet execute(std::string_view statement, const Parameters& parameters = {});
-
-    // The distinct parameter names of a statement, upper case, in order of first use.
-    std::vector<std::string> parameterNames(std::string_view statement);
+    ResultSet execute(std::string_view statement, const Parameters& parameters = {}) override;
+    std::vector<std::string> parameterNames(std::string_view statement) override;
 
     // An explicit transaction: the statements up to commit() are written together, and rollback() undoes
     // them. Without one every statement commits by itself. Errors are DatabaseError.

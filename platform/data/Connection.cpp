@@ -1,5 +1,6 @@
 #include "platform/data/Connection.h"
 
+#include "plantdb/Session.h"
 #include "platform/data/DataError.h"
 
 namespace r10::data {
@@ -45,7 +46,7 @@ void Connection::close() {
     session_.reset();
 }
 
-plantdb::Session& Connection::session() {
+plantdb::DatabaseSession& Connection::session() {
     if (!session_)
         throw DataError(QStringLiteral("Connection: the connection is not open"));
     return *session_;

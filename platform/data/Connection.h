@@ -12,7 +12,7 @@
 
 #include <QString>
 
-#include "plantdb/Session.h"
+#include "plantdb/DatabaseSession.h"
 #include "platform/data/TypeMap.h"
 
 namespace r10::data {
@@ -53,7 +53,7 @@ public:
     bool isOpen() const { return session_ != nullptr; }
 
     // The open session; throws DataError when the connection is closed.
-    plantdb::Session& session();
+    plantdb::DatabaseSession& session();
 
 private:
     QString driverName_ = QString::fromLatin1(embeddedDriver);
@@ -63,7 +63,7 @@ private:
     AfterConnect afterConnect_;
     TypeMap typeMap_;
     std::map<QString, QString> parameters_;  // keyed by the upper-case name
-    std::unique_ptr<plantdb::Session> session_;
+    std::unique_ptr<plantdb::DatabaseSession> session_;
 };
 
 }  // namespace r10::data

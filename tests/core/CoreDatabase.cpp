@@ -1,5 +1,6 @@
 #include "tests/core/CoreDatabase.h"
 
+#include "plantdb/DatabaseError.h"
 #include "platform/data/Query.h"
 
 namespace r10::core::test {
@@ -36,6 +37,25 @@ std::optional<double> sessionCompany(r10::data::Connection& connection) {
     if (empresa.isNull())
         return std::nullopt;
     return empresa.asFloat();
+}
+
+bool roleEnabled(r10::data::Connection& connection) {
+    try {
+        connection.session().execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA");
+        return true;
+    } catch (const plantdb::DatabaseError& error) {
+        if (error.code() == "ORA-00942")
+            return false;
+        throw;
+    }
+}
+
+QString sessionDateText(r10::data::Connection& connection) {
+    r10::data::Query query;
+    query.setConnection(&connection);
+    query.setText(QStringLiteral(R"(SELECT TO_CHAR(TO_DATE('2026-12-03', 'YYYY-MM-DD')) "D" FROM DUAL)"));
+    query.open();
+    return query.fieldByName(QStringLiteral("D")).asString();
 }
 
 void run(r10::data::Connection& connection, const QString& statement, const QVariantList& parameters) {

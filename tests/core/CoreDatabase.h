@@ -29,6 +29,14 @@ void loginWithoutSetUp(r10::data::Connection& connection);
 // QUIRA.PKG_QUIRA.GET_EMPRESA in the connection's session; nothing while no company is set.
 std::optional<double> sessionCompany(r10::data::Connection& connection);
 
+// Whether the session has the plant's rights: a plant table answers instead of "table or view does
+// not exist".
+bool roleEnabled(r10::data::Connection& connection);
+
+// 03/12/2026 as the session writes a date without a format (its NLS_DATE_FORMAT): "03/12/2026" once
+// the plug-in's language settings are set, "03-DEC-26" in a new session.
+QString sessionDateText(r10::data::Connection& connection);
+
 // Runs one statement with named parameters (name, value, name, value, ...).
 void run(r10::data::Connection& connection, const QString& statement, const QVariantList& parameters = {});
 

@@ -18,7 +18,9 @@ namespace {
 using test::login;
 using test::plant;
 using test::plantConfiguration;
+using test::roleEnabled;
 using test::sessionCompany;
+using test::sessionDateText;
 
 PluginConfiguration withRolePassword(const QString& rolePassword) {
     PluginConfiguration configuration;
@@ -44,9 +46,8 @@ TEST(GlobalLibraryTest, OpeningEnablesTheRoleSetsTheLanguageAndTheCompany) {
     TGlobal_Library library(plantConfiguration());
     login(library, QStringLiteral("7"));
     library.DBXConnection.open();
-    const plantdb::SessionState& state = library.DBXConnection.session().state();
-    EXPECT_TRUE(state.roleEnabled);
-    EXPECT_EQ(state.nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_TRUE(roleEnabled(library.DBXConnection));
+    EXPECT_EQ(sessionDateText(library.DBXConnection), "03/12/2026");
     EXPECT_EQ(sessionCompany(library.DBXConnection), 7.0);
 }
 
@@ -96,8 +97,8 @@ TEST(GlobalLibraryTest, ReopeningSetsTheDefaultCompanyAgainNotTheSwitchedOne) {
 
     library.DBXConnection.close();
     library.DBXConnection.open();
-    EXPECT_TRUE(library.DBXConnection.session().state().roleEnabled);
-    EXPECT_EQ(library.DBXConnection.session().state().nls.dateFormat, "DD/MM/YYYY");
+    EXPECT_TRUE(roleEnabled(library.DBXConnection));
+    EXPECT_EQ(sessionDateText(library.DBXConnection), "03/12/2026");
     EXPECT_EQ(sessionCompany(library.DBXConnection), 2.0);
 }
 
@@ -120,10 +121,8 @@ TEST(GlobalLibraryTest, FailingRoleStatementStopsTheLanguageAndCompanyStatements
         EXPECT_EQ(error.code(), "ORA-01979");
         EXPECT_FALSE(contains(error.what(), wrongRolePassword));
     }
-    const plantdb::SessionState& state = connection.session().state();
-    EXPECT_FALSE(state.roleEnabled);
-    EXPECT_EQ(state.nls.dateFormat, "DD-MON-RR");
-    EXPECT_EQ(state.company, std::nullopt);
+    EXPECT_FALSE(roleEnabled(connection));
+    EXPECT_EQ(sessionDateText(connection), "03-DEC-26");
 }
 
 TEST(GlobalLibraryTest, FailingRoleStatementReachesWhoeverOpensTheConnection) {
@@ -153,7 +152,7 @@ TEST(GlobalLibraryTest, RolePasswordIsTakenWholeWhateverItHolds) {
     TGlobal_Library library(withRolePassword(QString::fromStdString(password)));
     login(library, QStringLiteral("1"));
     library.DBXConnection.open();
-    EXPECT_TRUE(library.DBXConnection.session().state().roleEnabled);
+    EXPECT_TRUE(roleEnabled(library.DBXConnection));
     EXPECT_EQ(sessionCompany(library.DBXConnection), 1.0);
 }
 
@@ -185,8 +184,8 @@ TEST_P(RefusedRolePasswordTest, IsAnErrorBeforeAnyStatementRuns) {
             EXPECT_FALSE(contains(error.what(), rolePassword)) << error.what();
         }
     }
-    EXPECT_FALSE(connection.session().state().roleEnabled);
-    EXPECT_EQ(connection.session().state().nls.dateFormat, "DD-MON-RR");
+    EXPECT_FALSE(roleEnabled(connection));
+    EXPECT_EQ(sessionDateText(connection), "03-DEC-26");
 
     login(library, QStringLiteral("1"));
     EXPECT_THROW(library.DBXConnection.open(), CoreError);

@@ -1,0 +1,31 @@
+// One login on a plant database, whichever engine answers it: the embedded file (Session) or the
+// plant's server. Statements are texts of the plug-in's Oracle dialect with Oracle's meaning on
+// both; every statement commits by itself. Errors are DatabaseError with the Oracle-style message.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plantdb/Value.h"
+
+namespace plantdb {
+
+class DatabaseSession {
+public:
+    virtual ~DatabaseSession() = default;
+    DatabaseSession(const DatabaseSession&) = delete;
+    DatabaseSession& operator=(const DatabaseSession&) = delete;
+
+    // Runs one statement (query, INSERT/UPDATE/DELETE, BEGIN ... END; block, SET ROLE) with
+    // named parameters.
+    virtual ResultSet execute(std::string_view statement, const Parameters& parameters = {}) = 0;
+
+    // The distinct parameter names of a statement, upper case, in order of first use.
+    virtual std::vector<std::string> parameterNames(std::string_view statement) = 0;
+
+protected:
+    DatabaseSession() = default;
+};
+
+}  // namespace plantdb
