@@ -12,7 +12,13 @@ void StatementFault::watchLastOpened() {
 
 void StatementFault::failStatement(long n) {
     failAt_ = ended_ + n - 1;
+    lost_ = false;
     fired_ = false;
+}
+
+void StatementFault::loseConnectionAt(long n) {
+    failStatement(n);
+    lost_ = true;
 }
 
 void StatementFault::statementEnded(void* fault, const char*, unsigned long long) {
@@ -21,7 +27,11 @@ void StatementFault::statementEnded(void* fault, const char*, unsigned long long
 
 int StatementFault::progress(void* fault) {
     auto& self = *static_cast<StatementFault*>(fault);
-    if (self.fired_ || self.ended_ != self.failAt_)
+    if (self.failAt_ < 0)
+        return 0;
+    const bool chosen =
+        self.lost_ ? self.ended_ >= self.failAt_ : !self.fired_ && self.ended_ == self.failAt_;
+    if (!chosen)
         return 0;
     self.fired_ = true;
     return 1;

@@ -26,6 +26,8 @@ public:
 
     // The statement that starts after `n - 1` more statements end fails; then no other.
     void failStatement(long n);
+    // As failStatement, and every statement after it fails too, as on a connection that is gone.
+    void loseConnectionAt(long n);
     void failNone() { failAt_ = -1; }
     bool fired() const { return fired_; }
 
@@ -37,6 +39,7 @@ private:
     sqlite3* connection_ = nullptr;
     long ended_ = 0;
     long failAt_ = -1;
+    bool lost_ = false;  // every statement from failAt_ on fails
     bool fired_ = false;
 };
 

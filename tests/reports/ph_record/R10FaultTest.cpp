@@ -1,5 +1,6 @@
-// The R10 run with one database call failed, for every call of the run from the first to the last: the
-// error reaches the caller, no file is written, and the same form prints the report on its next run.
+// The R10 run with one database call failed, for every call of the run from the first to the last, and
+// with the connection lost at every call (that call and all after it fail): the error reaches the caller,
+// no file is written, and the same form prints the report on its next run.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -17,7 +18,11 @@ struct FaultBeforeTheDatabase {
     r10::test::StatementFault fault;
 };
 
-class R10FaultTest : public FaultBeforeTheDatabase, public test::R10FormFixture {
+enum class Fault { OneCallFails, ConnectionLost };
+
+class R10FaultTest : public FaultBeforeTheDatabase,
+                     public test::R10FormFixture,
+                     public ::testing::WithParamInterface<Fault> {
 protected:
     R10FaultTest() {
         fault.watchLastOpened();
@@ -35,7 +40,7 @@ protected:
     QTemporaryDir folder;
 };
 
-TEST_F(R10FaultTest, EveryFailedDatabaseCallEndsTheRunAndTheNextRunPrints) {
+TEST_P(R10FaultTest, EveryFailedDatabaseCallEndsTheRunAndTheNextRunPrints) {
     // The first run of a form also loads the company's logo, which the form never reads again: the calls
     // counted are those of a later run.
     const std::size_t pages = pagesPrinted();
@@ -47,7 +52,10 @@ TEST_F(R10FaultTest, EveryFailedDatabaseCallEndsTheRunAndTheNextRunPrints) {
     int endedByTheError = 0;
     for (long call = 1; call <= calls; ++call) {
         const QString path = folder.filePath(QStringLiteral("falha.raf"));
-        fault.failStatement(call);
+        if (GetParam() == Fault::OneCallFails)
+            fault.failStatement(call);
+        else
+            fault.loseConnectionAt(call);
         bool threw = false;
         try {
             form.writeReport({path, 150, {}});
@@ -61,7 +69,8 @@ TEST_F(R10FaultTest, EveryFailedDatabaseCallEndsTheRunAndTheNextRunPrints) {
             EXPECT_FALSE(QFile::exists(path)) << "call " << call;
         } else {
             // A call whose failure the report ignores by design (the logo, a reason code the staging table
-            // cannot hold): the report is the same.
+            // cannot hold): the report is the same. A lost connection fails the calls after it too.
+            EXPECT_EQ(GetParam(), Fault::OneCallFails) << "call " << call;
             EXPECT_EQ(report::ReportArchive::read(path).pages.size(), pages) << "call " << call;
         }
         QFile::remove(path);
@@ -71,6 +80,12 @@ TEST_F(R10FaultTest, EveryFailedDatabaseCallEndsTheRunAndTheNextRunPrints) {
     RecordProperty("calls", static_cast<int>(calls));
     RecordProperty("endedByTheError", endedByTheError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Faults, R10FaultTest, ::testing::Values(Fault::OneCallFails, Fault::ConnectionLost),
+                         [](const ::testing::TestParamInfo<Fault>& row) {
+                             return std::string(row.param == Fault::OneCallFails ? "OneCallFails"
+                                                                                 : "ConnectionLost");
+                         });
 
 }  // namespace
 }  // namespace r10::ph_record
