@@ -162,8 +162,14 @@ std::vector<std::string> tableStatements(const catalog::Catalog& catalog) {
 
 std::string sessionTableStatement(const catalog::Catalog& catalog) {
     for (const auto& def : catalog.tables()) {
-        if (def.sessionPrivate)
-            return "CREATE TEMP TABLE " + lower(def.name) + " (" + columnsOf(def) + ")";
+        if (!def.sessionPrivate)
+            continue;
+        std::string text = "CREATE TEMP TABLE " + lower(def.name) + " (" + columnsOf(def) + ")";
+        for (std::size_t i = 0; i < def.indexes.size(); ++i) {
+            text += "; CREATE INDEX " + lower(def.name) + "_i" + std::to_string(i + 1) + " ON " +
+                    lower(def.name) + " (" + columnList(def.indexes[i]) + ")";
+        }
+        return text;
     }
     throw std::logic_error("the catalog has no session-private table");
 }

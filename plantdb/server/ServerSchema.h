@@ -28,8 +28,9 @@ std::string serverType(const ColumnType& type);
 // CREATE TABLE and CREATE INDEX statements of the catalog's persistent plant tables.
 std::vector<std::string> tableStatements(const catalog::Catalog& catalog);
 
-// The statement a session runs after connecting to make its own staging table (CREATE TEMP TABLE
-// clausula_in (...)), from the catalog's session-private table.
+// What a session runs after connecting to make its own staging table, from the catalog's session-private
+// table: "CREATE TEMP TABLE clausula_in (...)" and the CREATE INDEX statements of its indexes, in one text
+// (PgConnection::execute runs it as it has no parameters).
 std::string sessionTableStatement(const catalog::Catalog& catalog);
 
 // The plant schemas this database already holds (of plantSchemas()).
