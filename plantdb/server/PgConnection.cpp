@@ -5,6 +5,7 @@
 #include "plantdb/server/PgConnection.h"
 
 #include <array>
+#include <charconv>
 #include <utility>
 
 #include "plantdb/DatabaseError.h"
@@ -28,7 +29,9 @@ std::string trimmed(std::string text) {
 }
 
 // Refuses a connection text that carries a password, and one libpq cannot read, before anything is sent.
-void checkConninfo(const std::string& conninfo) {
+// Returns the connect bound: the text's connect_timeout when it asks for a shorter one, else
+// kConnectTimeoutSeconds (libpq's 0, "wait for ever", included).
+int checkConninfo(const std::string& conninfo) {
     char* error = nullptr;
     std::unique_ptr<PQconninfoOption, OptionsDeleter> options(PQconninfoParse(conninfo.c_str(), &error));
     if (!options) {
@@ -36,13 +39,25 @@ void checkConninfo(const std::string& conninfo) {
         PQfreemem(error);
         throw DatabaseError("ORA-12154", "TNS:could not resolve the connect identifier specified: " + detail);
     }
+    int timeout = kConnectTimeoutSeconds;
     for (const PQconninfoOption* option = options.get(); option->keyword; ++option) {
-        if (std::string_view(option->keyword) == "password" && option->val && *option->val) {
+        if (!option->val || !*option->val)
+            continue;
+        const std::string_view keyword(option->keyword), value(option->val);
+        if (keyword == "password") {
             throw DatabaseError("ORA-01017",
                                 "invalid username/password; logon denied: the connection text "
                                 "holds a password; give it apart (a password file or PGPASSWORD)");
         }
+        int asked = 0;
+        if (keyword == "connect_timeout" &&
+            std::from_chars(value.data(), value.data() + value.size(), asked).ptr ==
+                value.data() + value.size() &&
+            asked > 0 && asked < timeout) {
+            timeout = asked;
+        }
     }
+    return timeout;
 }
 
 std::string where(PGconn* conn) {
@@ -88,8 +103,7 @@ std::string PgResult::single() const {
 
 PgConnection::PgConnection(const std::string& conninfo, const std::optional<std::string>& user,
                            const std::optional<std::string>& password) {
-    checkConninfo(conninfo);
-    const std::string timeout = std::to_string(kConnectTimeoutSeconds);
+    const std::string timeout = std::to_string(checkConninfo(conninfo));
     // The connection text is expanded first; the values after it override it, so the time bound and the
     // user and password given apart always hold.
     std::vector<const char*> keywords{"fallback_application_name", "dbname", "connect_timeout"};

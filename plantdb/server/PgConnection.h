@@ -17,6 +17,7 @@ namespace plantdb::server {
 
 // How long a connect may take before it fails with ORA-12170: long enough for a loaded server across a
 // network, short enough that a workstation pointed at a dead address is told so before its user gives up.
+// A connection text may ask for less with connect_timeout, never for more.
 inline constexpr int kConnectTimeoutSeconds = 10;
 
 // The SQLSTATE the server's role gate raises for a wrong role password (ServerSchema).

@@ -2,9 +2,14 @@
 // server refuses keeps its message, and a session its server has ended says so on its next statement.
 #include "plantdb/server/PgConnection.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
 #include "tests/plantdb/server/ServerCluster.h"
@@ -67,6 +72,45 @@ INSTANTIATE_TEST_SUITE_P(
                     ConnectCase{"text libpq cannot read", "host=127.0.0.1 port", std::nullopt, std::nullopt,
                                 "ORA-12154", "could not resolve"}),
     r10::test::RowName());
+
+// A port that takes connections (the kernel completes them) and never answers, as a hung server does.
+class SilentListener {
+public:
+    SilentListener() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (socket_ < 0 || ::bind(socket_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(socket_, 4) != 0 ||
+            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no listening socket");
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentListener() { ::close(socket_); }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+
+    int port() const { return port_; }
+
+private:
+    int socket_;
+    int port_ = 0;
+};
+
+TEST(PgConnectionTest, AServerThatNeverAnswersIsAConnectTimeout) {
+    const SilentListener listener;
+    const std::string port = std::to_string(listener.port());
+    try {
+        PgConnection connection(
+            "host=127.0.0.1 port=" + port + " dbname=postgres connect_timeout=1 sslmode=disable", "postgres",
+            "any");
+        FAIL() << "connected";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-12170") << error.message();
+        EXPECT_EQ(error.message(), "TNS:Connect timeout occurred (host 127.0.0.1, port " + port + ")");
+    }
+}
 
 TEST(PgConnectionTest, ConnectsAsTheAdministratorThroughTheEnvironmentAlone) {
     r10::test::clusterEnvironment();
