@@ -160,6 +160,20 @@ TEST_F(RoleGate, TheRolesPasswordOpensThePlantForThatSessionOnly) {
     EXPECT_EQ(next.standardOutput.toStdString(), "0\n") << "a later session starts without the role";
 }
 
+TEST_F(RoleGate, ASessionThatGetsTheProcessOfAnEnabledOneThatEndedIsNotEnabled) {
+    plantdb::server::PgConnection login(database_->conninfo(), database_->login(),
+                                        kLoginPassword.toStdString());
+    const std::string pid = login.execute("SELECT pg_backend_pid()").single();
+    // What an earlier session of the same process number left when it ended before anything cleared it.
+    database_->admin()->execute(
+        "INSERT INTO quira_gate_private.enabled_session "
+        "SELECT pid, backend_start - interval '1 hour', 'QUIRA_USER' "
+        "FROM pg_stat_activity WHERE pid = $1::integer",
+        {pid});
+    EXPECT_EQ(login.execute("SELECT count(*) FROM quira_fis.empresa").single(), "0");
+    EXPECT_EQ(login.execute("SELECT quira_gate.role_enabled()").single(), "f");
+}
+
 TEST_F(RoleGate, AWrongRolePasswordIsOraclesMissingOrInvalidPassword) {
     plantdb::server::PgConnection login(database_->conninfo(), database_->login(),
                                         kLoginPassword.toStdString());
