@@ -9,6 +9,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 poppler-utils xvfb clang-format git
     gcc-multilib qemu-user clang
+    postgresql postgresql-contrib libpq-dev
 )
 
 # Only for ./dev.sh fuzz: clang's sanitizer and libFuzzer runtimes, and llvm-symbolizer for the stacks of

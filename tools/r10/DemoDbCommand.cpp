@@ -3,6 +3,11 @@
 // under a name of its own beside the target and takes the target's name only when complete, so that a
 // failed or interrupted run leaves nothing behind. A file it replaces is first taken from every other
 // program, and its journal and log go with it.
+//
+// With --server the plant goes to a PostgreSQL database instead: the same rows, generated into an embedded
+// database in memory and copied to the server in the one transaction that also makes the schemas, the login
+// and the role's gate, so a failed run leaves the server's database as it was.
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -15,7 +20,12 @@
 
 #include "plantdb/Database.h"
 #include "plantdb/RoleStatement.h"
+#include "plantdb/Sqlite.h"
+#include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/demo/DemoData.h"
+#include "plantdb/server/PgConnection.h"
+#include "plantdb/server/PlantCopy.h"
+#include "plantdb/server/ServerSchema.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/HeldDatabase.h"
 #include "tools/r10/InterruptCleanup.h"
@@ -95,10 +105,41 @@ fs::path partialName(const fs::path& target) {
     return fs::path(target.string() + suffix);
 }
 
+// The server's login: the user's name in lower case, as PostgreSQL folds unquoted names.
+std::string serverLogin(const std::string& user) {
+    std::string login = user;
+    for (char& c : login)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return login;
+}
+
+// The administrator connects as PostgreSQL's own tools do (PGUSER, PGPASSWORD, the password file, the
+// socket).
+void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOptions& options,
+                      const std::string& password, const std::string& roleSecret, bool force) {
+    namespace server = plantdb::server;
+    const auto& catalog = plantdb::catalog::Catalog::plant();
+    const auto generated = plantdb::sqlite::open(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    for (const auto& statement : plantdb::catalog::schemaStatements(catalog))
+        plantdb::sqlite::exec(generated.get(), statement);
+    plantdb::demo::loadDemoData(generated.get(), options);
+
+    server::PgConnection admin(conninfo, std::nullopt, std::nullopt);
+    admin.execute("BEGIN");
+    const auto existing = server::existingPlantSchemas(admin);
+    if (!existing.empty() && !force)
+        throw UsageError("the database already holds the plant (schema " + existing.front() +
+                         "); use --force to replace it");
+    server::dropPlantSchemas(admin);
+    server::installPlant(admin, catalog, {serverLogin(options.user), password, roleSecret});
+    server::copyPlantRows(generated.get(), admin, catalog);
+    admin.execute("COMMIT");
+}
+
 }  // namespace
 
 int runDemoDb(Arguments arguments) {
-    std::optional<std::string> out, passwordFile, rolePasswordFile;
+    std::optional<std::string> out, serverConninfo, passwordFile, rolePasswordFile;
     plantdb::demo::DemoOptions options;
     std::string size = "small";
     bool force = false;
@@ -108,6 +149,8 @@ int runDemoDb(Arguments arguments) {
         const std::string word = arguments.take();
         if (word == "--out") {
             out = arguments.value(word);
+        } else if (word == "--server") {
+            serverConninfo = arguments.value(word);
         } else if (word == "--seed") {
             options.seed = parseSeed(arguments.value(word));
         } else if (word == "--size") {
@@ -124,8 +167,10 @@ int runDemoDb(Arguments arguments) {
             throw UsageError("unknown option " + word);
         }
     }
-    if (!out)
-        throw UsageError("--out is required");
+    if (out && serverConninfo)
+        throw UsageError("--out and --server cannot go together");
+    if (!out && !serverConninfo)
+        throw UsageError("--out or --server is required");
     const auto readings = plantdb::demo::readingsForSize(size);
     if (!readings)
         throw UsageError("--size must be small, large or a number of readings: " + size);
@@ -142,6 +187,12 @@ int runDemoDb(Arguments arguments) {
         plantdb::setRoleStatement("QUIRA_USER", roleSecret);
     } catch (const std::invalid_argument& refused) {
         throw UsageError(std::string(refused.what()) + "; choose another role password");
+    }
+    if (serverConninfo) {
+        writeServerPlant(*serverConninfo, options, password, roleSecret, force);
+        std::cout << "r10: wrote the plant to the server (login " << serverLogin(options.user) << ", "
+                  << options.readings << " readings wanted, seed " << options.seed << ")\n";
+        return 0;
     }
     std::error_code ignored;
     const fs::file_status target = fs::status(*out, ignored);

@@ -1,0 +1,86 @@
+// One session on a PostgreSQL server through libpq, with the server's failures turned into the
+// Oracle-style errors of the rest of the plant database (plantdb::DatabaseError). The connection text
+// names the server only: the user and the password come apart from it, so that a secret never sits in a
+// text that is shown, stored or logged. With no user or password given, libpq finds them as PostgreSQL's
+// own tools do (PGUSER, PGPASSWORD, the password file, the Unix socket's peer).
+#pragma once
+
+#include <libpq-fe.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plantdb::server {
+
+// How long a connect may take before it fails with ORA-12170: long enough for a loaded server across a
+// network, short enough that a workstation pointed at a dead address is told so before its user gives up.
+// A connection text may ask for less with connect_timeout, never for more.
+inline constexpr int kConnectTimeoutSeconds = 10;
+
+// The SQLSTATE the server's role gate raises for a wrong role password (ServerSchema).
+inline constexpr std::string_view kWrongRolePasswordState = "QR979";
+
+struct ResultDeleter {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using ResultPtr = std::unique_ptr<PGresult, ResultDeleter>;
+
+// The rows of a statement, in libpq's text form.
+class PgResult {
+public:
+    explicit PgResult(ResultPtr result) : result_(std::move(result)) {}
+
+    int rowCount() const { return PQntuples(result_.get()); }
+    int columnCount() const { return PQnfields(result_.get()); }
+    // Nothing for NULL.
+    std::optional<std::string> value(int row, int column) const;
+    // The value of the first column of the first row; throws when there is none or it is NULL.
+    std::string single() const;
+
+private:
+    ResultPtr result_;
+};
+
+using TextParameters = std::vector<std::optional<std::string>>;  // $1, $2, ...; nothing is NULL
+
+class PgConnection {
+public:
+    // conninfo is a libpq connection text ("host=... dbname=...") or URI ("postgresql://host/db"). A password
+    // inside it is refused (ORA-01017 before any connect is tried). user and password, when given, win over
+    // whatever libpq would find. Throws DatabaseError: ORA-12541 unreachable server (host and port named),
+    // ORA-01017 user or password refused, ORA-12170 no answer within kConnectTimeoutSeconds, ORA-12154 a
+    // connection text libpq cannot read, ORA-12514 any other refusal with the server's message.
+    PgConnection(const std::string& conninfo, const std::optional<std::string>& user,
+                 const std::optional<std::string>& password);
+    ~PgConnection();
+    PgConnection(const PgConnection&) = delete;
+    PgConnection& operator=(const PgConnection&) = delete;
+
+    // Runs one statement (several when it has no parameters) and returns its last result. Errors: the
+    // server's message, coded by serverErrorCode; a session that has lost its server, ORA-03113.
+    PgResult execute(const std::string& sql, const TextParameters& parameters = {});
+
+    // Runs a "COPY ... FROM STDIN" statement and sends data (COPY's text format) as its rows.
+    void copyFrom(const std::string& copyStatement, std::string_view data);
+
+    // The SCRAM-SHA-256 verifier of password for role, computed here so that the clear password never
+    // travels to the server in a statement.
+    std::string passwordVerifier(const std::string& password, const std::string& role);
+
+    // The connection, for what this class does not wrap; still owned here.
+    PGconn* handle() const { return conn_; }
+
+private:
+    [[noreturn]] void throwStatementError(const PGresult* result);
+
+    PGconn* conn_ = nullptr;
+};
+
+// The Oracle-style code a user knows for a server's SQLSTATE ("23505" -> "ORA-00001"); "PG-" and the
+// SQLSTATE for the states Oracle has no familiar code for.
+std::string serverErrorCode(std::string_view sqlstate);
+
+}  // namespace plantdb::server
