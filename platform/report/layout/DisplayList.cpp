@@ -26,30 +26,25 @@ Primitive translated(const Primitive& item, QPointF offset) {
         item);
 }
 
-}  // namespace r10::report
-
-namespace r10::report {
-
 namespace {
 
 enum class Kind : quint8 { Text, Box, Rule, Picture };
 
 enum Flag : quint8 { kFilled = 1, kOutlined = 2 };
 
-// One primitive in 56 bytes. `geometry` is the baseline of a text (x, y), the rectangle of a box or picture
-// (x, y, width, height) or the end points of a rule; a text's clip, when it has one, is kept beside.
+// One primitive in 48 bytes. `geometry` is the baseline of a text (x, y), the rectangle of a box or picture
+// (x, y, width, height) or the end points of a rule; a text's clip, when it has one, is kept beside. A
+// text's characters run from its first to the next text's first.
 struct Item {
     std::array<double, 4> geometry{};
-    quint32 first = 0;  // a text's first character in the page's text, a picture's image
-    quint32 length = 0;
-    quint32 clip = 0;  // a text's clip rectangle, counted from 1; 0 for none
-    QRgb colour = 0;   // of a text or rule; a box's fill
-    QRgb outline = 0;
-    quint16 style = 0;  // a text's font, the pen width of a box or rule
+    quint32 first = 0;   // a text's first character in the page's text, a picture's image
+    QRgb colour = 0;     // of a text or rule; a box's fill
+    quint32 second = 0;  // a text's clip counted from 1 (0 for none), a box's outline
+    quint16 style = 0;   // a text's font, the pen width of a box or rule
     Kind kind = Kind::Text;
     quint8 flags = 0;
 };
-static_assert(sizeof(Item) == 56);
+static_assert(sizeof(Item) == 48);
 
 QRectF rectOf(const std::array<double, 4>& geometry) {
     return {geometry[0], geometry[1], geometry[2], geometry[3]};
@@ -87,12 +82,11 @@ struct PageItems::Packed : QSharedData {
         item.geometry = {run.baseline.x(), run.baseline.y(), 0, 0};
         if (run.clip) {
             clips.push_back(*run.clip);
-            item.clip = static_cast<quint32>(clips.size());
+            item.second = static_cast<quint32>(clips.size());
         }
         if (text.size() + run.text.size() > std::numeric_limits<quint32>::max())
             throw std::length_error("more text on one page than a page can hold");
         item.first = static_cast<quint32>(text.size());
-        item.length = static_cast<quint32>(run.text.size());
         text.append(run.text);
         item.colour = run.colour.rgba();
         item.style = indexIn(fonts, run.font);
@@ -108,7 +102,7 @@ struct PageItems::Packed : QSharedData {
         }
         if (box.outline) {
             item.flags |= kOutlined;
-            item.outline = box.outline->rgba();
+            item.second = box.outline->rgba();
         }
         item.style = indexIn(pens, box.penWidth);
         items.push_back(item);
@@ -134,14 +128,23 @@ struct PageItems::Packed : QSharedData {
         items.push_back(item);
     }
 
-    Primitive unpacked(const Item& item) const {
+    qsizetype textEnd(std::size_t index) const {
+        for (std::size_t next = index + 1; next < items.size(); ++next) {
+            if (items[next].kind == Kind::Text)
+                return items[next].first;
+        }
+        return text.size();
+    }
+
+    Primitive unpacked(std::size_t index) const {
+        const Item& item = items[index];
         const auto& g = item.geometry;
         switch (item.kind) {
             case Kind::Text: {
-                TextRun run{QPointF(g[0], g[1]), text.mid(item.first, item.length), fonts[item.style],
-                            QColor::fromRgba(item.colour), std::nullopt};
-                if (item.clip != 0)
-                    run.clip = clips[item.clip - 1];
+                TextRun run{QPointF(g[0], g[1]), text.mid(item.first, textEnd(index) - item.first),
+                            fonts[item.style], QColor::fromRgba(item.colour), std::nullopt};
+                if (item.second != 0)
+                    run.clip = clips[item.second - 1];
                 return run;
             }
             case Kind::Box: {
@@ -149,7 +152,7 @@ struct PageItems::Packed : QSharedData {
                 if (item.flags & kFilled)
                     box.fill = QColor::fromRgba(item.colour);
                 if (item.flags & kOutlined)
-                    box.outline = QColor::fromRgba(item.outline);
+                    box.outline = QColor::fromRgba(item.second);
                 return box;
             }
             case Kind::Rule:
@@ -182,11 +185,13 @@ std::size_t PageItems::size() const {
 }
 
 Primitive PageItems::operator[](std::size_t index) const {
-    return d_->unpacked(d_->items[index]);
+    return d_->unpacked(index);
 }
 
 Primitive PageItems::at(std::size_t index) const {
-    return d_->unpacked(d_->items.at(index));
+    if (index >= size())
+        throw std::out_of_range("no such item on the page");
+    return d_->unpacked(index);
 }
 
 void PageItems::squeeze() {
