@@ -203,15 +203,26 @@ int measureDay(const std::string& path) {
     const r10::tools::Login login = loginTo(path, password, rolePassword);
     const r10::tools::ReportFilters filters = busiestDay();
     QTemporaryDir output;
-    r10::tools::UnattendedReport(login).write(filters, {output.filePath(QStringLiteral("R10.pdf")), 150, {}});
+    // What the run holds before its pages (the data, the form) against what its pages add.
+    std::optional<double> heapAtFirstPageKb;
+    double heapAtLastPageKb = 0;
+    r10::tools::UnattendedReport(login).write(filters,
+                                              {output.filePath(QStringLiteral("R10.pdf")), 150, [&](int) {
+                                                   if (!heapAtFirstPageKb)
+                                                       heapAtFirstPageKb = heapInUseKb();
+                                                   heapAtLastPageKb = heapInUseKb();
+                                               }});
     const double peakMb = residentPeakMb();
     const QString archive = output.filePath(QStringLiteral("R10.raf"));
     r10::tools::UnattendedReport(login).write(filters, {archive, 150, {}});
     const double heapBefore = heapInUseKb();
     const r10::report::Document document = r10::report::ReportArchive::read(archive);
     const double pagesKb = heapInUseKb() - heapBefore;
-    std::printf("pages=%zu peak_memory_mb=%.1f display_list_bytes_per_page=%.0f\n", document.pages.size(),
-                peakMb, pagesKb * 1024.0 / static_cast<double>(document.pages.size()));
+    std::printf(
+        "pages=%zu peak_memory_mb=%.1f heap_at_first_page_mb=%.1f heap_at_last_page_mb=%.1f "
+        "display_list_bytes_per_page=%.0f\n",
+        document.pages.size(), peakMb, heapAtFirstPageKb.value_or(0) / 1024.0, heapAtLastPageKb / 1024.0,
+        pagesKb * 1024.0 / static_cast<double>(document.pages.size()));
     return 0;
 }
 

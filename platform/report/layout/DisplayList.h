@@ -63,10 +63,10 @@ using Primitive = std::variant<TextRun, Box, Rule, Picture>;
 // The same primitive moved by `offset` millimetres.
 Primitive translated(const Primitive& item, QPointF offset);
 
-// The primitives of a page, packed so that a long report's pages stay small in memory (a page of the R10
-// report's detail holds some 800): colours as ARGB values, as the archive keeps them, fonts and pen widths
-// in tables of the page, all text in one buffer. Copies share the packed
-// items until one of them changes. Reading gives each primitive back by value.
+// The primitives of a page, packed so that a long report's pages stay small in memory (a page of a dense
+// detail holds some 800): colours as ARGB values, as the archive keeps them, fonts and pen widths in tables
+// of the page, all text in one buffer. Copies share the packed items until one of them changes. Reading
+// gives each primitive back by value: what points into one lives as long as the value read.
 class PageItems {
 public:
     class Iterator {
