@@ -7,7 +7,7 @@ PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-translations-l10n libgl-dev libsqlite3-dev libssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-liberation2 poppler-utils xvfb clang-format git
+    fonts-liberation2 poppler-utils qpdf libqpdf-dev xvfb clang-format git
     gcc-multilib qemu-user clang
     postgresql postgresql-contrib libpq-dev
 )

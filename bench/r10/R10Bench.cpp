@@ -1,16 +1,22 @@
 // The R10 report end to end on the large demo day, as `r10 report` runs it (session, form, filters, data,
 // template, PDF), against the floor measured in the same run: the SQLite statements the run had the
 // embedded database execute, executed again straight on a connection set up as a session sets up its own,
-// plus the same pages painted straight to PDF.
+// plus the same pages painted straight to PDF. Then the peak memory of a run and the bytes a page of its
+// display list holds, on the large day and on the XL day (200,000 readings), each in a process of its own.
 #include <sys/resource.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 
 #include "bench/r10/StatementRecorder.h"
+#include "bench/support/CachedDemoDatabase.h"
 #include "bench/support/LargeDemoDay.h"
 #include "bench/support/Measure.h"
 #include "core/SessionStatements.h"
@@ -34,21 +40,28 @@ using r10::bench::fastestRun;
 using r10::bench::heapInUseKb;
 using r10::bench::secondsSince;
 
+constexpr int kXlReadings = 200000;
+
+r10::tools::Login loginTo(const std::string& path, const std::string& password,
+                          const std::string& rolePassword) {
+    return {QString::fromStdString(path), QStringLiteral("R10"), QString::fromStdString(password),
+            QString::fromStdString(rolePassword), 1};
+}
+
+// A session as the plug-in's connection is after connecting: role, language settings, company 1.
+std::unique_ptr<plantdb::Session> sessionOn(const std::string& path, const std::string& password,
+                                            const std::string& rolePassword) {
+    auto session = std::make_unique<plantdb::Session>(path, "R10", password);
+    session->execute(plantdb::setRoleStatement(r10::core::sql::Role, rolePassword));
+    session->execute(r10::core::sql::SetNlsParameters);
+    session->execute(r10::core::sql::SetEmpresa, {{"empresa", 1.0}});
+    return session;
+}
+
 // The large demo day, seen through the plug-in's login and session.
 struct LargeDay : r10::bench::LargeDemoDay {
-    r10::tools::Login login() const {
-        return {QString::fromStdString(path), QStringLiteral("R10"), QString::fromStdString(password),
-                QString::fromStdString(rolePassword), 1};
-    }
-
-    // A session as the plug-in's connection is after connecting: role, language settings, company 1.
-    std::unique_ptr<plantdb::Session> session() const {
-        auto session = std::make_unique<plantdb::Session>(path, "R10", password);
-        session->execute(plantdb::setRoleStatement(r10::core::sql::Role, rolePassword));
-        session->execute(r10::core::sql::SetNlsParameters);
-        session->execute(r10::core::sql::SetEmpresa, {{"empresa", 1.0}});
-        return session;
-    }
+    r10::tools::Login login() const { return loginTo(path, password, rolePassword); }
+    std::unique_ptr<plantdb::Session> session() const { return sessionOn(path, password, rolePassword); }
 };
 
 r10::tools::ReportFilters busiestDay() {
@@ -169,6 +182,68 @@ private:
     std::vector<plantdb::sqlite::StatementPtr> withValues_;
 };
 
+// The resident high-water mark of this process.
+double residentPeakMb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpressionMatch peak = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+) kB"))
+                                             .match(QString::fromLatin1(status.readAll()));
+    return peak.hasMatch() ? peak.captured(1).toDouble() / 1024.0 : 0;
+}
+
+// One day in a process of its own (the password and the role's in R10_DB_PASSWORD and R10_ROLE_PASSWORD):
+// its run to PDF, whose peak is the process's; then the same report as an archive, reopened, for what the
+// pages alone hold.
+int measureDay(const std::string& path) {
+    const char* password = std::getenv("R10_DB_PASSWORD");
+    const char* rolePassword = std::getenv("R10_ROLE_PASSWORD");
+    if (password == nullptr || rolePassword == nullptr)
+        return 2;
+    const r10::tools::Login login = loginTo(path, password, rolePassword);
+    const r10::tools::ReportFilters filters = busiestDay();
+    QTemporaryDir output;
+    // What the run holds before its pages (the data, the form) against what its pages add.
+    std::optional<double> heapAtFirstPageKb;
+    double heapAtLastPageKb = 0;
+    r10::tools::UnattendedReport(login).write(filters,
+                                              {output.filePath(QStringLiteral("R10.pdf")), 150, [&](int) {
+                                                   if (!heapAtFirstPageKb)
+                                                       heapAtFirstPageKb = heapInUseKb();
+                                                   heapAtLastPageKb = heapInUseKb();
+                                               }});
+    const double peakMb = residentPeakMb();
+    const QString archive = output.filePath(QStringLiteral("R10.raf"));
+    r10::tools::UnattendedReport(login).write(filters, {archive, 150, {}});
+    const double heapBefore = heapInUseKb();
+    const r10::report::Document document = r10::report::ReportArchive::read(archive);
+    const double pagesKb = heapInUseKb() - heapBefore;
+    std::printf(
+        "pages=%zu peak_memory_mb=%.1f heap_at_first_page_mb=%.1f heap_at_last_page_mb=%.1f "
+        "display_list_bytes_per_page=%.0f\n",
+        document.pages.size(), peakMb, heapAtFirstPageKb.value_or(0) / 1024.0, heapAtLastPageKb / 1024.0,
+        pagesKb * 1024.0 / static_cast<double>(document.pages.size()));
+    return 0;
+}
+
+// Runs measureDay in a child process and prints its figures under the day's name.
+void printDayInChild(const char* name, const std::string& path, const std::string& password,
+                     const std::string& rolePassword) {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("R10_DB_PASSWORD"), QString::fromStdString(password));
+    environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), QString::fromStdString(rolePassword));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--day"), QString::fromStdString(path)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        std::printf("%s_day failed\n", name);
+        return;
+    }
+    std::printf("%s_day %s", name, child.readAllStandardOutput().constData());
+}
+
 double peakMemoryMb() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -180,6 +255,8 @@ double peakMemoryMb() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--day")
+        return measureDay(argv[2]);
     const LargeDay day;
     const r10::tools::ReportFilters filters = busiestDay();
     const DaySize size = daySize(*day.session(), filters);
@@ -211,6 +288,11 @@ int main(int argc, char** argv) {
     std::printf("memory_per_page_kb=%.1f\n", best.heapPerPageKb);
     std::printf("floor_statements_seconds=%.3f floor_pdf_seconds=%.3f floor_seconds=%.3f\n", floorStatements,
                 floorPdf, floorSeconds);
+    printDayInChild("large", day.path, day.password, day.rolePassword);
+    const r10::bench::CachedDemoDatabase xl(R10_BENCH_CACHE, kXlReadings);
+    const DaySize xlSize = daySize(*sessionOn(xl.path, xl.password, xl.rolePassword), filters);
+    std::printf("xl_day readings=%lld\n", static_cast<long long>(xlSize.readings));
+    printDayInChild("xl", xl.path, xl.password, xl.rolePassword);
     std::printf("ratio_vs_floor=%.3f\n", best.seconds / floorSeconds);
     return 0;
 }

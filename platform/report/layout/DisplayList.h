@@ -8,8 +8,11 @@
 #include <QLineF>
 #include <QPointF>
 #include <QRectF>
+#include <QSharedDataPointer>
 #include <QSizeF>
 #include <QString>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -60,9 +63,69 @@ using Primitive = std::variant<TextRun, Box, Rule, Picture>;
 // The same primitive moved by `offset` millimetres.
 Primitive translated(const Primitive& item, QPointF offset);
 
+// The primitives of a page, packed so that a long report's pages stay small in memory (a page of a dense
+// detail holds some 800): colours as ARGB values, as the archive keeps them, fonts and pen widths in tables
+// of the page, all text in one buffer. Copies share the packed items until one of them changes. Reading
+// gives each primitive back by value: what points into one lives as long as the value read.
+class PageItems {
+public:
+    class Iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = Primitive;
+        using difference_type = std::ptrdiff_t;
+        using reference = Primitive;
+        using pointer = void;
+
+        Iterator() = default;
+        Primitive operator*() const { return (*items_)[index_]; }
+        Iterator& operator++() {
+            ++index_;
+            return *this;
+        }
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++index_;
+            return before;
+        }
+        friend bool operator==(const Iterator&, const Iterator&) = default;
+
+    private:
+        friend class PageItems;
+        Iterator(const PageItems* items, std::size_t index) : items_(items), index_(index) {}
+        const PageItems* items_ = nullptr;
+        std::size_t index_ = 0;
+    };
+
+    PageItems();
+    // Packs `items` in their order.
+    PageItems(const std::vector<Primitive>& items);
+    PageItems(const PageItems&);
+    PageItems& operator=(const PageItems&);
+    ~PageItems();
+
+    void push_back(const Primitive& item);
+    std::size_t size() const;
+    bool empty() const { return size() == 0; }
+    Primitive operator[](std::size_t index) const;
+    // Throws std::out_of_range for an index beyond the last item.
+    Primitive at(std::size_t index) const;
+    Primitive front() const { return at(0); }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, size()}; }
+    // Gives back the room kept for items still to come, once the page is complete.
+    void squeeze();
+
+    friend bool operator==(const PageItems& a, const PageItems& b);
+
+private:
+    struct Packed;
+    QSharedDataPointer<Packed> d_;
+};
+
 struct Page {
     QSizeF sizeMm;
-    std::vector<Primitive> items;
+    PageItems items;
 
     friend bool operator==(const Page&, const Page&) = default;
 };

@@ -317,6 +317,8 @@ void Generation::Run::finishPage() {
     y = footerTop_;
     placeBand(report_.band(BandKind::PageFooter));
     startingPage_ = false;
+    // A long report holds every page: a complete one keeps no room for more.
+    document_.pages.back().items.squeeze();
 }
 
 bool Generation::Run::breakPage() {

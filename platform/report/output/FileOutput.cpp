@@ -2,7 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +16,7 @@
 #include <vector>
 
 #include "platform/report/output/PageRenderer.h"
-#include "platform/report/output/PdfFontNames.h"
+#include "platform/report/output/PdfRewrite.h"
 #include "platform/report/template/ReportError.h"
 
 namespace r10::report {
@@ -51,28 +50,40 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
     if (!file.open(QIODevice::WriteOnly)) {
         cannotWrite(path, file.errorString());
     }
-
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setResolution(kPdfDotsPerInch);
-    writer.setTitle(document.name);
-    writer.setCreator(QStringLiteral("platform report engine"));
-    writer.setPageLayout(PageRenderer::pageLayout(document.pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
-        cannotWrite(path, QStringLiteral("the PDF device did not start"));
+    // Qt paints into a file of its own, which the last pass reads back: neither holds the document in
+    // memory. It is removed with the object, whether or not the report was written.
+    QTemporaryFile painted(path + QStringLiteral(".XXXXXX.partial"));
+    if (!painted.open()) {
+        cannotWrite(path, painted.errorString());
     }
-    for (std::size_t i = 0; i < document.pages.size(); ++i) {
-        if (i > 0) {
-            writer.setPageLayout(PageRenderer::pageLayout(document.pages[i]));
-            writer.newPage();
+    {
+        QPdfWriter writer(&painted);
+        writer.setResolution(kPdfDotsPerInch);
+        writer.setTitle(document.name);
+        writer.setCreator(QStringLiteral("platform report engine"));
+        writer.setPageLayout(PageRenderer::pageLayout(document.pages.front()));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            cannotWrite(path, QStringLiteral("the PDF device did not start"));
         }
-        PageRenderer::paint(painter, document.pages[i], kPdfDotsPerInch / 25.4);
+        for (std::size_t i = 0; i < document.pages.size(); ++i) {
+            if (i > 0) {
+                writer.setPageLayout(PageRenderer::pageLayout(document.pages[i]));
+                writer.newPage();
+            }
+            PageRenderer::paint(painter, document.pages[i], kPdfDotsPerInch / 25.4);
+        }
+        painter.end();
     }
-    painter.end();
-    const QByteArray marked = markFontSubsets(pdf.data());
-    if (file.write(marked) != marked.size() || !file.commit()) {
+    if (!painted.flush() || painted.error() != QFileDevice::NoError) {
+        cannotWrite(path, painted.errorString());
+    }
+    try {
+        rewritePdf(painted.fileName(), file);
+    } catch (const ReportError& error) {
+        cannotWrite(path, QString::fromStdString(error.what()));
+    }
+    if (!file.commit()) {
         cannotWrite(path, file.errorString());
     }
 }

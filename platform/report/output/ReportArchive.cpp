@@ -313,6 +313,8 @@ Document ReportArchive::read(const QString& path) {
         for (quint32 i = 0; i < itemCount && in.status() == QDataStream::Ok; ++i) {
             page.items.push_back(readItem(in, images, path));
         }
+        // Not reserved from the count the file gives, which a damaged file can make any size.
+        page.items.squeeze();
         document.pages.push_back(std::move(page));
     }
     if (in.status() != QDataStream::Ok) {

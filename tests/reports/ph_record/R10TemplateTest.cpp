@@ -311,13 +311,13 @@ class BoxPlacementTest : public GeneratedPages, public ::testing::WithParamInter
 TEST_P(BoxPlacementTest, DrawsAtItsDesignedPlaceAndColours) {
     const BoxCase& c = GetParam();
     ASSERT_LT(c.page, static_cast<int>(pages_.size()));
-    const report::Box* found = nullptr;
+    std::optional<report::Box> found;
     for (const report::Primitive& item : pages_[c.page].items) {
         if (const auto* box = std::get_if<report::Box>(&item); box && near(box->rect, c.rect)) {
-            found = box;
+            found = *box;
         }
     }
-    ASSERT_NE(found, nullptr) << "no box at the place on page " << c.page + 1;
+    ASSERT_TRUE(found) << "no box at the place on page " << c.page + 1;
     EXPECT_EQ(found->fill, colour(c.fill));
     EXPECT_EQ(found->outline, colour(c.outline));
 }

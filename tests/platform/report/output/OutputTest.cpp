@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <csignal>
 #include <limits>
 
 #include "platform/report/layout/Generator.h"
@@ -133,6 +136,41 @@ TEST_F(OutputTest, PngPagesReplaceAnEarlierRunsOnlyWhenComplete) {
     EXPECT_EQ(QDir(directory_.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("r10-1.png"), QStringLiteral("r10-2.png")}))
         << "the earlier run's third page is gone";
+}
+
+// A disk that fills up while the PDF is written (here a limit on the size of any file the test writes, at
+// a few stages of the writing) keeps the report that was there, and leaves nothing of its own beside it.
+TEST_F(OutputTest, PdfThatCannotBeWrittenWhollyReplacesNothing) {
+    FileOutput::writePdf(*document_, path("r10.pdf"));
+    QFile earlier(path("r10.pdf"));
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray earlierBytes = earlier.readAll();
+    earlier.close();
+
+    Document longer = *document_;
+    for (int i = 0; i < 20; ++i)
+        longer.pages.push_back(document_->pages[i % 2]);
+    struct sigaction ignore {};
+    struct sigaction previous {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
+    rlimit limits{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limits), 0);
+    for (const rlim_t limit :
+         {rlim_t{4096}, rlim_t{64 * 1024}, static_cast<rlim_t>(earlierBytes.size() + 1)}) {
+        rlimit smaller = limits;
+        smaller.rlim_cur = limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &smaller), 0);
+        EXPECT_THROW(FileOutput::writePdf(longer, path("r10.pdf")), ReportError) << limit;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limits), 0);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), earlierBytes) << limit;
+        earlier.close();
+        EXPECT_EQ(QDir(directory_.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("r10.pdf")})
+            << limit;
+    }
+    sigaction(SIGXFSZ, &previous, nullptr);
 }
 
 TEST_F(OutputTest, ArchiveRoundTripGivesIdenticalPages) {

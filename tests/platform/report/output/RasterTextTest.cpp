@@ -63,8 +63,8 @@ TEST_P(RasterText, ARightAlignedTextThatFitsItsBoxPaintsWhole) {
     ASSERT_EQ(laid.fixed.size(), 1u);
 
     Page page{QSizeF(40, 15), laid.fixed};
-    Page unclipped = page;
-    std::get<TextRun>(unclipped.items.front()).clip.reset();
+    std::get<TextRun>(laid.fixed.front()).clip.reset();
+    const Page unclipped{QSizeF(40, 15), laid.fixed};
     const QImage painted = FileOutput::renderPage(page, c.dotsPerInch).convertToFormat(QImage::Format_RGB32);
     const QImage whole =
         FileOutput::renderPage(unclipped, c.dotsPerInch).convertToFormat(QImage::Format_RGB32);
