@@ -92,6 +92,13 @@ std::optional<std::string> PgResult::value(int row, int column) const {
                        static_cast<std::size_t>(PQgetlength(result_.get(), row, column)));
 }
 
+std::int64_t PgResult::rowsAffected() const {
+    const std::string_view text = PQcmdTuples(result_.get());
+    std::int64_t rows = 0;
+    std::from_chars(text.data(), text.data() + text.size(), rows);
+    return rows;
+}
+
 std::string PgResult::single() const {
     if (rowCount() < 1 || columnCount() < 1)
         throw DatabaseError("ORA-01403", "no data found");
@@ -149,19 +156,38 @@ void PgConnection::throwStatementError(const PGresult* result) {
     }
     const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
     const std::string message = primary ? primary : trimmed(PQerrorMessage(conn_));
+    // The plant's own functions on the server raise Oracle's errors with the code first in the message.
+    if (message.starts_with("ORA-") && message.size() > 11 && message.compare(9, 2, ": ") == 0)
+        throw DatabaseError(message.substr(0, 9), message.substr(11));
     throw DatabaseError(serverErrorCode(sqlstate), message);
 }
 
 PgResult PgConnection::execute(const std::string& sql, const TextParameters& parameters) {
+    std::vector<const char*> values;
+    values.reserve(parameters.size());
+    for (const auto& parameter : parameters)
+        values.push_back(parameter ? parameter->c_str() : nullptr);
+    return run(sql, values, nullptr);
+}
+
+PgResult PgConnection::executeTyped(const std::string& sql, const TypedParameters& parameters) {
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+    values.reserve(parameters.size());
+    types.reserve(parameters.size());
+    for (const auto& parameter : parameters) {
+        values.push_back(parameter.text ? parameter.text->c_str() : nullptr);
+        types.push_back(parameter.type);
+    }
+    return run(sql, values, types.data());
+}
+
+PgResult PgConnection::run(const std::string& sql, const std::vector<const char*>& values, const Oid* types) {
     ResultPtr result;
-    if (parameters.empty()) {
+    if (values.empty()) {
         result.reset(PQexec(conn_, sql.c_str()));
     } else {
-        std::vector<const char*> values;
-        values.reserve(parameters.size());
-        for (const auto& parameter : parameters)
-            values.push_back(parameter ? parameter->c_str() : nullptr);
-        result.reset(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(),
+        result.reset(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), types, values.data(),
                                   nullptr, nullptr, 0));
     }
     const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;

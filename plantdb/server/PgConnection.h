@@ -7,6 +7,7 @@
 
 #include <libpq-fe.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,12 +40,24 @@ public:
     std::optional<std::string> value(int row, int column) const;
     // The value of the first column of the first row; throws when there is none or it is NULL.
     std::string single() const;
+    // The server's type of a column (its pg_type identifier).
+    Oid columnType(int column) const { return PQftype(result_.get(), column); }
+    // The rows an INSERT, UPDATE or DELETE changed.
+    std::int64_t rowsAffected() const;
 
 private:
     ResultPtr result_;
 };
 
 using TextParameters = std::vector<std::optional<std::string>>;  // $1, $2, ...; nothing is NULL
+
+// A parameter in its text form with the type the server reads it as (a pg_type identifier; 0 lets the
+// server infer it from the statement).
+struct TypedParameter {
+    std::optional<std::string> text;  // nothing is NULL
+    Oid type = 0;
+};
+using TypedParameters = std::vector<TypedParameter>;
 
 class PgConnection {
 public:
@@ -60,8 +73,11 @@ public:
     PgConnection& operator=(const PgConnection&) = delete;
 
     // Runs one statement (several when it has no parameters) and returns its last result. Errors: the
-    // server's message, coded by serverErrorCode; a session that has lost its server, ORA-03113.
+    // server's message, coded by serverErrorCode, or the Oracle error a plant function raised (its message
+    // starts with the code); a session that has lost its server, ORA-03113.
     PgResult execute(const std::string& sql, const TextParameters& parameters = {});
+    // The same with each parameter's type given, so the server never has to guess it from the statement.
+    PgResult executeTyped(const std::string& sql, const TypedParameters& parameters);
 
     // Runs a "COPY ... FROM STDIN" statement and sends data (COPY's text format) as its rows.
     void copyFrom(const std::string& copyStatement, std::string_view data);
@@ -75,6 +91,7 @@ public:
 
 private:
     [[noreturn]] void throwStatementError(const PGresult* result);
+    PgResult run(const std::string& sql, const std::vector<const char*>& values, const Oid* types);
 
     PGconn* conn_ = nullptr;
 };
