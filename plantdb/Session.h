@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "plantdb/LruCache.h"
+#include "plantdb/RowSink.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/TranslationCache.h"
@@ -31,6 +32,11 @@ public:
     // named parameters. Throws DatabaseError with the database's message.
     ResultSet execute(std::string_view statement, const Parameters& parameters = {});
 
+    // Runs one statement as execute above does, handing a query's columns and then each row to rows as they
+    // are read, so that memory does not grow with the result. Returns the rows an INSERT, UPDATE or DELETE
+    // changed, 0 for other statements. rows is not owned; what it throws ends the statement and leaves here.
+    std::int64_t execute(std::string_view statement, const Parameters& parameters, RowSink& rows);
+
     // The distinct parameter names of a statement, upper case, in order of first use.
     std::vector<std::string> parameterNames(std::string_view statement);
 
@@ -44,7 +50,8 @@ public:
 
 private:
     sqlite3_stmt* prepared(const std::string& sqliteText);
-    ResultSet runStatement(const dialect::Translation& translation, const Parameters& parameters);
+    std::int64_t runStatement(const dialect::Translation& translation, const Parameters& parameters,
+                              RowSink& rows);
     void runBlock(const dialect::Translation& translation, const Parameters& parameters);
     void setRole(const dialect::Translation& translation);
     void fixStatementTime();

@@ -107,21 +107,17 @@ int runSql(Arguments arguments) {
         session.execute(plantdb::setRoleStatement("QUIRA_USER", *roleSecret));
 
     const std::string scriptName = source == "-" ? "<stdin>" : source;
-    bool first = true;
+    ResultPrinter printer(std::cout, format);
     const bool ranAll = splitScript(script, [&](ScriptStatement&& statement) {
         bool translated = false;
         try {
             const plantdb::Parameters used = parametersFor(session, statement.text, parameters);
             translated = true;
-            const auto result = session.execute(statement.text, used);
-            if (result.columns.empty())
-                return true;
-            if (!first)
-                std::cout << '\n';
-            first = false;
-            printResult(std::cout, result, format);
+            session.execute(statement.text, used, printer);
+            printer.finish();
             return true;
         } catch (const plantdb::DatabaseError& error) {
+            printer.cutShort();
             std::cout.flush();
             reportError(scriptName, statement, error);
             // A statement that translates and still finds no table without the role names a plant schema's.
