@@ -202,7 +202,7 @@ Session::~Session() {
     statements_.clear();
 }
 
-ResultSet Session::execute(std::string_view statement, const Parameters& parameters) {
+std::int64_t Session::execute(std::string_view statement, const Parameters& parameters, RowSink& rows) {
     const auto translation = translations_.translate(statement, dateParameters(parameters));
     if (translation->firstProtectedObject && !state_->roleEnabled) {
         const auto& use = *translation->firstProtectedObject;
@@ -211,12 +211,12 @@ ResultSet Session::execute(std::string_view statement, const Parameters& paramet
     switch (translation->kind) {
         case dialect::StatementKind::SetRole:
             setRole(*translation);
-            return {};
+            return 0;
         case dialect::StatementKind::Block:
             runBlock(*translation, parameters);
-            return {};
+            return 0;
         default:
-            return runStatement(*translation, parameters);
+            return runStatement(*translation, parameters, rows);
     }
 }
 
@@ -255,7 +255,8 @@ void Session::fixStatementTime() {
     state_->statementTime = localNow(offset);
 }
 
-ResultSet Session::runStatement(const dialect::Translation& translation, const Parameters& parameters) {
+std::int64_t Session::runStatement(const dialect::Translation& translation, const Parameters& parameters,
+                                   RowSink& rows) {
     const auto values = matchParameters(translation.parameters, parameters);
     if (translation.usesSysdate)
         fixStatementTime();
@@ -263,23 +264,23 @@ ResultSet Session::runStatement(const dialect::Translation& translation, const P
     const ResetOnExit reset{statement};
     bindParameters(db_.get(), statement, translation.parameters, values);
 
-    ResultSet result;
-    result.columns = translation.columns;
-    const int columnCount = static_cast<int>(result.columns.size());
+    const bool isQuery = translation.kind == dialect::StatementKind::Query;
+    if (isQuery)
+        rows.columns(translation.columns);
+    const std::size_t columnCount = translation.columns.size();
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        auto& row = result.rows.emplace_back();
-        row.reserve(result.columns.size());
-        for (int i = 0; i < columnCount; ++i) {
-            row.push_back(readColumn(statement, i, result.columns[static_cast<std::size_t>(i)].type,
+        std::vector<Value> row;
+        row.reserve(columnCount);
+        for (std::size_t i = 0; i < columnCount; ++i) {
+            row.push_back(readColumn(statement, static_cast<int>(i), translation.columns[i].type,
                                      state_->nls.decimalCharacter));
         }
+        rows.row(std::move(row));
     }
     if (rc != SQLITE_DONE)
         sqlite::throwError(db_.get(), rc);
-    if (translation.kind != dialect::StatementKind::Query)
-        result.rowsAffected = sqlite3_changes64(db_.get());
-    return result;
+    return isQuery ? 0 : sqlite3_changes64(db_.get());
 }
 
 void Session::runBlock(const dialect::Translation& translation, const Parameters& parameters) {

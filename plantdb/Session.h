@@ -25,7 +25,8 @@ public:
     Session(const std::string& databasePath, const std::string& user, const std::string& password);
     ~Session() override;
 
-    ResultSet execute(std::string_view statement, const Parameters& parameters = {}) override;
+    using DatabaseSession::execute;
+    std::int64_t execute(std::string_view statement, const Parameters& parameters, RowSink& rows) override;
     std::vector<std::string> parameterNames(std::string_view statement) override;
 
     // An explicit transaction: the statements up to commit() are written together, and rollback() undoes
@@ -38,7 +39,8 @@ public:
 
 private:
     sqlite3_stmt* prepared(const std::string& sqliteText);
-    ResultSet runStatement(const dialect::Translation& translation, const Parameters& parameters);
+    std::int64_t runStatement(const dialect::Translation& translation, const Parameters& parameters,
+                              RowSink& rows);
     void runBlock(const dialect::Translation& translation, const Parameters& parameters);
     void setRole(const dialect::Translation& translation);
     void fixStatementTime();

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "plantdb/DatabaseError.h"
+#include "plantdb/Sqlite.h"
 
 namespace plantdb::catalog {
 namespace {
@@ -21,11 +21,6 @@ constexpr std::string_view kDestinations = R"(SELECT D.SIGLA, D.ID_DESTINO_ABATE
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
-
-DatabaseError internalError(sqlite3* db) {
-    return DatabaseError("ORA-00600",
-                         std::string("internal error code, arguments: [") + sqlite3_errmsg(db) + "]");
-}
 
 }  // namespace
 
@@ -63,7 +58,7 @@ void DestinationTable::read() {
         sqlite3_prepare_v2(db_, kDestinations.data(), static_cast<int>(kDestinations.size()), &raw, nullptr);
     const std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement(raw);
     if (prepared != SQLITE_OK)
-        throw internalError(db_);
+        sqlite::throwError(db_, prepared);
     withCode_.clear();
     ordinary_.clear();
     int rc;
@@ -79,7 +74,7 @@ void DestinationTable::read() {
         withCode_.emplace(destination.id, std::move(destination));
     }
     if (rc != SQLITE_DONE)
-        throw internalError(db_);
+        sqlite::throwError(db_, rc);
     std::stable_sort(ordinary_.begin(), ordinary_.end(), byPriority);
 }
 

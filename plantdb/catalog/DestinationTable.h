@@ -32,7 +32,8 @@ public:
     // read transaction: a change of this connection's own not committed yet leaves no mark, and one
     // that another connection committed shows once a read begins. So outside a read transaction (in a
     // write transaction, or in a statement that reads no table) the table is read on every call.
-    // Throws DatabaseError (ORA-00600) when the table cannot be read.
+    // Throws the DatabaseError that the session's statements get for the same fault (ORA-00054 for a lock
+    // held too long, ORA-01578 for a damaged file, ...) when the table cannot be read.
     void refresh();
 
     // The destination with this ID_DESTINO_ABATE and a SIGLA; nullptr when there is none.

@@ -34,7 +34,9 @@
 // A lookup that finds nothing gives NULL, as a function called from SQL does when its query
 // raises NO_DATA_FOUND. Text results are never '' (NULL instead). Arguments of the wrong kind are
 // refused with ORA-06502 naming the argument; every error carries the routine's name on a second
-// line, as Oracle's error stack does.
+// line, as Oracle's error stack does. A fault of the file that a routine's own statement meets (a lock held
+// too long, a damaged file, ...) keeps the code and the file's name the session's statements give it, so
+// that ORA-00600 still means a fault of our own code.
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -49,6 +51,7 @@
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/Sqlite.h"
 #include "plantdb/catalog/DestinationTable.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/functions/NumberFormat.h"
@@ -110,11 +113,6 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
     R"(SELECT 1 FROM "QUIRA.USUARIO_EMPRESA" WHERE USUARIO = ?1 AND CODIGO_EMPRESA = ?2)",
 };
 
-DatabaseError internalError(sqlite3* db) {
-    return DatabaseError("ORA-00600",
-                         std::string("internal error code, arguments: [") + sqlite3_errmsg(db) + "]");
-}
-
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
@@ -148,7 +146,7 @@ public:
                                               SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
             kept.reset(raw);
             if (rc != SQLITE_OK)
-                throw internalError(db_);
+                sqlite::throwError(db_, rc);
         }
         return kept.get();
     }
@@ -214,7 +212,7 @@ public:
 private:
     void check(int rc) const {
         if (rc != SQLITE_OK)
-            throw internalError(sqlite3_db_handle(statement_));
+            sqlite::throwError(sqlite3_db_handle(statement_), rc);
     }
 
     sqlite3_stmt* statement_;
@@ -539,7 +537,7 @@ void registerRoutines(sqlite3* db, SessionState* state, const Catalog& catalog) 
                                                       registration.release(), callRoutine, nullptr, nullptr,
                                                       destroyRegistration);
             if (rc != SQLITE_OK)
-                throw internalError(db);
+                sqlite::throwError(db, rc);
         }
     }
     // The registered functions keep the context alive; with none, the trace would outlive it.

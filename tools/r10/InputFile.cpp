@@ -11,23 +11,15 @@
 #include "tools/common/SecretFile.h"
 
 namespace r10::tools {
-namespace {
 
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-// The system's words for an error number, as the rest of a message: "permission denied".
-std::string reason(int error) {
+std::string systemReason(int error) {
     std::string text = std::generic_category().message(error);
     if (!text.empty())
         text.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(text.front())));
     return text;
 }
 
-}  // namespace
-
-std::string readInputFile(const std::string& path, const std::string& what, std::size_t maxBytes) {
+FilePtr openInputFile(const std::string& path, const std::string& what) {
     const auto refuse = [&](const std::string& reason) {
         return std::runtime_error("cannot read the " + what + " " + path + ": " + reason);
     };
@@ -37,10 +29,17 @@ std::string readInputFile(const std::string& path, const std::string& what, std:
         throw refuse("no such file");
     if (type == std::filesystem::file_type::directory)
         throw refuse("it is a directory");
-
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    FilePtr file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        throw refuse(reason(errno));
+        throw refuse(systemReason(errno));
+    return file;
+}
+
+std::string readInputFile(const std::string& path, const std::string& what, std::size_t maxBytes) {
+    const auto refuse = [&](const std::string& reason) {
+        return std::runtime_error("cannot read the " + what + " " + path + ": " + reason);
+    };
+    const FilePtr file = openInputFile(path, what);
     std::string text;
     char buffer[65536];
     std::size_t read = 0;
@@ -51,7 +50,7 @@ std::string readInputFile(const std::string& path, const std::string& what, std:
                          what + " holds");
     }
     if (std::ferror(file.get()))
-        throw refuse(reason(errno));
+        throw refuse(systemReason(errno));
     text.erase(0, text.size() - withoutByteOrderMark(text).size());
     if (text.empty())
         throw refuse("the file is empty");

@@ -93,58 +93,94 @@ std::string displayText(const plantdb::Value& value) {
         value);
 }
 
-void printResult(std::ostream& out, const plantdb::ResultSet& result, OutputFormat format) {
-    const std::size_t columns = result.columns.size();
-    std::vector<std::vector<std::string>> cells;
-    cells.reserve(result.rows.size() + 1);
-    auto& header = cells.emplace_back();
-    for (const auto& column : result.columns)
-        header.push_back(column.name);
-    for (const auto& row : result.rows) {
-        auto& line = cells.emplace_back();
-        for (const auto& value : row)
-            line.push_back(displayText(value));
-    }
+void ResultPrinter::columns(const std::vector<plantdb::Column>& columns) {
+    if (printedOne_)
+        out_ << '\n';
+    printedOne_ = true;
+    inResult_ = true;
+    aligned_ = false;
+    rows_ = 0;
+    header_.clear();
+    for (const auto& column : columns)
+        header_.push_back(format_ == OutputFormat::Tsv ? escapeTsv(column.name) : tableCell(column.name));
+    if (format_ == OutputFormat::Tsv)
+        printLine(header_);
+}
 
-    if (format == OutputFormat::Tsv) {
-        for (const auto& line : cells) {
-            for (std::size_t i = 0; i < columns; ++i) {
-                if (i > 0)
-                    out << '\t';
-                out << escapeTsv(line[i]);
-            }
-            out << '\n';
-        }
+void ResultPrinter::row(std::vector<plantdb::Value>&& values) {
+    ++rows_;
+    std::vector<std::string> cells;
+    cells.reserve(values.size());
+    for (const auto& value : values) {
+        const std::string text = displayText(value);
+        cells.push_back(format_ == OutputFormat::Tsv ? escapeTsv(text) : tableCell(text));
+    }
+    if (format_ == OutputFormat::Tsv || aligned_) {
+        printLine(cells);
         return;
     }
+    held_.push_back(std::move(cells));
+    if (held_.size() == kAlignedRows)
+        printHeldRows();
+}
 
-    std::vector<std::size_t> widths(columns, 0);
-    for (auto& line : cells) {
-        for (std::size_t i = 0; i < columns; ++i) {
-            line[i] = tableCell(line[i]);
-            widths[i] = std::max(widths[i], displayWidth(line[i]));
-        }
+void ResultPrinter::finish() {
+    if (!inResult_)
+        return;
+    inResult_ = false;
+    if (format_ == OutputFormat::Tsv)
+        return;
+    if (!aligned_)
+        printHeldRows();
+    out_ << '(' << rows_ << (rows_ == 1 ? " row)" : " rows)") << '\n';
+}
+
+void ResultPrinter::cutShort() {
+    if (!inResult_)
+        return;
+    inResult_ = false;
+    if (format_ == OutputFormat::Table && !aligned_)
+        printHeldRows();
+}
+
+void ResultPrinter::printHeldRows() {
+    aligned_ = true;
+    widths_.assign(header_.size(), 0);
+    for (std::size_t i = 0; i < header_.size(); ++i)
+        widths_[i] = displayWidth(header_[i]);
+    for (const auto& cells : held_) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            widths_[i] = std::max(widths_[i], displayWidth(cells[i]));
     }
-    auto printLine = [&](const std::vector<std::string>& line) {
-        for (std::size_t i = 0; i < columns; ++i) {
-            if (i > 0)
-                out << " | ";
-            out << line[i];
-            if (i + 1 < columns)
-                out << std::string(widths[i] - displayWidth(line[i]), ' ');
-        }
-        out << '\n';
-    };
-    printLine(cells.front());
-    for (std::size_t i = 0; i < columns; ++i) {
+    printLine(header_);
+    for (std::size_t i = 0; i < widths_.size(); ++i) {
         if (i > 0)
-            out << "-+-";
-        out << std::string(widths[i], '-');
+            out_ << "-+-";
+        out_ << std::string(widths_[i], '-');
     }
-    out << '\n';
-    for (std::size_t r = 1; r < cells.size(); ++r)
-        printLine(cells[r]);
-    out << '(' << result.rows.size() << (result.rows.size() == 1 ? " row)" : " rows)") << '\n';
+    out_ << '\n';
+    for (const auto& cells : held_)
+        printLine(cells);
+    held_.clear();
+    held_.shrink_to_fit();
+}
+
+void ResultPrinter::printLine(const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (format_ == OutputFormat::Tsv) {
+            if (i > 0)
+                out_ << '\t';
+            out_ << cells[i];
+            continue;
+        }
+        if (i > 0)
+            out_ << " | ";
+        out_ << cells[i];
+        const std::size_t width = displayWidth(cells[i]);
+        if (i + 1 < cells.size() && width < widths_[i])
+            out_ << std::string(widths_[i] - width, ' ');
+    }
+    out_ << '\n';
 }
 
 }  // namespace r10::tools

@@ -27,127 +27,134 @@ bool startsWithWord(std::string_view text, std::string_view word) {
            !(std::isalnum(static_cast<unsigned char>(text[word.size()])) || text[word.size()] == '_');
 }
 
-// Finds the literals and comments of a script by the dialect's own rules, line by line, so that a ";"
-// inside them never ends a statement. A literal or comment is scanned once, however many lines it spans.
-class Scanner {
-public:
-    explicit Scanner(std::string_view script) : script_(script) {}
-
-    // The line [begin, end) of the script (without its line break), with every character inside a
-    // literal or comment (quotes and comment marks included) replaced by a blank, so that positions in
-    // the result are positions in the line.
-    std::string code(std::size_t begin, std::size_t end) {
-        std::string out(script_.substr(begin, end - begin));
-        std::size_t i = begin;
-        while (i < end) {
-            if (spanEnd_ <= i) {
-                const auto kind = plantdb::dialect::spanOpening(script_, i);
-                if (!kind) {
-                    ++i;
-                    continue;
-                }
-                spanEnd_ = plantdb::dialect::spanEnd(script_, i, *kind).end;
-            }
-            const std::size_t stop = std::min(spanEnd_, end);
-            std::fill(out.begin() + static_cast<std::ptrdiff_t>(i - begin),
-                      out.begin() + static_cast<std::ptrdiff_t>(stop - begin), ' ');
-            i = stop;
-        }
-        return out;
+// The mark that opens a span of this kind, for a span that goes on from an earlier line.
+std::string_view openingMark(plantdb::dialect::SpanKind kind) {
+    switch (kind) {
+        case plantdb::dialect::SpanKind::String:
+            return "'";
+        case plantdb::dialect::SpanKind::QuotedIdentifier:
+            return "\"";
+        default:
+            return "/*";  // a line comment ends with its line and never goes on
     }
-    // No literal or comment runs on past offset.
-    bool inCodeAt(std::size_t offset) const { return spanEnd_ <= offset; }
-
-private:
-    std::string_view script_;
-    std::size_t spanEnd_ = 0;
-};
+}
 
 }  // namespace
 
-bool splitScript(std::string_view script, const std::function<bool(ScriptStatement&&)>& take) {
-    ScriptStatement current;
-    Scanner scanner(script);
-    int lineNumber = 0;
-    // What the current statement holds outside literals and comments: anything, and a block's first word.
-    bool hasCode = false;
-    bool isBlock = false;
-
-    // Hands the statement over; false when the taker wants no more.
-    auto finish = [&](int nextLine) {
-        const bool more = !hasCode || take(std::move(current));
-        current = ScriptStatement{{}, nextLine};
-        hasCode = false;
-        isBlock = false;
-        return more;
+std::string ScriptSplitter::Scanner::code(std::string_view line) {
+    std::string out(line);
+    std::size_t i = 0;
+    const auto blank = [&](std::size_t from, std::size_t to) {
+        std::fill(out.begin() + static_cast<std::ptrdiff_t>(from),
+                  out.begin() + static_cast<std::ptrdiff_t>(to), ' ');
     };
-    // Notes the statement's first word when code is where it begins.
-    auto noteCode = [&](std::string_view code) {
-        const std::string_view words = trim(code);
-        if (hasCode || words.empty())
-            return;
-        hasCode = true;
-        isBlock = startsWithWord(words, "BEGIN") || startsWithWord(words, "DECLARE");
-    };
-
-    std::size_t start = 0;
-    while (start <= script.size()) {
-        std::size_t end = script.find('\n', start);
-        if (end == std::string_view::npos)
-            end = script.size();
-        std::string_view line = script.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        ++lineNumber;
-        const bool lastLine = end == script.size();
-        const std::size_t lineStart = start;
-        const std::size_t lineEnd = start + line.size();
-        start = end + 1;
-
-        if (scanner.inCodeAt(lineStart) && trim(line) == "/") {
-            if (!finish(lineNumber + 1))
-                return false;
-            if (lastLine)
-                break;
+    if (open_) {
+        // The span's end is found by the dialect's own rule, read from its opening mark before the line: no
+        // closing mark of one line can reach into the next, so the span goes on just as in the whole text.
+        const std::string_view mark = openingMark(*open_);
+        const std::string continued = std::string(mark) + std::string(line);
+        const auto span = plantdb::dialect::spanEnd(continued, 0, *open_);
+        if (span.terminated)
+            open_.reset();
+        i = span.end - mark.size();
+        blank(0, i);
+    }
+    while (i < line.size()) {
+        const auto kind = plantdb::dialect::spanOpening(line, i);
+        if (!kind) {
+            ++i;
             continue;
         }
-        const std::string lineCode = scanner.code(lineStart, lineEnd);
-        const std::string_view tail = trim(lineCode);
-        const bool endsWithSemicolon = scanner.inCodeAt(lineEnd) && !tail.empty() && tail.back() == ';';
-        const std::size_t semicolon = endsWithSemicolon ? lineCode.rfind(';') : lineCode.size();
-        noteCode(std::string_view(lineCode).substr(0, semicolon));
-        if (endsWithSemicolon) {
-            if (!isBlock) {
-                // The ";" is the script's separator, not part of the statement.
-                current.text += line.substr(0, semicolon);
-                if (!finish(lineNumber + 1))
-                    return false;
-                if (lastLine)
-                    break;
-                continue;
-            }
-            std::string_view beforeSemicolon = trim(tail.substr(0, tail.size() - 1));
-            const bool endsBlock =
-                beforeSemicolon.size() >= 3 &&
-                startsWithWord(beforeSemicolon.substr(beforeSemicolon.size() - 3), "END") &&
-                (beforeSemicolon.size() == 3 ||
-                 !std::isalnum(static_cast<unsigned char>(beforeSemicolon[beforeSemicolon.size() - 4])));
-            if (endsBlock) {
-                current.text += line;
-                if (!finish(lineNumber + 1))
-                    return false;
-                if (lastLine)
-                    break;
-                continue;
-            }
-        }
-        current.text += line;
-        if (!lastLine)
-            current.text += '\n';
-        if (lastLine)
-            break;
+        const auto span = plantdb::dialect::spanEnd(line, i, *kind);
+        if (!span.terminated)
+            open_ = kind;
+        blank(i, span.end);
+        i = span.end;
     }
-    return finish(lineNumber + 1);
+    return out;
+}
+
+std::optional<ScriptStatement> ScriptSplitter::finish() {
+    std::optional<ScriptStatement> ended;
+    if (hasCode_)
+        ended = std::move(current_);
+    current_ = ScriptStatement{{}, lineNumber_ + 1};
+    hasCode_ = false;
+    isBlock_ = false;
+    return ended;
+}
+
+// Notes the statement's first word when code is where it begins.
+void ScriptSplitter::noteCode(std::string_view code) {
+    const std::string_view words = trim(code);
+    if (hasCode_ || words.empty())
+        return;
+    hasCode_ = true;
+    isBlock_ = startsWithWord(words, "BEGIN") || startsWithWord(words, "DECLARE");
+}
+
+std::optional<ScriptStatement> ScriptSplitter::addLine(std::string_view line) {
+    const bool lastLine = line.empty() || line.back() != '\n';
+    if (!lastLine)
+        line.remove_suffix(1);
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    ++lineNumber_;
+
+    if (scanner_.inCode() && trim(line) == "/")
+        return finish();
+    const std::string lineCode = scanner_.code(line);
+    const std::string_view tail = trim(lineCode);
+    const bool endsWithSemicolon = scanner_.inCode() && !tail.empty() && tail.back() == ';';
+    const std::size_t semicolon = endsWithSemicolon ? lineCode.rfind(';') : lineCode.size();
+    noteCode(std::string_view(lineCode).substr(0, semicolon));
+    if (endsWithSemicolon) {
+        if (!isBlock_) {
+            // The ";" is the script's separator, not part of the statement.
+            current_.text += line.substr(0, semicolon);
+            return finish();
+        }
+        const std::string_view beforeSemicolon = trim(tail.substr(0, tail.size() - 1));
+        const bool endsBlock =
+            beforeSemicolon.size() >= 3 &&
+            startsWithWord(beforeSemicolon.substr(beforeSemicolon.size() - 3), "END") &&
+            (beforeSemicolon.size() == 3 ||
+             !std::isalnum(static_cast<unsigned char>(beforeSemicolon[beforeSemicolon.size() - 4])));
+        if (endsBlock) {
+            current_.text += line;
+            return finish();
+        }
+    }
+    if (!hasCode_ && scanner_.inCode()) {
+        // Blanks and whole comments before the statement: the line only moves where the statement begins.
+        current_ = ScriptStatement{{}, lineNumber_ + 1};
+        return std::nullopt;
+    }
+    current_.text += line;
+    if (!lastLine)
+        current_.text += '\n';
+    return std::nullopt;
+}
+
+std::optional<ScriptStatement> ScriptSplitter::end() {
+    return finish();
+}
+
+bool splitScript(std::string_view script, const std::function<bool(ScriptStatement&&)>& take) {
+    ScriptSplitter splitter;
+    std::size_t start = 0;
+    while (start < script.size()) {
+        const std::size_t lineBreak = script.find('\n', start);
+        const std::size_t next = lineBreak == std::string_view::npos ? script.size() : lineBreak + 1;
+        if (auto statement = splitter.addLine(script.substr(start, next - start)); statement) {
+            if (!take(std::move(*statement)))
+                return false;
+        }
+        start = next;
+    }
+    if (auto statement = splitter.end(); statement)
+        return take(std::move(*statement));
+    return true;
 }
 
 std::vector<ScriptStatement> splitScript(std::string_view script) {

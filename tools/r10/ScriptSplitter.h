@@ -3,9 +3,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "plantdb/dialect/parser/Lexical.h"
 
 namespace r10::tools {
 
@@ -14,7 +17,45 @@ struct ScriptStatement {
     int firstLine = 1;  // line of the script where text begins (1-based)
 };
 
-// Statements that hold only blanks and comments are dropped.
+// The splitter fed a line at a time, so that a script is read as it comes and only the statement being
+// split is held. Lines that hold only blanks and comments before a statement's first word are dropped (they
+// only move firstLine), and so are statements that hold nothing else.
+class ScriptSplitter {
+public:
+    // The script's next line with its '\n' (only the script's last line may have none); the statement the
+    // line ends, if it ends one.
+    std::optional<ScriptStatement> addLine(std::string_view line);
+    // The script has ended: the statement it left without a terminator, if any.
+    std::optional<ScriptStatement> end();
+    // The statement begun and not ended yet, as far as it goes.
+    const ScriptStatement& pending() const { return current_; }
+
+private:
+    // Finds the literals and comments of a script by the dialect's own rules, line by line, so that a ";"
+    // inside them never ends a statement; one that a line leaves open goes on in the next.
+    class Scanner {
+    public:
+        // The line with every character inside a literal or comment (quotes and comment marks included)
+        // replaced by a blank, so that positions in the result are positions in the line.
+        std::string code(std::string_view line);
+        // No literal or comment is left open.
+        bool inCode() const { return !open_; }
+
+    private:
+        std::optional<plantdb::dialect::SpanKind> open_;
+    };
+
+    std::optional<ScriptStatement> finish();
+    void noteCode(std::string_view code);
+
+    Scanner scanner_;
+    ScriptStatement current_;
+    int lineNumber_ = 0;
+    // What the current statement holds outside literals and comments: anything, and a block's first word.
+    bool hasCode_ = false;
+    bool isBlock_ = false;
+};
+
 std::vector<ScriptStatement> splitScript(std::string_view script);
 
 // The same, handing each statement to take as soon as it ends, so that a long script is never held

@@ -1,7 +1,7 @@
 // r10 sql: runs a script of statements in the plug-in's dialect on a database file.
+#include <functional>
 #include <iostream>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
@@ -9,7 +9,7 @@
 #include "plantdb/Session.h"
 #include "tools/common/SecretFile.h"
 #include "tools/r10/CommandLine.h"
-#include "tools/r10/InputFile.h"
+#include "tools/r10/LineReader.h"
 #include "tools/r10/ParameterOption.h"
 #include "tools/r10/ResultPrinter.h"
 #include "tools/r10/ScriptSplitter.h"
@@ -18,13 +18,11 @@
 namespace r10::tools {
 namespace {
 
-std::string readScript(const std::string& source) {
-    if (source != "-")
-        return readInputFile(source, "script");
-    std::ostringstream text;
-    text << std::cin.rdbuf();
-    return std::string(withoutByteOrderMark(text.str()));
-}
+// The longest statement r10 sql reads. The plug-in's longest statements are a few KiB and a text literal
+// holds at most 4000 bytes, so no statement a person or the plug-in writes comes near; a file that is no
+// script (a device that never ends, a binary file without line breaks) is refused here, once it has taken
+// this much memory, instead of taking all of it.
+constexpr std::size_t kMaxStatementBytes = std::size_t{1} << 20;
 
 // The statement's error on standard error as "script:line:column: ORA-nnnnn: message". An error with no
 // place in the statement (raised while it runs) is placed at the statement's first word.
@@ -48,6 +46,34 @@ plantdb::Parameters parametersFor(plantdb::Session& session, const std::string& 
         }
     }
     return used;
+}
+
+// Reads the script a line at a time and hands each statement to run as soon as it ends; false when run
+// refused one or a statement is too long.
+bool runScript(LineReader& script, const std::string& scriptName,
+               const std::function<bool(ScriptStatement&&)>& run) {
+    ScriptSplitter splitter;
+    for (;;) {
+        std::optional<std::string> line;
+        try {
+            line = script.next(kMaxStatementBytes - splitter.pending().text.size());
+        } catch (const LineReader::LineTooLong& tooLong) {
+            ScriptStatement begun = splitter.pending();
+            begun.text += tooLong.partial();
+            const ScriptPosition place = statementStart(begun);
+            std::cout.flush();
+            std::cerr << scriptName << ':' << place.line << ':' << place.column
+                      << ": the statement is longer than " << kMaxStatementBytes / 1024
+                      << " KiB, the most r10 sql reads of one statement\n";
+            return false;
+        }
+        if (!line)
+            break;
+        if (auto statement = splitter.addLine(*line); statement && !run(std::move(*statement)))
+            return false;
+    }
+    auto statement = splitter.end();
+    return !statement || run(std::move(*statement));
 }
 
 }  // namespace
@@ -100,28 +126,27 @@ int runSql(Arguments arguments) {
     const std::string password = databasePassword(passwordFile);
     const std::optional<std::string> roleSecret =
         role ? std::optional<std::string>(rolePassword(rolePasswordFile)) : std::nullopt;
-    const std::string script = readScript(source);
+    LineReader script(source, "script");
 
     plantdb::Session session(*database, user, password);
     if (roleSecret)
         session.execute(plantdb::setRoleStatement("QUIRA_USER", *roleSecret));
 
     const std::string scriptName = source == "-" ? "<stdin>" : source;
-    bool first = true;
-    const bool ranAll = splitScript(script, [&](ScriptStatement&& statement) {
+    ResultPrinter printer(std::cout, format);
+    const auto run = [&](ScriptStatement&& statement) {
         bool translated = false;
         try {
             const plantdb::Parameters used = parametersFor(session, statement.text, parameters);
             translated = true;
-            const auto result = session.execute(statement.text, used);
-            if (result.columns.empty())
-                return true;
-            if (!first)
-                std::cout << '\n';
-            first = false;
-            printResult(std::cout, result, format);
+            session.execute(statement.text, used, printer);
+            printer.finish();
+            // A script written as it runs (a pipe, a program's output) shows each result when its statement
+            // ends.
+            std::cout.flush();
             return true;
         } catch (const plantdb::DatabaseError& error) {
+            printer.cutShort();
             std::cout.flush();
             reportError(scriptName, statement, error);
             // A statement that translates and still finds no table without the role names a plant schema's.
@@ -129,8 +154,9 @@ int runSql(Arguments arguments) {
                 std::cerr << "r10: the plant schemas need the role QUIRA_USER: --role enables it\n";
             return false;
         }
-    });
-    return ranAll ? 0 : 1;
+    };
+
+    return runScript(script, scriptName, run) ? 0 : 1;
 }
 
 }  // namespace r10::tools

@@ -418,7 +418,7 @@ TEST_F(RoutinesTest, AMissingDataTableIsAnErrorNotAnEmptyList) {
     exec(db(), R"(DROP TABLE "QUIRA_PEC.HISTORICO_ANOMALIA")");
     EXPECT_EQ(
         errorOf("quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(100, 'PH', 0, 0, 'A')"),
-        "ORA-00600: internal error code, arguments: [no such table: QUIRA_PEC.HISTORICO_ANOMALIA]\n"
+        "ORA-00600: internal error: no such table: QUIRA_PEC.HISTORICO_ANOMALIA (SQL logic error)\n"
         "ORA-06512: at \"QUIRA_PEC.PKG_HISTORICO_ANOMALIA.CONCATENA_ANOMALIAS_PONTO_CTRL\"");
 }
 

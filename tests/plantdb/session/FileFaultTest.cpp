@@ -1,6 +1,6 @@
 // Faults of the database file itself (a lock held too long, a full disk, a file that can no longer be
 // written, a damaged file): each is an Oracle error of its own that names the file, never ORA-00600, which
-// means a fault of the database's own code.
+// means a fault of the database's own code; also when a database routine's own statement meets the fault.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,11 +8,13 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
+#include "tests/support/OpenedConnections.h"
 #include "tests/support/RowNames.h"
 
 namespace plantdb {
@@ -162,6 +164,100 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"FileDamaged", fileDamaged, "ORA-01578", "is damaged"},
                     FaultCase{"TableDefinitionDamaged", tableDefinitionDamaged, "ORA-01578",
                               "has no column TEMPERATURA_FECHAMENTO"}),
+    r10::test::RowName());
+
+// A session that has already run the statement (translated, prepared, and the routine's own statements with
+// it) before the file goes wrong under it, as under a long-running program.
+struct RoutineFaultCase {
+    const char* name;
+    const char* routineCall;  // an expression; the statement reads it for the one staged row
+    bool rollbackJournal;     // the file kept in rollback-journal mode, where a writer locks readers out
+    std::function<void(const PlantFile&, sqlite3* session)> fault;
+    const char* code;
+    const char* says;     // a part of the message besides the file's name
+    const char* routine;  // the routine the error stack names
+};
+
+void PrintTo(const RoutineFaultCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class RoutineFileFault : public testing::TestWithParam<RoutineFaultCase> {};
+
+// The statement reads only the session's staging table, which is not in the file: the routine's own
+// statement is the one that meets the fault.
+TEST_P(RoutineFileFault, HasTheSessionsCodeAndNamesTheFileAndTheRoutine) {
+    const RoutineFaultCase& row = GetParam();
+    const PlantFile file;
+    Database(file.path()).setLockWaitMilliseconds(200);
+    std::optional<sqlite::ConnectionPtr> reader;
+    if (row.rollbackJournal) {
+        sqlite::exec(sqlite::open(file.path(), SQLITE_OPEN_READWRITE).get(), "PRAGMA journal_mode = DELETE");
+        // A login that finds another program reading the file leaves it in that mode.
+        reader = sqlite::open(file.path(), SQLITE_OPEN_READONLY);
+        sqlite::exec(reader->get(), "BEGIN; SELECT COUNT(*) FROM plantdb_setting");
+    }
+    const r10::test::OpenedConnections connections;
+    const auto session = file.login();
+    sqlite3* const db = connections.last();
+    reader.reset();
+    session->execute("INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)");
+    const std::string statement = std::string("SELECT ") + row.routineCall + " X FROM QUIRA.CLAUSULA_IN";
+    session->execute(statement);
+    row.fault(file, db);
+    try {
+        session->execute(statement);
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), row.code) << error.what();
+        EXPECT_NE(error.message().find(file.path()), std::string::npos) << error.what();
+        EXPECT_NE(error.message().find(row.says), std::string::npos) << error.what();
+        EXPECT_NE(error.message().find(std::string("ORA-06512: at \"") + row.routine + '"'),
+                  std::string::npos)
+            << error.what();
+    }
+}
+
+// Another program writes the file and keeps its transaction open past the lock wait.
+std::function<void(const PlantFile&, sqlite3*)> writtenByAnotherProgram() {
+    auto holder = std::make_shared<sqlite::ConnectionPtr>();
+    return [holder](const PlantFile& file, sqlite3*) {
+        *holder = sqlite::open(file.path(), SQLITE_OPEN_READWRITE);
+        sqlite::exec(holder->get(), "BEGIN EXCLUSIVE");
+    };
+}
+
+// Every page but the first (the header the schema check reads) overwritten while the session runs, and the
+// session's cached pages let go, so that the routine reads the damage as a failing disk would give it.
+void damagedUnderTheSession(const PlantFile& file, sqlite3* session) {
+    const auto size = std::filesystem::file_size(file.path());
+    constexpr std::size_t kFirstPage = 4096;
+    {
+        std::fstream bytes(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+        bytes.seekp(static_cast<std::streamoff>(kFirstPage));
+        const std::string garbage(size - kFirstPage, '\x5a');
+        bytes.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+    }
+    sqlite3_db_release_memory(session);
+}
+
+constexpr const char* kPermission = "QUIRA.PERMISSAO_EMPRESA(1)";
+constexpr const char* kDestinations = "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(1, 'A')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Routines, RoutineFileFault,
+    testing::Values(RoutineFaultCase{"PermissionWhileAnotherProgramWrites", kPermission, true,
+                                     writtenByAnotherProgram(), "ORA-00054", "another session is writing",
+                                     "QUIRA.PERMISSAO_EMPRESA"},
+                    RoutineFaultCase{"DestinationsWhileAnotherProgramWrites", kDestinations, true,
+                                     writtenByAnotherProgram(), "ORA-00054", "another session is writing",
+                                     "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO"},
+                    RoutineFaultCase{"PermissionOnAFileDamagedUnderTheSession", kPermission, false,
+                                     damagedUnderTheSession, "ORA-01578", "is damaged",
+                                     "QUIRA.PERMISSAO_EMPRESA"},
+                    RoutineFaultCase{"DestinationsOnAFileDamagedUnderTheSession", kDestinations, false,
+                                     damagedUnderTheSession, "ORA-01578", "is damaged",
+                                     "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO"}),
     r10::test::RowName());
 
 }  // namespace

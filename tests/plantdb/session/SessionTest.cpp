@@ -357,6 +357,48 @@ TEST_F(SessionTest, StagingRowsArePrivateToTheirSessionAndSurviveCommits) {
     EXPECT_EQ(theirs.rows[0][0], Value(std::int64_t{99}));
 }
 
+// What a row-by-row caller saw, in order: "columns X" and one "row" per row.
+class SeenRows final : public RowSink {
+public:
+    void columns(const std::vector<Column>& columns) override {
+        std::string names;
+        for (const auto& column : columns)
+            names += ' ' + column.name;
+        seen.push_back("columns" + names);
+    }
+    void row(std::vector<Value>&& values) override {
+        seen.push_back("row of " + std::to_string(values.size()));
+    }
+
+    std::vector<std::string> seen;
+};
+
+// The second row fails the statement: the first one has reached the caller by then, so rows are handed
+// over while the statement is still reading, never held until it ends.
+TEST_F(SessionTest, AQueryHandsEachRowOverBeforeReadingTheNext) {
+    auto session = login();
+    SeenRows rows;
+    try {
+        session.execute("SELECT 1 / (2 - N) X FROM (SELECT 1 N FROM DUAL UNION ALL SELECT 2 N FROM DUAL)", {},
+                        rows);
+        FAIL() << "no error";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-01476") << error.what();
+    }
+    EXPECT_EQ(rows.seen, (std::vector<std::string>{"columns X", "row of 1"}));
+}
+
+TEST_F(SessionTest, AStatementWithoutRowsHandsNoneAndSaysWhatItChanged) {
+    auto session = login();
+    session.execute(kSetRole);
+    SeenRows rows;
+    EXPECT_EQ(session.execute("INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 1, 1 FROM DUAL UNION ALL "
+                              "SELECT 1, 2 FROM DUAL",
+                              {}, rows),
+              2);
+    EXPECT_TRUE(rows.seen.empty());
+}
+
 TEST_F(SessionTest, AnExplicitTransactionKeepsOrDropsItsRowsTogether) {
     auto session = login();
     session.execute(kSetRole);

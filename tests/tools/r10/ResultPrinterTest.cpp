@@ -38,21 +38,68 @@ plantdb::ResultSet sample() {
     return result;
 }
 
-TEST(PrintResultTest, TsvEscapesTabsLineBreaksAndBackslashes) {
+// The result handed over as a session hands it, and the statement's end.
+std::string printed(const plantdb::ResultSet& result, OutputFormat format) {
     std::ostringstream out;
-    printResult(out, sample(), OutputFormat::Tsv);
-    EXPECT_EQ(out.str(), "CODIGO\tDescrição\n1\ta\\tb\\nc\\\\d\n20\t\n");
+    ResultPrinter printer(out, format);
+    printer.columns(result.columns);
+    for (auto row : result.rows)
+        printer.row(std::move(row));
+    printer.finish();
+    return out.str();
 }
 
-TEST(PrintResultTest, TableAlignsByCharactersNotBytes) {
-    std::ostringstream out;
-    printResult(out, sample(), OutputFormat::Table);
-    EXPECT_EQ(out.str(),
+TEST(ResultPrinterTest, TsvEscapesTabsLineBreaksAndBackslashes) {
+    EXPECT_EQ(printed(sample(), OutputFormat::Tsv), "CODIGO\tDescrição\n1\ta\\tb\\nc\\\\d\n20\t\n");
+}
+
+TEST(ResultPrinterTest, TableAlignsByCharactersNotBytes) {
+    EXPECT_EQ(printed(sample(), OutputFormat::Table),
               "CODIGO | Descrição\n"
               "-------+----------\n"
               "1      | a\\tb c\\d\n"
               "20     | \n"
               "(2 rows)\n");
+}
+
+TEST(ResultPrinterTest, TsvWritesEachRowAsItComes) {
+    std::ostringstream out;
+    ResultPrinter printer(out, OutputFormat::Tsv);
+    printer.columns(sample().columns);
+    EXPECT_EQ(out.str(), "CODIGO\tDescrição\n");
+    printer.row({std::int64_t{7}, std::string("x")});
+    EXPECT_EQ(out.str(), "CODIGO\tDescrição\n7\tx\n");
+}
+
+// Past the rows it aligns from, the table writes each row as it comes, in the widths of those rows; a wider
+// cell is written whole.
+TEST(ResultPrinterTest, ALongTableIsAlignedFromItsFirstRowsAndThenWrittenAsItComes) {
+    std::ostringstream out;
+    ResultPrinter printer(out, OutputFormat::Table);
+    printer.columns(sample().columns);
+    for (std::size_t i = 1; i < ResultPrinter::kAlignedRows; ++i)
+        printer.row({std::int64_t{1}, std::string("a")});
+    EXPECT_EQ(out.str(), "");
+    printer.row({std::int64_t{22}, std::string("b")});
+    std::string expected = "CODIGO | Descrição\n-------+----------\n";
+    for (std::size_t i = 1; i < ResultPrinter::kAlignedRows; ++i)
+        expected += "1      | a\n";
+    expected += "22     | b\n";
+    EXPECT_EQ(out.str(), expected);
+    printer.row({std::int64_t{12345678}, std::string("c")});
+    expected += "12345678 | c\n";
+    EXPECT_EQ(out.str(), expected);
+    printer.finish();
+    EXPECT_EQ(out.str(), expected + "(" + std::to_string(ResultPrinter::kAlignedRows + 1) + " rows)\n");
+}
+
+TEST(ResultPrinterTest, AFailedStatementsTableShowsItsRowsWithoutACount) {
+    std::ostringstream out;
+    ResultPrinter printer(out, OutputFormat::Table);
+    printer.columns(sample().columns);
+    printer.row({std::int64_t{1}, std::string("a")});
+    printer.cutShort();
+    EXPECT_EQ(out.str(), "CODIGO | Descrição\n-------+----------\n1      | a\n");
 }
 
 }  // namespace

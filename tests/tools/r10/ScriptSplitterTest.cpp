@@ -58,13 +58,19 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CarriageReturnEndsALineComment",
                   "SELECT 1 -- c\rFROM DUAL;\nSELECT 2 FROM DUAL;",
                   {{"SELECT 1 -- c\rFROM DUAL", 1}, {"SELECT 2 FROM DUAL", 2}}},
-        SplitCase{"LeadingCommentStaysForLineNumbers",
-                  "-- a\nSELECT 1 FROM DUAL;",
-                  {{"-- a\nSELECT 1 FROM DUAL", 1}}}),
+        SplitCase{"LeadingCommentLinesOnlyMoveTheFirstLine",
+                  "-- a\n\n/* b */\nSELECT 1 FROM DUAL;",
+                  {{"SELECT 1 FROM DUAL", 4}}},
+        SplitCase{"CommentThatGoesOnIntoTheStatementStaysWithIt",
+                  "-- a\n/* b\n c; */ SELECT 1 FROM DUAL;",
+                  {{"/* b\n c; */ SELECT 1 FROM DUAL", 2}}},
+        SplitCase{"LiteralWithDoubledQuotesAcrossLines",
+                  "SELECT 'a''\n'';\n' X FROM DUAL;\nSELECT \"B;\n\" FROM DUAL;",
+                  {{"SELECT 'a''\n'';\n' X FROM DUAL", 1}, {"SELECT \"B;\n\" FROM DUAL", 4}}}),
     r10::test::RowName());
 
 // A script of a million blank and comment lines before its statement splits at once: the work per line
-// does not grow with the lines before it.
+// does not grow with the lines before it, and none of them is held.
 TEST(ScriptSplitterSizeTest, LinesBeforeAStatementCostTheSameEach) {
     constexpr int kLines = 1'000'000;
     std::string script;
@@ -73,7 +79,7 @@ TEST(ScriptSplitterSizeTest, LinesBeforeAStatementCostTheSameEach) {
     script += "SELECT 1 FROM DUAL;\n";
     const auto statements = splitScript(script);
     ASSERT_EQ(statements.size(), 1u);
-    EXPECT_EQ(statements[0].firstLine, 1);
+    EXPECT_EQ(statements[0].text, "SELECT 1 FROM DUAL");
     EXPECT_EQ(statementStart(statements[0]), (ScriptPosition{kLines + 1, 1}));
 }
 

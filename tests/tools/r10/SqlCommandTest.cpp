@@ -3,12 +3,15 @@
 // errors.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 
 #include "tests/support/PlantFixture.h"
 #include "tests/support/RowNames.h"
@@ -93,6 +96,10 @@ TEST_P(SqlCommandTest, SaysWhatWentWrongWithItsExitStatus) {
 
 const QString kScript = QStringLiteral("%DIR%/script.sql");
 
+// A statement just over the most r10 sql reads of one, after one that runs.
+const std::string kOverlongScript =
+    "SELECT 1 X FROM DUAL;\n\n  SELECT '" + std::string(std::size_t{1} << 20, 'a') + "' X FROM DUAL;\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Runs, SqlCommandTest,
     testing::Values(
@@ -119,6 +126,20 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "r10: the password in the file %DIR%/latin1-password.txt is not UTF-8 text\n",
                 ""},
+        SqlCase{"StatementLongerThanAnyScriptHolds",
+                {kScript},
+                kOverlongScript.c_str(),
+                1,
+                "%DIR%/script.sql:3:3: the statement is longer than 1024 KiB, the most r10 sql reads of one "
+                "statement\n",
+                "X\n1\n"},
+        SqlCase{
+            "ScriptThatNeverEnds",
+            {QStringLiteral("/dev/zero")},
+            nullptr,
+            1,
+            "/dev/zero:1:1: the statement is longer than 1024 KiB, the most r10 sql reads of one statement\n",
+            ""},
         SqlCase{"ScriptIsAFolder",
                 {QStringLiteral("%DIR%/folder")},
                 nullptr,
@@ -201,6 +222,19 @@ INSTANTIATE_TEST_SUITE_P(
                 1,
                 "%DIR%/script.sql:3:3: ORA-01476: ",
                 "X\n1\n"},
+        // The rows read before a statement fails are printed: rows go out as they are read.
+        SqlCase{"RowsReadBeforeAnError",
+                {kScript},
+                "SELECT 1 / (2 - N) X\n  FROM (SELECT 1 N FROM DUAL UNION ALL SELECT 2 N FROM DUAL);\n",
+                1,
+                "%DIR%/script.sql:1:1: ORA-01476: ",
+                "X\n1\n"},
+        SqlCase{"TableRowsReadBeforeAnError",
+                {QStringLiteral("--format"), QStringLiteral("table"), kScript},
+                "SELECT 1 / (2 - N) X\n  FROM (SELECT 1 N FROM DUAL UNION ALL SELECT 2 N FROM DUAL);\n",
+                1,
+                "%DIR%/script.sql:1:1: ORA-01476: ",
+                "X\n-\n1\n"},
         SqlCase{"VariableNotBound",
                 {kScript},
                 "/* first */ SELECT :P X FROM DUAL;\n",
@@ -248,6 +282,51 @@ TEST_F(SqlCommandTest, OpeningNeverCreatesTheFile) {
     write(QStringLiteral("script.sql"), "SELECT 1 X FROM DUAL;\n");
     EXPECT_EQ(r10({QStringLiteral("--db"), QStringLiteral("%DIR%/none.db"), kScript}).exitCode, 1);
     EXPECT_FALSE(QFile::exists(inFolder(QStringLiteral("%DIR%/none.db"))));
+}
+
+// Reads what the program has written to standard output until it holds expected; false when the program
+// writes nothing more for a minute (so a program that waits for the whole script fails instead of hanging).
+bool waitForOutput(QProcess& process, QByteArray& output, const QByteArray& expected) {
+    while (!output.contains(expected)) {
+        if (!process.waitForReadyRead(60000))
+            return false;
+        output += process.readAllStandardOutput();
+    }
+    return true;
+}
+
+// Each statement runs as soon as it is read: its result comes while the script is still being written, from
+// standard input as from a file (here a named pipe) named as the script.
+TEST_F(SqlCommandTest, RunsEachStatementAsTheScriptArrives) {
+    const QString pipePath = folder_.filePath(QStringLiteral("script.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipePath).constData(), 0600), 0);
+    for (const QString& source : {QStringLiteral("-"), pipePath}) {
+        SCOPED_TRACE(source.toStdString());
+        QProcess process;
+        process.setProcessEnvironment(environment_);
+        process.start(QStringLiteral(R10_BINARY),
+                      {QStringLiteral("sql"), QStringLiteral("--db"), QString::fromStdString(plant_->path()),
+                       QStringLiteral("--user"), QStringLiteral("TESTE"), source});
+        const bool fromStandardInput = source == QStringLiteral("-");
+        QFile pipe(pipePath);
+        if (!fromStandardInput) {
+            ASSERT_TRUE(pipe.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        }
+        QIODevice& script = fromStandardInput ? static_cast<QIODevice&>(process) : pipe;
+        script.write("SELECT 1 X FROM DUAL;\n");
+        QByteArray output;
+        EXPECT_TRUE(waitForOutput(process, output, "X\n1\n")) << output.toStdString();
+        script.write("SELECT 2 Y FROM DUAL;\n");
+        if (fromStandardInput) {
+            process.closeWriteChannel();
+        } else {
+            pipe.close();
+        }
+        ASSERT_TRUE(process.waitForFinished(60000));
+        output += process.readAllStandardOutput();
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        EXPECT_EQ(output, "X\n1\n\nY\n2\n");
+    }
 }
 
 TEST_F(SqlCommandTest, AnUnreadableScriptSaysSo) {
