@@ -8,6 +8,7 @@
 
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
+#include "plantdb/ParameterMatch.h"
 #include "plantdb/PasswordHash.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/dialect/functions/Builtins.h"
@@ -16,22 +17,6 @@
 
 namespace plantdb {
 namespace {
-
-std::string parameterKey(std::string_view name) {
-    if (!name.empty() && name.front() == ':')
-        name.remove_prefix(1);
-    return dialect::upperAscii(name);
-}
-
-// The parameters bound as dates, as the translation types them.
-dialect::DateParameters dateParameters(const Parameters& parameters) {
-    dialect::DateParameters dates;
-    for (const auto& parameter : parameters) {
-        if (std::holds_alternative<DateTime>(parameter.value))
-            dates.insert(parameterKey(parameter.name));
-    }
-    return dates;
-}
 
 // The stored hash of a login or role, if there is one.
 std::optional<PasswordHash> storedHash(sqlite3* db, const char* table, const std::string& name) {
@@ -94,27 +79,6 @@ void bindParameters(sqlite3* db, sqlite3_stmt* statement, const std::vector<std:
     for (int i = 0; i < count && i < static_cast<int>(names.size()); ++i) {
         bind(db, statement, i + 1, *values[static_cast<std::size_t>(i)]);
     }
-}
-
-// Matches the caller's parameters to the statement's, without regard to case.
-std::vector<const Value*> matchParameters(const std::vector<std::string>& names,
-                                          const Parameters& parameters) {
-    std::unordered_map<std::string_view, std::size_t> number;
-    number.reserve(names.size());
-    for (std::size_t i = 0; i < names.size(); ++i)
-        number.emplace(names[i], i);
-    std::vector<const Value*> values(names.size(), nullptr);
-    for (const auto& parameter : parameters) {
-        const auto found = number.find(parameterKey(parameter.name));
-        if (found == number.end())
-            throw DatabaseError("ORA-01036", "illegal variable name/number (" + parameter.name + ")");
-        values[found->second] = &parameter.value;
-    }
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (values[i] == nullptr)
-            throw DatabaseError("ORA-01008", "not all variables bound (:" + names[i] + ")");
-    }
-    return values;
 }
 
 Value readColumn(sqlite3_stmt* statement, int index, const ColumnType& type, char decimalCharacter) {

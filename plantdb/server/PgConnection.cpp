@@ -196,6 +196,58 @@ PgResult PgConnection::run(const std::string& sql, const std::vector<const char*
     return PgResult(std::move(result));
 }
 
+std::int64_t PgConnection::executeEachRow(const std::string& sql, const TypedParameters& parameters,
+                                          const std::function<void(const PgResult& row)>& eachRow) {
+    std::vector<const char*> values;
+    std::vector<Oid> types;
+    for (const auto& parameter : parameters) {
+        values.push_back(parameter.text ? parameter.text->c_str() : nullptr);
+        types.push_back(parameter.type);
+    }
+    if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), types.data(), values.data(),
+                           nullptr, nullptr, 0)) {
+        throwStatementError(nullptr);
+    }
+    PQsetSingleRowMode(conn_);
+    std::int64_t changed = 0;
+    while (ResultPtr result{PQgetResult(conn_)}) {
+        switch (PQresultStatus(result.get())) {
+            case PGRES_SINGLE_TUPLE: {
+                const PgResult row(std::move(result));
+                try {
+                    eachRow(row);
+                } catch (...) {
+                    if (PGcancel* cancel = PQgetCancel(conn_)) {
+                        char error[256];
+                        PQcancel(cancel, error, sizeof error);
+                        PQfreeCancel(cancel);
+                    }
+                    discardResults();
+                    throw;
+                }
+                break;
+            }
+            case PGRES_TUPLES_OK:
+                break;
+            case PGRES_COMMAND_OK:
+                changed = PgResult(std::move(result)).rowsAffected();
+                break;
+            default: {
+                const ResultPtr failed = std::move(result);
+                discardResults();
+                throwStatementError(failed.get());
+            }
+        }
+    }
+    return changed;
+}
+
+// libpq wants every result of a statement read before the next statement.
+void PgConnection::discardResults() {
+    while (ResultPtr rest{PQgetResult(conn_)}) {
+    }
+}
+
 void PgConnection::copyFrom(const std::string& copyStatement, std::string_view data) {
     ResultPtr started(PQexec(conn_, copyStatement.c_str()));
     if (!started || PQresultStatus(started.get()) != PGRES_COPY_IN)

@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +80,13 @@ public:
     // The same with each parameter's type given, so the server never has to guess it from the statement.
     PgResult executeTyped(const std::string& sql, const TypedParameters& parameters);
 
+    // Runs one statement and hands each row it yields to eachRow as a result of one row, while the server
+    // is still sending the next (libpq's single-row mode), so that a result of any size passes through in
+    // the same memory. Returns the rows an INSERT, UPDATE or DELETE changed. What eachRow throws cancels
+    // the statement on the server and leaves here; the connection stays usable.
+    std::int64_t executeEachRow(const std::string& sql, const TypedParameters& parameters,
+                                const std::function<void(const PgResult& row)>& eachRow);
+
     // Runs a "COPY ... FROM STDIN" statement and sends data (COPY's text format) as its rows.
     void copyFrom(const std::string& copyStatement, std::string_view data);
 
@@ -92,6 +100,7 @@ public:
 private:
     [[noreturn]] void throwStatementError(const PGresult* result);
     PgResult run(const std::string& sql, const std::vector<const char*>& values, const Oid* types);
+    void discardResults();
 
     PGconn* conn_ = nullptr;
 };
