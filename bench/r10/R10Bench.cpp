@@ -27,6 +27,7 @@
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/demo/DemoData.h"
 #include "plantdb/dialect/functions/Builtins.h"
+#include "platform/data/Connection.h"
 #include "platform/report/output/FileOutput.h"
 #include "platform/report/output/ReportArchive.h"
 #include "tests/support/SqliteColumn.h"
@@ -44,8 +45,12 @@ constexpr int kXlReadings = 200000;
 
 r10::tools::Login loginTo(const std::string& path, const std::string& password,
                           const std::string& rolePassword) {
-    return {QString::fromStdString(path), QStringLiteral("R10"), QString::fromStdString(password),
-            QString::fromStdString(rolePassword), 1};
+    return {QLatin1String(r10::data::Connection::embeddedDriver),
+            QString::fromStdString(path),
+            QStringLiteral("R10"),
+            QString::fromStdString(password),
+            QString::fromStdString(rolePassword),
+            1};
 }
 
 // A session as the plug-in's connection is after connecting: role, language settings, company 1.

@@ -20,6 +20,7 @@ namespace r10::data {
 class Connection {
 public:
     static constexpr const char* embeddedDriver = "PlantDB";
+    static constexpr const char* serverDriver = "PostgreSQL";
     static constexpr const char* oracleDriver = "Ora";
 
     // Runs on every open, after the login; an exception closes the connection again and

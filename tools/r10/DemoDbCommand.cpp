@@ -29,7 +29,7 @@
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/HeldDatabase.h"
 #include "tools/r10/InterruptCleanup.h"
-#include "tools/r10/Secrets.h"
+#include "tools/r10/LoginOptions.h"
 #include "tools/r10/SideFiles.h"
 
 namespace r10::tools {
@@ -139,38 +139,29 @@ void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOpti
 }  // namespace
 
 int runDemoDb(Arguments arguments) {
-    std::optional<std::string> out, serverConninfo, passwordFile, rolePasswordFile;
+    LoginOptions login("--out");
     plantdb::demo::DemoOptions options;
     std::string size = "small";
     bool force = false;
-    options.user = defaultUser();
 
     while (!arguments.done()) {
         const std::string word = arguments.take();
-        if (word == "--out") {
-            out = arguments.value(word);
-        } else if (word == "--server") {
-            serverConninfo = arguments.value(word);
-        } else if (word == "--seed") {
+        if (login.take(word, arguments))
+            continue;
+        if (word == "--seed") {
             options.seed = parseSeed(arguments.value(word));
         } else if (word == "--size") {
             size = arguments.value(word);
-        } else if (word == "--user") {
-            options.user = arguments.value(word);
         } else if (word == "--force") {
             force = true;
-        } else if (word == "--password-file") {
-            passwordFile = arguments.value(word);
-        } else if (word == "--role-password-file") {
-            rolePasswordFile = arguments.value(word);
         } else {
             throw UsageError("unknown option " + word);
         }
     }
-    if (out && serverConninfo)
-        throw UsageError("--out and --server cannot go together");
-    if (!out && !serverConninfo)
-        throw UsageError("--out or --server is required");
+    login.check();
+    options.user = login.user();
+    const std::optional<std::string>& out = login.file();
+    const std::optional<std::string>& serverConninfo = login.server();
     const auto readings = plantdb::demo::readingsForSize(size);
     if (!readings)
         throw UsageError("--size must be small, large or a number of readings: " + size);
@@ -180,8 +171,8 @@ int runDemoDb(Arguments arguments) {
     } catch (const std::invalid_argument& error) {
         throw UsageError(error.what());
     }
-    const std::string password = databasePassword(passwordFile);
-    const std::string roleSecret = rolePassword(rolePasswordFile);
+    const std::string password = login.password();
+    const std::string roleSecret = login.rolePassword();
     try {
         // A password the role statement cannot carry could never enable the role from any program.
         plantdb::setRoleStatement("QUIRA_USER", roleSecret);

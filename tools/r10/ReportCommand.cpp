@@ -6,11 +6,11 @@
 #include <iostream>
 #include <string>
 
+#include "platform/data/Connection.h"
 #include "platform/report/output/FileOutput.h"
 #include "platform/ui/Application.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/ReportOptions.h"
-#include "tools/r10/Secrets.h"
 #include "tools/r10/UnattendedReport.h"
 
 namespace r10::tools {
@@ -54,13 +54,23 @@ std::string writtenFiles(const QString& out, int pages) {
                             .toStdString();
 }
 
+// The login the plug-in's host would hand over: the embedded driver with the database file, or the server's
+// driver with its connection text.
+Login reportLogin(const LoginOptions& login, double company) {
+    const bool onServer = login.server().has_value();
+    return {QLatin1String(onServer ? data::Connection::serverDriver : data::Connection::embeddedDriver),
+            QString::fromStdString(onServer ? *login.server() : *login.file()),
+            QString::fromStdString(login.user()),
+            QString::fromStdString(login.password()),
+            QString::fromStdString(login.rolePassword()),
+            company};
+}
+
 }  // namespace
 
 int runReport(Arguments arguments) {
     const ReportOptions options = parseReportOptions(std::move(arguments));
-    const Login login{QString::fromStdString(options.database), QString::fromStdString(options.user),
-                      QString::fromStdString(databasePassword(options.passwordFile)),
-                      QString::fromStdString(rolePassword(options.rolePasswordFile)), options.company};
+    const Login login = reportLogin(options.login, options.company);
 
     // The form is a real window; without a display it is drawn off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

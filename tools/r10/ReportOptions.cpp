@@ -5,8 +5,6 @@
 #include <charconv>
 #include <limits>
 
-#include "tools/r10/Secrets.h"
-
 namespace r10::tools {
 namespace {
 
@@ -50,19 +48,12 @@ QString outputFile(const std::string& text) {
 
 ReportOptions parseReportOptions(Arguments arguments) {
     ReportOptions options;
-    options.user = defaultUser();
     bool line = false;
     while (!arguments.done()) {
         const std::string word = arguments.take();
-        if (word == "--db") {
-            options.database = arguments.value(word);
-        } else if (word == "--user") {
-            options.user = arguments.value(word);
-        } else if (word == "--password-file") {
-            options.passwordFile = arguments.value(word);
-        } else if (word == "--role-password-file") {
-            options.rolePasswordFile = arguments.value(word);
-        } else if (word == "--company") {
+        if (options.login.take(word, arguments))
+            continue;
+        if (word == "--company") {
             options.company = positiveNumber(word, arguments.value(word));
         } else if (word == "--line") {
             options.filters.line = positiveNumber(word, arguments.value(word));
@@ -87,8 +78,7 @@ ReportOptions parseReportOptions(Arguments arguments) {
             throw UsageError("unknown option " + word);
         }
     }
-    if (options.database.empty())
-        throw UsageError("--db is required");
+    options.login.check();
     if (!line)
         throw UsageError("--line is required");
     if (!options.filters.date.isValid())

@@ -7,22 +7,21 @@
 #include <string>
 
 #include "tools/r10/CommandLine.h"
+#include "tools/r10/LoginOptions.h"
 #include "tools/r10/UnattendedReport.h"
 
 namespace r10::tools {
 
 struct ReportOptions {
-    std::string database;
-    std::string user;  // --user, else defaultUser()
-    std::optional<std::string> passwordFile;
-    std::optional<std::string> rolePasswordFile;
+    LoginOptions login;
     double company = 1;
     ReportFilters filters;
     QString out;  // .pdf, .png or .raf
     int dotsPerInch = 150;
 };
 
-// Throws UsageError for an unknown option, an option without its value, a missing --db, --line, --date or
+// Throws UsageError for an unknown option, an option without its value, neither or both of --db and --server,
+// a missing --line, --date or
 // --out, a number out of its range, a date that is not dd/mm/yyyy and an output that is not .pdf, .png or
 // .raf.
 ReportOptions parseReportOptions(Arguments arguments);

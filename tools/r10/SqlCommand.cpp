@@ -1,4 +1,4 @@
-// r10 sql: runs a script of statements in the plug-in's dialect on a database file.
+// r10 sql: runs a script of statements in the plug-in's dialect on a plant database.
 #include <functional>
 #include <iostream>
 #include <optional>
@@ -6,14 +6,13 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/RoleStatement.h"
-#include "plantdb/Session.h"
 #include "tools/common/SecretFile.h"
 #include "tools/r10/CommandLine.h"
 #include "tools/r10/LineReader.h"
+#include "tools/r10/LoginOptions.h"
 #include "tools/r10/ParameterOption.h"
 #include "tools/r10/ResultPrinter.h"
 #include "tools/r10/ScriptSplitter.h"
-#include "tools/r10/Secrets.h"
 
 namespace r10::tools {
 namespace {
@@ -36,7 +35,7 @@ void reportError(const std::string& scriptName, const ScriptStatement& statement
 }
 
 // The parameters of the command line that the statement uses.
-plantdb::Parameters parametersFor(plantdb::Session& session, const std::string& statement,
+plantdb::Parameters parametersFor(plantdb::DatabaseSession& session, const std::string& statement,
                                   const plantdb::Parameters& all) {
     plantdb::Parameters used;
     for (const auto& name : session.parameterNames(statement)) {
@@ -79,8 +78,7 @@ bool runScript(LineReader& script, const std::string& scriptName,
 }  // namespace
 
 int runSql(Arguments arguments) {
-    std::optional<std::string> database, passwordFile, rolePasswordFile;
-    std::string user = defaultUser();
+    LoginOptions login;
     std::string source = "-";
     bool role = false;
     OutputFormat format = OutputFormat::Tsv;
@@ -89,15 +87,9 @@ int runSql(Arguments arguments) {
 
     while (!arguments.done()) {
         const std::string word = arguments.take();
-        if (word == "--db") {
-            database = arguments.value(word);
-        } else if (word == "--user") {
-            user = arguments.value(word);
-        } else if (word == "--password-file") {
-            passwordFile = arguments.value(word);
-        } else if (word == "--role-password-file") {
-            rolePasswordFile = arguments.value(word);
-        } else if (word == "--role") {
+        if (login.take(word, arguments))
+            continue;
+        if (word == "--role") {
             role = true;
         } else if (word == "--param") {
             parameters.push_back(parseParameterOption(arguments.value(word)));
@@ -119,16 +111,16 @@ int runSql(Arguments arguments) {
             throw UsageError("unknown option " + word);
         }
     }
-    if (!database)
-        throw UsageError("--db is required");
-    if (rolePasswordFile && !role)
+    login.check();
+    if (login.rolePasswordFileGiven() && !role)
         throw UsageError("--role-password-file needs --role");
-    const std::string password = databasePassword(passwordFile);
+    const std::string password = login.password();
     const std::optional<std::string> roleSecret =
-        role ? std::optional<std::string>(rolePassword(rolePasswordFile)) : std::nullopt;
+        role ? std::optional<std::string>(login.rolePassword()) : std::nullopt;
     LineReader script(source, "script");
 
-    plantdb::Session session(*database, user, password);
+    const std::unique_ptr<plantdb::DatabaseSession> opened = login.open(password);
+    plantdb::DatabaseSession& session = *opened;
     if (roleSecret)
         session.execute(plantdb::setRoleStatement("QUIRA_USER", *roleSecret));
 
@@ -150,7 +142,7 @@ int runSql(Arguments arguments) {
             std::cout.flush();
             reportError(scriptName, statement, error);
             // A statement that translates and still finds no table without the role names a plant schema's.
-            if (translated && error.code() == "ORA-00942" && !session.state().roleEnabled)
+            if (translated && error.code() == "ORA-00942" && !roleSecret)
                 std::cerr << "r10: the plant schemas need the role QUIRA_USER: --role enables it\n";
             return false;
         }

@@ -86,6 +86,7 @@ void UnattendedReport::Dialogs::throwShownError() {
 
 UnattendedReport::UnattendedReport(const Login& login) : dialogsInstalled_(dialogs_) {
     core::PluginConfiguration configuration;
+    configuration.setDriverName(login.driver);
     configuration.setRolePassword(login.rolePassword);
     library_ = std::make_unique<core::TGlobal_Library>(configuration);
     data::Connection& connection = library_->DBXConnection;

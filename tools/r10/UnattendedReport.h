@@ -23,7 +23,8 @@ class TF_PesquisaGlobal7Report;
 namespace r10::tools {
 
 struct Login {
-    QString database;  // the plant database file
+    QString driver;    // the connection's driver: the embedded database or the plant's server
+    QString database;  // the plant database file, or the server's connection text
     QString user;
     QString password;      // secret: never shown
     QString rolePassword;  // of the role QUIRA_USER; secret: never shown

@@ -17,8 +17,8 @@ TEST(ReportOptionsTest, FiltersReachTheRunAsGiven) {
     const ReportOptions options = parseReportOptions(Arguments(
         withRequired({"--user", "TESTE", "--company", "2", "--situacao", "0", "--destinos", "UE,CHN",
                       "--lotes", "1,abc", "--camaras", "3", "--assinatura", "1", "--dpi", "72"})));
-    EXPECT_EQ(options.database, "plant.db");
-    EXPECT_EQ(options.user, "TESTE");
+    EXPECT_EQ(options.login.file(), "plant.db");
+    EXPECT_EQ(options.login.user(), "TESTE");
     EXPECT_EQ(options.company, 2);
     EXPECT_EQ(options.filters.line, 10);
     EXPECT_EQ(options.filters.date, QDate(2026, 12, 5));
@@ -48,7 +48,9 @@ TEST(ReportOptionsTest, MistakesAreUsageErrors) {
         const char* message;
     };
     const Case cases[] = {
-        {"no database", {"--line", "10", "--date", "05/12/2026", "--out", "r.pdf"}, "--db is required"},
+        {"no database",
+         {"--line", "10", "--date", "05/12/2026", "--out", "r.pdf"},
+         "--db or --server is required"},
         {"no line", {"--db", "p.db", "--date", "05/12/2026", "--out", "r.pdf"}, "--line is required"},
         {"no date", {"--db", "p.db", "--line", "10", "--out", "r.pdf"}, "--date is required"},
         {"no output", {"--db", "p.db", "--line", "10", "--date", "05/12/2026"}, "--out is required"},
