@@ -1,0 +1,170 @@
+#include "tests/plantdb/dialect/SemanticRowsCases.h"
+
+namespace plantdb {
+
+void PrintTo(const Value& value, std::ostream* os) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, Null>) {
+                *os << "NULL";
+            } else if constexpr (std::is_same_v<V, DateTime>) {
+                *os << "date " << v.days;
+            } else if constexpr (std::is_same_v<V, Blob>) {
+                *os << "blob";
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                *os << '\'' << v << '\'';
+            } else {
+                *os << v << (std::is_same_v<V, double> ? " (double)" : " (integer)");
+            }
+        },
+        value);
+}
+
+namespace test {
+
+void PrintTo(const RowsCase& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
+namespace {
+
+const Value null = Null{};
+Value text(const char* value) {
+    return std::string(value);
+}
+Value integer(std::int64_t value) {
+    return value;
+}
+
+}  // namespace
+
+double day(int year, int month, int dayOfMonth) {
+    return DateTime::fromParts(year, month, dayOfMonth).days;
+}
+
+std::vector<RowsCase> expressionsRows() {
+    return {
+        // The session's numeric characters are ",." after SET_NLS_PARAMETERS.
+        {"SELECT 'a' || NULL || 1.5 || '' || 7 X FROM DUAL", {}, {{text("a1,57")}}},
+        {"SELECT 7 / 2 X FROM DUAL", {}, {{3.5}}},
+        {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') X, DECODE(2, 1, 'um', 2, 'dois', 2, 'outro dois') Y, "
+         "DECODE(3, 1, 'um') Z FROM DUAL",
+         {},
+         {{text("nulo"), text("dois"), null}}},
+        {"SELECT SIGLA, DECODE(PRIORIDADE, NULL, 'sem', 'com') A, DECODE(PRIORIDADE, PRIORIDADE, "
+         "'igual') B "
+         "FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+         {},
+         {{text("CN"), text("com"), text("igual")},
+          {text("EU"), text("com"), text("igual")},
+          {text("MI"), text("sem"), text("igual")}}},
+        {"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
+         {},
+         {{text("vazio"), text("ab")}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE QUIRA.PKG_QUIRA.GET_EMPRESA = 7 AND USER = 'RELATORIO'",
+         {},
+         {{integer(1)}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE DESCRICAO LIKE 'c%' OR DESCRICAO LIKE 'Uni_o%'",
+         {},
+         {{text("EU")}}}};
+}
+
+// Where text meets a number, the text converts to a number; DECODE converts to the type of its
+// first search value.
+std::vector<RowsCase> conversionsRows() {
+    return {
+        {"SELECT DECODE('1', 1, 'match', 'no') A, DECODE(1, '1', 'texto') B, DECODE('x', 'y', 1, 2, 2) C, "
+         "CASE WHEN '0' = 0 THEN 'zero' ELSE 'outro' END D FROM DUAL",
+         {},
+         {{text("match"), text("texto"), null, text("zero")}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE '8' > 9", {}, {{integer(0)}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE '10' IN (9, 10) AND ' 10 ' BETWEEN 9 AND 11 AND '1E1' = 10",
+         {},
+         {{integer(1)}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE :P = ID_DESTINO_ABATE + 0",
+         {{"P", std::string("100")}},
+         {{text("EU")}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE + 0 IN (SELECT '200' FROM "
+         "DUAL) OR '300' IN (SELECT ID_DESTINO_ABATE + 0 FROM DUAL) ORDER BY 1",
+         {},
+         {{text("CN")}, {text("MI")}}}};
+}
+
+std::vector<RowsCase> queriesRows() {
+    return {{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE",
+             {},
+             {{text("CN")}, {text("EU")}, {text("MI")}}},
+            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE DESC",
+             {},
+             {{text("MI")}, {text("EU")}, {text("CN")}}},
+            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
+             {},
+             {{integer(10), text("EU")}, {integer(20), null}}},
+            // A (+) condition on a constant filters the joined rows, not the lots.
+            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND D.ATIVO (+) = 0 ORDER BY 1",
+             {},
+             {{integer(10), null}, {integer(20), null}}},
+            {"SELECT C.SIGLA FROM QUIRA_PEC.DESTINO_ABATE C WHERE EXISTS (SELECT 1 FROM "
+             "QUIRA_PEC.LOTE_ABATE C "
+             "WHERE C.SEQUENCIA = 10 AND SIGLA = 'EU')",
+             {},
+             {{text("EU")}}},
+            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE MINUS SELECT 'EU' FROM DUAL ORDER BY 1",
+             {},
+             {{text("CN")}, {text("MI")}}},
+            {"SELECT SIGLA, COUNT(*) OVER (PARTITION BY ATIVO) / 4 N FROM QUIRA_PEC.DESTINO_ABATE ORDER "
+             "BY SIGLA",
+             {},
+             {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+            // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
+            // ordered by its partition column counts its whole partition, not the rows up to the current one.
+            {"SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
+             "ATIVO ORDER BY ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+             {},
+             {{text("CN"), integer(1), integer(1)},
+              {text("EU"), integer(2), integer(2)},
+              {text("MI"), null, integer(2)}}},
+            // The multi-selection dialog around the destination pick, searching "u" in upper case.
+            {"SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
+             "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
+             "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
+             {{"p1", std::string("%U%")}},
+             {{integer(0), text("EU"), integer(1)}}}};
+}
+
+// NVL left out where its value can never be NULL gives Oracle's rows; where an outer join or a
+// union branch can make it NULL, it still applies.
+std::vector<RowsCase> nvlRows() {
+    return {{"SELECT L.SEQUENCIA, NVL(L.ID_LOTE_ABATE, 0) A, NVL(D.ID_DESTINO_ABATE, 0) B "
+             "FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY 1",
+             {},
+             {{integer(10), integer(1), integer(100)}, {integer(20), integer(2), integer(0)}}},
+            {"SELECT NVL(X.ID, -1) ID FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE "
+             "UNION ALL SELECT ID_DESTINO_ABATE FROM QUIRA_PEC.LOTE_ABATE) X ORDER BY 1",
+             {},
+             {{integer(-1)}, {integer(1)}, {integer(2)}, {integer(100)}}},
+            {"SELECT L.SEQUENCIA FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE) X, "
+             "QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = NVL(X.ID, L.ID_LOTE_ABATE) ORDER BY 1",
+             {},
+             {{integer(10)}, {integer(20)}}}};
+}
+
+std::vector<RowsCase> datesRows() {
+    return {{"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026'", {}, {{integer(10)}}},
+            {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = :D",
+             {{":d", DateTime{day(2026, 12, 16)}}},
+             {{integer(20)}}},
+            {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE :D = l.data",
+             {{"D", std::string("16/12/2026")}},
+             {{integer(20)}}},
+            {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
+             {},
+             {{text("Lote 10 de 15/12/2026")}}}};
+}
+
+}  // namespace test
+}  // namespace plantdb
