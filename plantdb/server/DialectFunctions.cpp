@@ -1,0 +1,167 @@
+#include "plantdb/server/DialectFunctions.h"
+
+namespace plantdb::server {
+
+std::vector<std::string> dialectFunctionStatements() {
+    return {
+        R"sql(CREATE SCHEMA IF NOT EXISTS ora)sql",
+
+        // The session's settings, with Oracle's defaults for a session that set none.
+        R"sql(CREATE OR REPLACE FUNCTION ora.decimal_character() RETURNS text LANGUAGE sql STABLE AS $$
+SELECT coalesce(substr(nullif(current_setting('quira.nls_numeric_characters', true), ''), 1, 1), '.')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_format() RETURNS text LANGUAGE sql STABLE AS $$
+SELECT coalesce(nullif(current_setting('quira.nls_date_format', true), ''), 'DD-MON-RR')
+$$)sql",
+
+        // Oracle keeps no empty text, and no text in SQL longer than 4000 bytes.
+        R"sql(CREATE OR REPLACE FUNCTION ora.checked_text(value text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF octet_length(value) > 4000 THEN
+        RAISE EXCEPTION 'ORA-01489: result of string concatenation is too long' USING ERRCODE = '22001';
+    END IF;
+    RETURN nullif(value, '');
+END
+$$)sql",
+
+        // A model the server's to_char and to_timestamp read as Oracle does, in upper case; anything
+        // else is refused.
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_model(model text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+    IF upper(model) !~ '^(DD|MM|YYYY|HH24|MI|SS|[-/,.;: ])+$' THEN
+        RAISE EXCEPTION 'ORA-03001: unimplemented feature: date format model % on the server', model
+            USING ERRCODE = '0A000';
+    END IF;
+    RETURN upper(model);
+END
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_to_char(value timestamp, model text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+SELECT to_char(value, ora.date_model(model))
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_to_char(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
+SELECT ora.date_to_char(value, ora.date_format())
+$$)sql",
+
+        // The time zone is fixed inside, so that a wall-clock time a change of summer time skips in the
+        // session's zone still reads as written.
+        R"sql(CREATE OR REPLACE FUNCTION ora.to_date(value text, model text) RETURNS timestamp
+LANGUAGE plpgsql IMMUTABLE SET TimeZone = 'UTC' AS $$
+DECLARE
+    checked text := ora.date_model(model);
+BEGIN
+    IF checked !~ 'DD' OR checked !~ 'MM' OR checked !~ 'YYYY' THEN
+        RAISE EXCEPTION 'ORA-03001: unimplemented feature: date format model % on the server', model
+            USING ERRCODE = '0A000';
+    END IF;
+    RETURN to_timestamp(nullif(value, ''), checked)::timestamp;
+END
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.to_date(value text) RETURNS timestamp LANGUAGE sql STABLE AS $$
+SELECT ora.to_date(value, ora.date_format())
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_date(value text) RETURNS timestamp LANGUAGE sql STABLE AS $$
+SELECT ora.to_date(value)
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_date(value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+SELECT value
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.text(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(value, '')
+$$)sql",
+        // 7.5, .5, -.5, 125: no trailing zeros, no zero before the decimal character.
+        R"sql(CREATE OR REPLACE FUNCTION ora.text(value numeric) RETURNS text LANGUAGE sql STABLE AS $$
+SELECT replace(regexp_replace(trim_scale(value)::text, '^(-?)0\.', '\1.'), '.', ora.decimal_character())
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.text(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
+SELECT ora.date_to_char(value)
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT ora.checked_text(array_to_string(parts, ''))
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    decimal_character text := ora.decimal_character();
+    number text := btrim(value, ' ');
+BEGIN
+    IF value IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF decimal_character <> '.' THEN
+        IF position('.' IN number) > 0 THEN
+            RAISE EXCEPTION 'ORA-01722: invalid number' USING ERRCODE = '22P02';
+        END IF;
+        number := replace(number, decimal_character, '.');
+    END IF;
+    IF number !~ '^[-+]?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$' THEN
+        RAISE EXCEPTION 'ORA-01722: invalid number' USING ERRCODE = '22P02';
+    END IF;
+    RETURN number::numeric;
+END
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+SELECT value
+$$)sql",
+
+        // Oracle cuts the position and the length to whole numbers; a position before the start of the
+        // text gives NULL.
+        R"sql(CREATE OR REPLACE FUNCTION ora.substr(value text, start numeric, count numeric)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT CASE
+    WHEN trunc(count) < 1 THEN NULL
+    WHEN trunc(start) >= 0 THEN nullif(substr(value, greatest(trunc(start), 1)::integer, trunc(count)::integer), '')
+    WHEN -trunc(start) > char_length(value) THEN NULL
+    ELSE nullif(substr(value, (char_length(value) + trunc(start) + 1)::integer, trunc(count)::integer), '')
+END
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.substr(value text, start numeric) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+SELECT ora.substr(value, start, CASE WHEN value IS NOT NULL THEN char_length(value) + 1 END)
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.upper(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(upper(value), '')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.lower(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(lower(value), '')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.trim(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(btrim(value, ' '), '')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.ltrim(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(ltrim(value, ' '), '')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.rtrim(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT nullif(rtrim(value, ' '), '')
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.replace(value text, search text, replacement text) RETURNS text
+LANGUAGE sql IMMUTABLE AS $$
+SELECT ora.checked_text(CASE WHEN search IS NULL THEN value ELSE replace(value, search, coalesce(replacement, '')) END)
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.replace(value text, search text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+SELECT ora.replace(value, search, NULL)
+$$)sql",
+
+        R"sql(CREATE OR REPLACE FUNCTION ora.sysdate() RETURNS timestamp LANGUAGE sql STABLE AS $$
+SELECT date_trunc('second', statement_timestamp()::timestamp)
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.add_days(value timestamp, days numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$
+SELECT value + days * interval '1 day'
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.subtract_days(value timestamp, days numeric) RETURNS timestamp
+LANGUAGE sql IMMUTABLE AS $$
+SELECT value - days * interval '1 day'
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.days_between(later timestamp, earlier timestamp) RETURNS numeric
+LANGUAGE sql IMMUTABLE AS $$
+SELECT trim_scale(extract(epoch FROM later - earlier) / 86400)
+$$)sql",
+    };
+}
+
+}  // namespace plantdb::server
