@@ -582,7 +582,7 @@ private:
         out += "CASE";
         if (e.caseOperand) {
             out += " ";
-            expr(*e.caseOperand);
+            caseOperand(*e.caseOperand, *e.whens.front().first);
         }
         for (const auto& [condition, result] : e.whens) {
             out += " WHEN ";
@@ -591,6 +591,33 @@ private:
             expr(*result);
         }
         caseEnd(e);
+    }
+
+    // The server types a bare NULL operand as text, which cannot be compared with numbers or dates;
+    // it is given the type of the values it is compared with (it meets none of them either way).
+    void caseOperand(const Expr& operand, const Expr& firstWhen) {
+        const char* type = nullptr;
+        if (operand.kind == ExprKind::NullLiteral && firstWhen.type) {
+            switch (firstWhen.type->kind) {
+                case ColumnKind::Integer:
+                case ColumnKind::Decimal:
+                    type = "numeric";
+                    break;
+                case ColumnKind::DateTime:
+                    type = "timestamp";
+                    break;
+                case ColumnKind::Text:
+                case ColumnKind::Binary:
+                    break;
+            }
+        }
+        if (!type) {
+            expr(operand);
+            return;
+        }
+        out += "CAST(NULL AS ";
+        out += type;
+        out += ")";
     }
 
     void caseEnd(const Expr& e) {

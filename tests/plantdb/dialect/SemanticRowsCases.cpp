@@ -27,6 +27,10 @@ void PrintTo(const RowsCase& row, std::ostream* os) {
     *os << row.oracle;
 }
 
+void PrintTo(const ErrorCase& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
 namespace {
 
 const Value null = Null{};
@@ -59,6 +63,12 @@ std::vector<RowsCase> expressionsRows() {
          {{text("CN"), text("com"), text("igual")},
           {text("EU"), text("com"), text("igual")},
           {text("MI"), text("sem"), text("igual")}}},
+        // The operand of a DECODE evaluated once may be NULL and meet a NULL search value.
+        {"SELECT SIGLA, DECODE(PRIORIDADE + 1, NULL, 'sem', 3, 'tres', 'outra') P FROM "
+         "QUIRA_PEC.DESTINO_ABATE "
+         "ORDER BY SIGLA",
+         {},
+         {{text("CN"), text("outra")}, {text("EU"), text("tres")}, {text("MI"), text("sem")}}},
         {"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
          {},
          {{text("vazio"), text("ab")}}},
@@ -119,6 +129,12 @@ std::vector<RowsCase> queriesRows() {
              "BY SIGLA",
              {},
              {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+            // The outer-joined item's condition names the first item, past one joined without condition.
+            {"SELECT L.SEQUENCIA, X.SIGLA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE X, "
+             "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE AND X.SIGLA = 'MI' "
+             "ORDER BY 1",
+             {},
+             {{integer(10), text("MI"), text("EU")}, {integer(20), text("MI"), null}}},
             // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
             // ordered by its partition column counts its whole partition, not the rows up to the current one.
             {"SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
@@ -164,6 +180,100 @@ std::vector<RowsCase> datesRows() {
             {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
              {},
              {{text("Lote 10 de 15/12/2026")}}}};
+}
+
+// The session's numeric characters are ",." and its date format DD/MM/YYYY.
+std::vector<RowsCase> functionsRows() {
+    return {
+        {"SELECT SUBSTR('abcdef', -2) A, SUBSTR('abc', 5) B, SUBSTR('abcdef', 2, 0) C, SUBSTR(12345, 2, 3) "
+         "D, "
+         "SUBSTR('abcdef', -9, 2) E FROM DUAL",
+         {},
+         {{text("ef"), null, null, text("234"), null}}},
+        {"SELECT TRIM('  ') A, LTRIM('  x ') B, RTRIM(' x  ') C, LENGTH('ação') D FROM DUAL",
+         {},
+         {{null, text("x "), text(" x"), integer(4)}}},
+        {"SELECT UPPER('ação') A, LOWER('ÉCRAN') B, REPLACE('banana', 'a') C, REPLACE('banana', NULL, 'x') D "
+         "FROM DUAL",
+         {},
+         {{text("AÇÃO"), text("écran"), text("bnn"), text("banana")}}},
+        {"SELECT '1,5' + 1 X, 2147483647 + 1 Y, 1 / 4 Z FROM DUAL", {}, {{2.5, integer(2147483648), 0.25}}},
+        {"SELECT TO_CHAR(SYSDATE - SYSDATE) X, TO_CHAR(1.5) Y, 0.5 || '' Z, :P || 1 W FROM DUAL",
+         {{"P", -0.5}},
+         {{text("0"), text("1,5"), text(",5"), text("-,51")}}},
+        {"SELECT TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') A, TO_CHAR(DATA + 1.5) B, TO_CHAR(DATA - "
+         "TO_DATE('1/12/2026', "
+         "'DD/MM/YYYY')) C, TO_CHAR(DATA + 1 / 24, 'HH24:MI:SS') D FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA "
+         "= 10",
+         {},
+         {{text("15/12/2026 00:00"), text("16/12/2026"), text("14"), text("01:00:00")}}},
+        // Oracle's LIKE has no escape character unless one is written.
+        {"SELECT COUNT(*) N FROM DUAL WHERE 'a\\b' LIKE 'a\\b' AND '10%' LIKE '10!%' ESCAPE '!' AND 'Ab' NOT "
+         "LIKE 'a%'",
+         {},
+         {{integer(1)}}},
+    };
+}
+
+std::vector<RowsCase> longStatementRows() {
+    // Each DECODE nested in the first argument of another is evaluated once: a translation that
+    // repeated the first argument per search value would double with each of these 60 levels, or of
+    // the 8 levels (as deep as SQLite parses them) whose operand may be NULL and meets a NULL search value.
+    std::string decodes = "DECODE(1, 1, 1, 2, 2)";
+    for (int level = 0; level < 60; ++level)
+        decodes = "DECODE(" + decodes + ", 1, 1, 2, 2)";
+    std::string nullDecodes = "DECODE(NULL, 1, 1)";
+    for (int level = 0; level < 8; ++level)
+        nullDecodes = "DECODE(" + nullDecodes + ", NULL, NULL, 1)";
+    // A chain of operators keeps Oracle's left-to-right value however long it is: 1 - 2 + 3 - ... + 999,
+    // a product of 300 factors, and a DATE moved back and forth 400 days.
+    std::string alternating = "1";
+    for (int term = 2; term <= 999; ++term)
+        alternating += (term % 2 == 0 ? " - " : " + ") + std::to_string(term);
+    std::string product = "2";
+    for (int factor = 1; factor < 300; ++factor)
+        product += " * 1";
+    std::string days = "SYSDATE";
+    for (int move = 0; move < 200; ++move)
+        days += " + 1 - 1";
+    return {
+        {"SELECT " + decodes + " X FROM DUAL", {}, {{integer(1)}}},
+        {"SELECT " + nullDecodes + " Y FROM DUAL", {}, {{null}}},
+        {"SELECT " + alternating + " X, " + product + " Y FROM DUAL", {}, {{integer(500), integer(2)}}},
+        {"SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1", {}, {{integer(1)}}},
+        // A search value or a result that is not reached is never evaluated.
+        {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
+         {},
+         {{text("um"), text("outro")}},
+         "the server's CASE takes one type for all its results, and reads 'outro' as a number"},
+    };
+}
+
+// Text that is no number where a number is compared; a number beyond NUMBER's range; a date outside
+// the calendar; DECODE on a binary value; a division by zero; text beyond 4000 bytes.
+std::vector<ErrorCase> runTimeErrorRows() {
+    constexpr const char* numberRange =
+        "NUMBER's range is not checked on the server (its numeric goes further)";
+    constexpr const char* calendar = "Oracle's calendar is not checked on the server";
+    return {
+        {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
+        {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
+         {{"P", std::string("cem")}},
+         "ORA-01722"},
+        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426", numberRange},
+        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426", numberRange},
+        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426", numberRange},
+        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841", calendar},
+        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841", calendar},
+        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", calendar},
+        {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
+        {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476", "the server's division by zero keeps its own error"},
+        {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
+         "'aaaaaaaaaa') X FROM DUAL",
+         {},
+         "ORA-01489"},
+    };
 }
 
 }  // namespace test

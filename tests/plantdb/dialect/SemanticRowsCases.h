@@ -6,6 +6,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "plantdb/Value.h"
@@ -19,7 +20,7 @@ namespace test {
 using Rows = std::vector<std::vector<Value>>;
 
 struct RowsCase {
-    const char* oracle;
+    std::string oracle;
     Parameters parameters;
     Rows rows;
     // What the server's translation does not give yet; nullptr when it gives Oracle's rows.
@@ -36,6 +37,22 @@ std::vector<RowsCase> conversionsRows();
 std::vector<RowsCase> queriesRows();
 std::vector<RowsCase> nvlRows();
 std::vector<RowsCase> datesRows();
+// Oracle's built-in functions, and the number and date text they read and write.
+std::vector<RowsCase> functionsRows();
+// Statements far longer than they look: nested DECODEs, long chains of operators.
+std::vector<RowsCase> longStatementRows();
+
+// A statement that fails while it runs, with Oracle's code.
+struct ErrorCase {
+    const char* oracle;
+    Parameters parameters;
+    const char* code;
+    const char* serverGap = nullptr;  // as RowsCase::serverGap
+};
+
+void PrintTo(const ErrorCase& row, std::ostream* os);
+
+std::vector<ErrorCase> runTimeErrorRows();
 
 }  // namespace test
 }  // namespace plantdb

@@ -112,68 +112,25 @@ INSTANTIATE_TEST_SUITE_P(Nvl, SemanticRowsTable, ::testing::ValuesIn(test::nvlRo
 INSTANTIATE_TEST_SUITE_P(Dates, SemanticRowsTable, ::testing::ValuesIn(test::datesRows()),
                          r10::test::RowName());
 
-// Each DECODE nested in the first argument of another is evaluated once: a translation that
-// repeated the first argument per search value would double with each of these 60 levels.
-TEST_F(SemanticRows, DecodeNestedInItsFirstArgumentStaysLinear) {
-    std::string statement = "DECODE(1, 1, 1, 2, 2)";
-    for (int level = 0; level < 60; ++level)
-        statement = "DECODE(" + statement + ", 1, 1, 2, 2)";
-    EXPECT_EQ(rows("SELECT " + statement + " X FROM DUAL"), (Rows{{integer(1)}}));
-}
+INSTANTIATE_TEST_SUITE_P(Functions, SemanticRowsTable, ::testing::ValuesIn(test::functionsRows()),
+                         r10::test::RowName());
 
-// A chain of operators keeps Oracle's left-to-right value however long it is: 1 - 2 + 3 - ... + 999,
-// a product of 300 factors, and a DATE moved back and forth 400 days.
-TEST_F(SemanticRows, LongChainsKeepTheirValue) {
-    std::string alternating = "1";
-    for (int term = 2; term <= 999; ++term)
-        alternating += (term % 2 == 0 ? " - " : " + ") + std::to_string(term);
-    std::string product = "2";
-    for (int factor = 1; factor < 300; ++factor)
-        product += " * 1";
-    std::string days = "SYSDATE";
-    for (int day = 0; day < 200; ++day)
-        days += " + 1 - 1";
-    EXPECT_EQ(rows("SELECT " + alternating + " X, " + product + " Y FROM DUAL"),
-              (Rows{{integer(500), integer(2)}}));
-    EXPECT_EQ(rows("SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1"), (Rows{{integer(1)}}));
-}
+INSTANTIATE_TEST_SUITE_P(LongStatements, SemanticRowsTable, ::testing::ValuesIn(test::longStatementRows()),
+                         r10::test::RowName());
 
-// A search value or a result that is not reached is never evaluated.
-TEST_F(SemanticRows, DecodeEvaluatesOnlyWhatItReaches) {
-    EXPECT_EQ(rows("SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL"),
-              (Rows{{text("um"), text("outro")}}));
-}
+class RunTimeErrors : public SemanticRows, public ::testing::WithParamInterface<test::ErrorCase> {};
 
-// Oracle's errors while a statement runs: text that is no number where a number is compared; a
-// number beyond NUMBER's range; a date outside the calendar; DECODE on a binary value.
-TEST_F(SemanticRows, RaiseOraclesRunTimeErrors) {
-    struct Failing {
-        const char* statement;
-        Parameters parameters;
-        const char* code;
-    };
-    const std::vector<Failing> statements = {
-        {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
-        {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
-        {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
-         {{"P", std::string("cem")}},
-         "ORA-01722"},
-        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426"},
-        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426"},
-        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426"},
-        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841"},
-        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841"},
-        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841"},
-        {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"}};
-    for (const auto& [statement, parameters, code] : statements) {
-        try {
-            rows(statement, parameters);
-            ADD_FAILURE() << statement;
-        } catch (const DatabaseError& e) {
-            EXPECT_EQ(e.code(), code) << statement;
-        }
+TEST_P(RunTimeErrors, RaiseOraclesError) {
+    try {
+        rows(GetParam().oracle, GetParam().parameters);
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.code(), GetParam().code) << e.what();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Statements, RunTimeErrors, ::testing::ValuesIn(test::runTimeErrorRows()),
+                         r10::test::RowName());
 
 TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {
     session_->execute("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}});

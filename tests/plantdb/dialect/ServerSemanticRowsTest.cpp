@@ -206,6 +206,30 @@ INSTANTIATE_TEST_SUITE_P(Nvl, ServerRowsTable, ::testing::ValuesIn(onTheServer(t
                          r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(Dates, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::datesRows())),
                          r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Functions, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::functionsRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(LongStatements, ServerRowsTable,
+                         ::testing::ValuesIn(onTheServer(test::longStatementRows())), r10::test::RowName());
+
+class ServerRunTimeErrors : public ServerRows, public ::testing::WithParamInterface<test::ErrorCase> {};
+
+TEST_P(ServerRunTimeErrors, RaiseOraclesError) {
+    try {
+        rows(GetParam().oracle, GetParam().parameters);
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.code(), GetParam().code) << e.what();
+    }
+}
+
+std::vector<test::ErrorCase> failingOnTheServer(std::vector<test::ErrorCase> rows) {
+    std::erase_if(rows, [](const test::ErrorCase& row) { return row.serverGap != nullptr; });
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statements, ServerRunTimeErrors,
+                         ::testing::ValuesIn(failingOnTheServer(test::runTimeErrorRows())),
+                         r10::test::RowName());
 
 }  // namespace
 }  // namespace plantdb
