@@ -20,7 +20,7 @@ enum Precedence {
     OrLevel = 1,
     AndLevel,
     NotLevel,
-    IsLevel,          // IS NULL, IS NOT DISTINCT FROM
+    IsLevel,          // IS NULL
     ComparisonLevel,  // = <> < <= > >=
     PatternLevel,     // LIKE BETWEEN IN
     OtherOperatorLevel,
@@ -35,8 +35,6 @@ int binaryPrecedence(const std::string& op) {
         return OrLevel;
     if (op == "AND")
         return AndLevel;
-    if (op == "IS NOT DISTINCT FROM")
-        return IsLevel;
     if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
         return ComparisonLevel;
     if (op == "+" || op == "-")

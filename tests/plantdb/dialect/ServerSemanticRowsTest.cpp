@@ -231,5 +231,28 @@ INSTANTIATE_TEST_SUITE_P(Statements, ServerRunTimeErrors,
                          ::testing::ValuesIn(failingOnTheServer(test::runTimeErrorRows())),
                          r10::test::RowName());
 
+// The staging statements of the pick dialogs on the session's temporary table: a date given as text in
+// the session's format, a number and a text, then changed and removed.
+TEST_F(ServerRows, StagingRowsGoInAndOutOfTheSessionTable) {
+    run("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}});
+    run("INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , DATA )\nVALUES ( :CHAVE , :DADOS )",
+        {{"CHAVE", std::int64_t{9}}, {"DADOS", std::string("15/12/2026")}});
+    run("INSERT INTO QUIRA.CLAUSULA_IN ( CHAVE , CARACTER, NUMERO)\nVALUES ( :CHAVE , :HABILITACAO, :QTDE )",
+        {{"CHAVE", std::int64_t{9}}, {"HABILITACAO", std::string("EU")}, {"QTDE", 3.0}});
+    EXPECT_EQ(rows("SELECT DATA, CARACTER FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 9 ORDER BY DATA"),
+              (Rows{{DateTime{test::day(2026, 12, 15)}, Null{}}, {Null{}, std::string("EU")}}));
+    EXPECT_EQ(run("UPDATE QUIRA.CLAUSULA_IN SET NUMERO = NUMERO + 1 WHERE CHAVE = 9").rowsAffected, 2);
+    EXPECT_EQ(run("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = :Chave", {{"Chave", std::int64_t{9}}}).rowsAffected,
+              2);
+}
+
+TEST_F(ServerRows, StagingRowsFromAViewCallingARoutine) {
+    run("INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 8, V.E FROM (SELECT "
+        "QUIRA.PKG_QUIRA.GET_EMPRESA E, "
+        "SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE) V WHERE V.SEQUENCIA = 20");
+    EXPECT_EQ(rows("SELECT NUMERO FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 8"), (Rows{{std::int64_t{7}}}));
+    run("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = 8");
+}
+
 }  // namespace
 }  // namespace plantdb
