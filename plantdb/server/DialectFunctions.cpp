@@ -10,6 +10,9 @@ std::vector<std::string> dialectFunctionStatements() {
         R"sql(CREATE OR REPLACE FUNCTION ora.decimal_character() RETURNS text LANGUAGE sql STABLE AS $$
 SELECT coalesce(substr(nullif(current_setting('quira.nls_numeric_characters', true), ''), 1, 1), '.')
 $$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.group_character() RETURNS text LANGUAGE sql STABLE AS $$
+SELECT coalesce(substr(nullif(current_setting('quira.nls_numeric_characters', true), ''), 2, 1), ',')
+$$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.date_format() RETURNS text LANGUAGE sql STABLE AS $$
 SELECT coalesce(nullif(current_setting('quira.nls_date_format', true), ''), 'DD-MON-RR')
 $$)sql",
@@ -77,6 +80,32 @@ SELECT replace(regexp_replace(trim_scale(value)::text, '^(-?)0\.', '\1.'), '.', 
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.text(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
 SELECT ora.date_to_char(value)
+$$)sql",
+
+        // The server's to_char writes these models as Oracle does, with '.' and ',' for D and G; only a
+        // number too wide for the model differs, which Oracle writes as '#' over the model's width and
+        // one more for the sign.
+        R"sql(CREATE OR REPLACE FUNCTION ora.to_char(value numeric, model text) RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    shape text := upper(model);
+    result text;
+BEGIN
+    IF shape IS NULL OR shape !~ '^(FM)?([09][09G,]*)?([D.][09]*)?$' OR shape !~ '[09]' THEN
+        RAISE EXCEPTION 'ORA-01481: invalid number format model' USING ERRCODE = '22023';
+    END IF;
+    IF value IS NULL THEN
+        RETURN NULL;
+    END IF;
+    result := to_char(value, replace(replace(shape, 'D', '.'), 'G', ','));
+    IF position('#' IN result) > 0 THEN
+        RETURN repeat('#', char_length(regexp_replace(shape, '^FM', '')) + 1);
+    END IF;
+    IF shape ~ '[DG]' THEN
+        result := translate(result, '.,', ora.decimal_character() || ora.group_character());
+    END IF;
+    RETURN result;
+END
 $$)sql",
 
         R"sql(CREATE OR REPLACE FUNCTION ora.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$

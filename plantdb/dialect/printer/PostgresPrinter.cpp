@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/Catalog.h"
 #include "plantdb/dialect/printer/ServerNames.h"
 
@@ -105,11 +104,6 @@ void appendQuoted(std::string& out, const std::string& name) {
         out += c;
     }
     out += '"';
-}
-
-[[noreturn]] void unsupported(const std::string& what, ast::Position pos) {
-    throw DatabaseError("ORA-03001", "unimplemented feature: " + what + " on the server", pos.line,
-                        pos.column);
 }
 
 // The SQLite functions of the rewrites whose server function takes the same arguments, and its name.
@@ -430,7 +424,11 @@ private:
             expr(*e.args[0]);
             out += ')';
         } else if (e.sqliteFunction == "ora_to_char") {
-            unsupported("TO_CHAR of a number with a format model", e.pos);
+            out += "ora.to_char(";
+            numberArgument(*e.args[0]);
+            out += ", ";
+            expr(*e.args[1]);
+            out += ')';
         } else if (e.sqliteFunction == "ora_to_date") {
             out += "ora.to_date(";
             textArgument(*e.args[0]);

@@ -4,8 +4,7 @@
 // condition may name any item before it, as in SQLite), DUAL as a one-row sub-query, the dividend of /
 // as numeric (7 / 2 is 3.5), DATE arithmetic as calls of the ora functions, LIKE without an escape
 // character unless one is written, and the SQLite functions the rewrites name as the server's ora.*
-// functions (plantdb/server/DialectFunctions.h). A call the server has no function for is refused
-// (ORA-03001, with its position) rather than run with another meaning.
+// functions (plantdb/server/DialectFunctions.h).
 #pragma once
 
 #include <string>

@@ -207,6 +207,18 @@ std::vector<RowsCase> functionsRows() {
          "= 10",
          {},
          {{text("15/12/2026 00:00"), text("16/12/2026"), text("14"), text("01:00:00")}}},
+        // The models the report's statements use, with the session's characters.
+        {"SELECT TO_CHAR(5.8, 'FM999G999G999D90') A, TO_CHAR(1234.5, 'FM999G999G999D90') B, TO_CHAR(0.5, "
+         "'FM999G999G999D90') C, TO_CHAR(5, '00') D, TO_CHAR(125, '0000') E, TO_CHAR(-26.505, 'fm999900d00') "
+         "F FROM "
+         "DUAL",
+         {},
+         {{text("5,80"), text("1.234,50"), text(",50"), text(" 05"), text(" 0125"), text("-26,51")}}},
+        {"SELECT TO_CHAR(12345, '999') A, TO_CHAR(1E20, 'FM999G999G999D90') B, TO_CHAR(1234.5, '9,999.99') "
+         "C, "
+         "TO_CHAR('7', '00') D FROM DUAL",
+         {},
+         {{text("####"), text("###############"), text(" 1,234.50"), text(" 07")}}},
         // Oracle's LIKE has no escape character unless one is written.
         {"SELECT COUNT(*) N FROM DUAL WHERE 'a\\b' LIKE 'a\\b' AND '10%' LIKE '10!%' ESCAPE '!' AND 'Ab' NOT "
          "LIKE 'a%'",
@@ -268,6 +280,7 @@ std::vector<ErrorCase> runTimeErrorRows() {
         {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841", calendar},
         {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", calendar},
         {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
+        {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
         {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476", "the server's division by zero keeps its own error"},
         {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
          "'aaaaaaaaaa') X FROM DUAL",
