@@ -18,7 +18,8 @@ SELECT coalesce(nullif(current_setting('quira.nls_date_format', true), ''), 'DD-
 $$)sql",
 
         // Oracle keeps no empty text, and no text in SQL longer than 4000 bytes.
-        R"sql(CREATE OR REPLACE FUNCTION ora.checked_text(value text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.checked_text(value text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     IF octet_length(value) > 4000 THEN
         RAISE EXCEPTION 'ORA-01489: result of string concatenation is too long' USING ERRCODE = '22001';
@@ -29,7 +30,8 @@ $$)sql",
 
         // A model the server's to_char and to_timestamp read as Oracle does, in upper case; anything
         // else is refused.
-        R"sql(CREATE OR REPLACE FUNCTION ora.date_model(model text) RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_model(model text)
+RETURNS text LANGUAGE plpgsql IMMUTABLE AS $$
 BEGIN
     IF upper(model) !~ '^(DD|MM|YYYY|HH24|MI|SS|[-/,.;: ])+$' THEN
         RAISE EXCEPTION 'ORA-03001: unimplemented feature: date format model % on the server', model
@@ -43,7 +45,8 @@ $$)sql",
 LANGUAGE sql IMMUTABLE AS $$
 SELECT to_char(value, ora.date_model(model))
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.date_to_char(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.date_to_char(value timestamp)
+RETURNS text LANGUAGE sql STABLE AS $$
 SELECT ora.date_to_char(value, ora.date_format())
 $$)sql",
 
@@ -67,7 +70,8 @@ $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.as_date(value text) RETURNS timestamp LANGUAGE sql STABLE AS $$
 SELECT ora.to_date(value)
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.as_date(value timestamp) RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_date(value timestamp)
+RETURNS timestamp LANGUAGE sql IMMUTABLE AS $$
 SELECT value
 $$)sql",
 
@@ -108,11 +112,13 @@ BEGIN
 END
 $$)sql",
 
-        R"sql(CREATE OR REPLACE FUNCTION ora.concat(VARIADIC parts text[]) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.concat(VARIADIC parts text[])
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT ora.checked_text(array_to_string(parts, ''))
 $$)sql",
 
-        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value text) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value text)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
 DECLARE
     decimal_character text := ora.decimal_character();
     number text := btrim(value, ' ');
@@ -132,7 +138,8 @@ BEGIN
     RETURN number::numeric;
 END
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value numeric) RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.as_number(value numeric)
+RETURNS numeric LANGUAGE sql IMMUTABLE AS $$
 SELECT value
 $$)sql",
 
@@ -142,7 +149,8 @@ $$)sql",
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT CASE
     WHEN trunc(count) < 1 THEN NULL
-    WHEN trunc(start) >= 0 THEN nullif(substr(value, greatest(trunc(start), 1)::integer, trunc(count)::integer), '')
+    WHEN trunc(start) >= 0 THEN
+        nullif(substr(value, greatest(trunc(start), 1)::integer, trunc(count)::integer), '')
     WHEN -trunc(start) > char_length(value) THEN NULL
     ELSE nullif(substr(value, (char_length(value) + trunc(start) + 1)::integer, trunc(count)::integer), '')
 END
@@ -169,12 +177,25 @@ SELECT nullif(rtrim(value, ' '), '')
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.replace(value text, search text, replacement text) RETURNS text
 LANGUAGE sql IMMUTABLE AS $$
-SELECT ora.checked_text(CASE WHEN search IS NULL THEN value ELSE replace(value, search, coalesce(replacement, '')) END)
+SELECT ora.checked_text(
+    CASE WHEN search IS NULL THEN value ELSE replace(value, search, coalesce(replacement, '')) END)
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.replace(value text, search text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
+        R"sql(CREATE OR REPLACE FUNCTION ora.replace(value text, search text)
+RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT ora.replace(value, search, NULL)
 $$)sql",
 
+        // STABLE rather than IMMUTABLE, so that the planner never folds a constant divisor of zero in a
+        // branch the statement does not reach (DECODE(1, 1, 'um', 1 / 0, 'nunca')).
+        R"sql(CREATE OR REPLACE FUNCTION ora.divisor(value numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF value = 0 THEN
+        RAISE EXCEPTION 'ORA-01476: divisor is equal to zero' USING ERRCODE = '22012';
+    END IF;
+    RETURN value;
+END
+$$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.sysdate() RETURNS timestamp LANGUAGE sql STABLE AS $$
 SELECT date_trunc('second', statement_timestamp()::timestamp)
 $$)sql",

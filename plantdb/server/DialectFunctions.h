@@ -18,6 +18,7 @@
 //   ora.substr(s, p [, n])                 SUBSTR: p = 0 counts as 1, p < 0 from the end, n < 1 NULL
 //   ora.upper, ora.lower, ora.trim, ora.ltrim, ora.rtrim (text)    NULL for an empty result
 //   ora.replace(s, from [, to])            from NULL gives s, to NULL removes; ORA-01489 beyond 4000 bytes
+//   ora.divisor(n)                         n itself, ORA-01476 for zero: the divisor of every /
 //   ora.sysdate()                          the statement's time, to the second
 //   ora.add_days(d, n), ora.subtract_days(d, n), ora.days_between(a, b)    DATE arithmetic in days
 //   ora.date_to_char(d [, model]), ora.to_date(s [, model]), ora.as_date(text | timestamp)

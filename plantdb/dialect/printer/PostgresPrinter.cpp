@@ -509,7 +509,14 @@ private:
                 arithmeticOperand(*e.args[0], level);
             }
             out += ' ' + op + ' ';
-            arithmeticOperand(*e.args[1], level + 1);
+            if (op == "/") {
+                // ORA-01476 rather than the server's own error for a divisor of zero.
+                out += "ora.divisor(";
+                numberArgument(*e.args[1]);
+                out += ')';
+            } else {
+                arithmeticOperand(*e.args[1], level + 1);
+            }
             return;
         }
         const bool associative = level == OrLevel || level == AndLevel;

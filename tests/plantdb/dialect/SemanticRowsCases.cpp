@@ -254,9 +254,10 @@ std::vector<RowsCase> longStatementRows() {
         {"SELECT " + alternating + " X, " + product + " Y FROM DUAL", {}, {{integer(500), integer(2)}}},
         {"SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1", {}, {{integer(1)}}},
         // A search value or a result that is not reached is never evaluated.
-        {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X, DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
+        {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X FROM DUAL", {}, {{text("um")}}},
+        {"SELECT DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
          {},
-         {{text("um"), text("outro")}},
+         {{text("outro")}},
          "the server's CASE takes one type for all its results, and reads 'outro' as a number"},
     };
 }
@@ -281,7 +282,8 @@ std::vector<ErrorCase> runTimeErrorRows() {
         {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", calendar},
         {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
         {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
-        {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476", "the server's division by zero keeps its own error"},
+        {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476"},
+        {"SELECT COUNT(*) / (COUNT(*) - 1) X FROM DUAL", {}, "ORA-01476"},
         {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
          "'aaaaaaaaaa') X FROM DUAL",
          {},
