@@ -86,6 +86,11 @@ bool isWholeNumberText(const std::string& number) {
     return number.find_first_not_of("0123456789") == std::string::npos;
 }
 
+bool isNonZeroLiteral(const Expr& expr) {
+    return expr.kind == ExprKind::NumberLiteral &&
+           expr.text.find_first_of("123456789") < expr.text.find_first_of("eE");
+}
+
 void appendStringLiteral(std::string& out, const std::string& value) {
     out += '\'';
     for (const char c : value) {
@@ -509,7 +514,7 @@ private:
                 arithmeticOperand(*e.args[0], level);
             }
             out += ' ' + op + ' ';
-            if (op == "/") {
+            if (op == "/" && !isNonZeroLiteral(*e.args[1])) {
                 // ORA-01476 rather than the server's own error for a divisor of zero.
                 out += "ora.divisor(";
                 numberArgument(*e.args[1]);
