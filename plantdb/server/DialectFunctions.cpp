@@ -95,7 +95,10 @@ DECLARE
     shape text := upper(model);
     result text;
 BEGIN
-    IF shape IS NULL OR shape !~ '^(FM)?([09][09G,]*)?([D.][09]*)?$' OR shape !~ '[09]' THEN
+    IF shape IS NULL THEN
+        RETURN NULL;
+    END IF;
+    IF shape !~ '^(FM)?([09][09G,]*)?([D.][09]*)?$' OR shape !~ '[09]' THEN
         RAISE EXCEPTION 'ORA-01481: invalid number format model' USING ERRCODE = '22023';
     END IF;
     IF value IS NULL THEN

@@ -219,6 +219,16 @@ std::vector<RowsCase> functionsRows() {
          "TO_CHAR('7', '00') D FROM DUAL",
          {},
          {{text("####"), text("###############"), text(" 1,234.50"), text(" 07")}}},
+        {"SELECT SUBSTR('Câmara', 2, 3) A, SUBSTR('Inspeção', -3) B, SUBSTR('abcdef', 2.9, 2.9) C, "
+         "SUBSTR('abc', 1, "
+         "100) D, SUBSTR(0.5, 1, 1) E, SUBSTR('abc', -4) F, SUBSTR('abc', 1, NULL) G FROM DUAL",
+         {},
+         {{text("âma"), text("ção"), text("bc"), text("abc"), text(","), null, null}}},
+        {"SELECT TO_CHAR(5, NULL) A, TO_CHAR('26,505', 'FM999900D00') B, TO_CHAR(' -1,5E2 ' + 0) C, "
+         "TO_CHAR(',25' "
+         "+ 0) D, TO_CHAR(NULL, '99') E FROM DUAL",
+         {},
+         {{null, text("26,51"), text("-150"), text(",25"), null}}},
         // Oracle's LIKE has no escape character unless one is written.
         {"SELECT COUNT(*) N FROM DUAL WHERE 'a\\b' LIKE 'a\\b' AND '10%' LIKE '10!%' ESCAPE '!' AND 'Ab' NOT "
          "LIKE 'a%'",
@@ -282,6 +292,9 @@ std::vector<ErrorCase> runTimeErrorRows() {
         {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", calendar},
         {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
         {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '99X') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR('abc', '999') X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1.5' + 0 X FROM DUAL", {}, "ORA-01722"},
         {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476"},
         {"SELECT COUNT(*) / (COUNT(*) - 1) X FROM DUAL", {}, "ORA-01476"},
         {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
