@@ -188,6 +188,17 @@ RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT ora.replace(value, search, NULL)
 $$)sql",
 
+        // Every partial result of + - * / stays within Oracle's NUMBER, below 10^126 in magnitude. STABLE
+        // rather than IMMUTABLE, as ora.divisor, so that the planner never raises the error of a branch
+        // the statement does not reach.
+        R"sql(CREATE OR REPLACE FUNCTION ora.number(value numeric) RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF abs(value) >= 1e126 THEN
+        RAISE EXCEPTION 'ORA-01426: numeric overflow' USING ERRCODE = '22003';
+    END IF;
+    RETURN value;
+END
+$$)sql",
         // STABLE rather than IMMUTABLE, so that the planner never folds a constant divisor of zero in a
         // branch the statement does not reach (DECODE(1, 1, 'um', 1 / 0, 'nunca')).
         R"sql(CREATE OR REPLACE FUNCTION ora.divisor(value numeric)
@@ -202,13 +213,28 @@ $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.sysdate() RETURNS timestamp LANGUAGE sql STABLE AS $$
 SELECT date_trunc('second', statement_timestamp()::timestamp)
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.add_days(value timestamp, days numeric) RETURNS timestamp
-LANGUAGE sql IMMUTABLE AS $$
-SELECT value + days * interval '1 day'
+        // Oracle's DATE runs from the year 1 to 9999 here, as on the embedded database; a number of days
+        // beyond the whole calendar is refused before the server's interval overflows on it.
+        R"sql(CREATE OR REPLACE FUNCTION ora.add_days(value timestamp, days numeric)
+RETURNS timestamp LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    moved timestamp;
+BEGIN
+    IF abs(days) > 3652059 THEN
+        RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'
+            USING ERRCODE = '22008';
+    END IF;
+    moved := value + days * interval '1 day';
+    IF moved < '0001-01-01' OR moved >= '10000-01-01' THEN
+        RAISE EXCEPTION 'ORA-01841: (full) year must be between -4713 and +9999, and not be 0'
+            USING ERRCODE = '22008';
+    END IF;
+    RETURN moved;
+END
 $$)sql",
-        R"sql(CREATE OR REPLACE FUNCTION ora.subtract_days(value timestamp, days numeric) RETURNS timestamp
-LANGUAGE sql IMMUTABLE AS $$
-SELECT value - days * interval '1 day'
+        R"sql(CREATE OR REPLACE FUNCTION ora.subtract_days(value timestamp, days numeric)
+RETURNS timestamp LANGUAGE sql STABLE AS $$
+SELECT ora.add_days(value, -days)
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.days_between(later timestamp, earlier timestamp) RETURNS numeric
 LANGUAGE sql IMMUTABLE AS $$

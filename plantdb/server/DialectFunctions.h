@@ -18,9 +18,11 @@
 //   ora.substr(s, p [, n])                 SUBSTR: p = 0 counts as 1, p < 0 from the end, n < 1 NULL
 //   ora.upper, ora.lower, ora.trim, ora.ltrim, ora.rtrim (text)    NULL for an empty result
 //   ora.replace(s, from [, to])            from NULL gives s, to NULL removes; ORA-01489 beyond 4000 bytes
+//   ora.number(n)                          n itself, ORA-01426 from 10^126 on: every result of + - * /
 //   ora.divisor(n)                         n itself, ORA-01476 for zero: the divisor of every /
 //   ora.sysdate()                          the statement's time, to the second
-//   ora.add_days(d, n), ora.subtract_days(d, n), ora.days_between(a, b)    DATE arithmetic in days
+//   ora.add_days(d, n), ora.subtract_days(d, n), ora.days_between(a, b)    DATE arithmetic in days;
+//                                          ORA-01841 for a date outside the years 1 to 9999
 //   ora.date_to_char(d [, model]), ora.to_date(s [, model]), ora.as_date(text | timestamp)
 //                                          for the models made of DD, MM, YYYY, HH24, MI, SS and the
 //                                          separators - / , . ; : and blank, which the server's

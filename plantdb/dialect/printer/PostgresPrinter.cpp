@@ -45,8 +45,11 @@ int binaryPrecedence(const std::string& op) {
 
 int precedence(const Expr& expr) {
     switch (expr.kind) {
-        case ExprKind::Binary:
-            return binaryPrecedence(expr.text);
+        case ExprKind::Binary: {
+            // Arithmetic is printed as a call (ora.number, ora.add_days, ...).
+            const int level = binaryPrecedence(expr.text);
+            return level == AdditionLevel || level == MultiplicationLevel ? AtomLevel : level;
+        }
         case ExprKind::Unary:
             return expr.text == "NOT" ? NotLevel : UnaryLevel;
         case ExprKind::IsNull:
@@ -505,6 +508,8 @@ private:
         }
         const int level = binaryPrecedence(op);
         if (level == AdditionLevel || level == MultiplicationLevel) {
+            // Each partial result is checked, as Oracle's NUMBER ends where the server's numeric goes on.
+            out += "ora.number(";
             if (op == "/" && e.args[0]->kind != ExprKind::NumberLiteral) {
                 // The dividend is made numeric: a count divided by a count is no integer division.
                 out += "CAST(";
@@ -522,6 +527,7 @@ private:
             } else {
                 arithmeticOperand(*e.args[1], level + 1);
             }
+            out += ')';
             return;
         }
         const bool associative = level == OrLevel || level == AndLevel;

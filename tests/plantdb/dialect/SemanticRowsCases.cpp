@@ -275,21 +275,21 @@ std::vector<RowsCase> longStatementRows() {
 // Text that is no number where a number is compared; a number beyond NUMBER's range; a date outside
 // the calendar; DECODE on a binary value; a division by zero; text beyond 4000 bytes.
 std::vector<ErrorCase> runTimeErrorRows() {
-    constexpr const char* numberRange =
-        "NUMBER's range is not checked on the server (its numeric goes further)";
-    constexpr const char* calendar = "Oracle's calendar is not checked on the server";
+    // The embedded session refuses such a value where it is bound; on the server that is the driver's.
+    constexpr const char* boundValue =
+        "a bound value is checked by the server's driver, not by the translation";
     return {
         {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
         {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
         {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
          {{"P", std::string("cem")}},
          "ORA-01722"},
-        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426", numberRange},
-        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426", numberRange},
-        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426", numberRange},
-        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841", calendar},
-        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841", calendar},
-        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", calendar},
+        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426"},
+        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426", boundValue},
+        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", boundValue},
         {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
         {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
         {"SELECT TO_CHAR(5, '99X') X FROM DUAL", {}, "ORA-01481"},
