@@ -34,10 +34,11 @@ void rewriteDecodeNullSafe(ast::Statement& statement) {
 }
 
 // One Oracle rule and the engines that need it. PostgreSQL already has Oracle's meaning for exact
-// numeric arithmetic and division (its printer makes the dividend numeric, so 7 / 2 is 3.5), NULLs
-// sorting last ascending, a value a NUMBER(p, s) or VARCHAR2(n) column stores, and NULL meeting
-// NULL in IS NOT DISTINCT FROM; it needs the rules where Oracle converts between text, numbers and
-// dates, prints numbers in ||, and calls its own functions (printed as the server's ora.* functions).
+// numeric arithmetic and division (its printer makes the dividend numeric, so 7 / 2 is 3.5, and has
+// the server check each result and divisor for ORA-01426 and ORA-01476), NULLs sorting last
+// ascending, the value a NUMBER(p, s) or VARCHAR2(n) column stores, and NULL meeting NULL in IS NOT
+// DISTINCT FROM; it needs the rules where Oracle converts between text, numbers and dates, prints
+// numbers in ||, and calls its own functions (printed as the server's ora.* functions).
 struct Rule {
     void (*rewrite)(ast::Statement&);
     bool sqlite;
@@ -49,22 +50,24 @@ struct Rule {
 // simplified while it still names Oracle's function, and the function mapping names what is left of
 // Oracle's functions. A window simplified first leaves the other rules less to rewrite. A value given to a
 // column is fitted to it last, once it is the value SQLite computes.
+// clang-format off
 constexpr Rule kRules[] = {
-    // rewrite                    SQLite  PostgreSQL
-    {rewriteWindows, true, true},
-    {rewriteOuterJoins, true, true},
-    {rewriteNvl, true, true},
-    {rewriteNumberConversions, true, true},
-    {rewriteDecodeWithKeys, true, false},
-    {rewriteDecodeNullSafe, false, true},
-    {rewriteConcatenation, true, true},
-    {rewriteDivision, true, false},
-    {rewriteDateComparisons, true, true},
-    {rewriteArithmetic, true, false},
-    {mapFunctions, true, true},
-    {rewriteNullOrdering, true, false},
-    {rewriteColumnValues, true, false},
+    // rewrite                   SQLite PostgreSQL
+    {rewriteWindows,             true,  true},
+    {rewriteOuterJoins,          true,  true},
+    {rewriteNvl,                 true,  true},
+    {rewriteNumberConversions,   true,  true},
+    {rewriteDecodeWithKeys,      true,  false},
+    {rewriteDecodeNullSafe,      false, true},
+    {rewriteConcatenation,       true,  true},
+    {rewriteDivision,            true,  false},
+    {rewriteDateComparisons,     true,  true},
+    {rewriteArithmetic,          true,  false},
+    {mapFunctions,               true,  true},
+    {rewriteNullOrdering,        true,  false},
+    {rewriteColumnValues,        true,  false},
 };
+// clang-format on
 
 void rewrite(ast::Statement& statement, Engine engine) {
     for (const Rule& rule : kRules) {
