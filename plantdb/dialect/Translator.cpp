@@ -36,9 +36,9 @@ void rewriteDecodeNullSafe(ast::Statement& statement) {
 // One Oracle rule and the engines that need it. PostgreSQL already has Oracle's meaning for exact
 // numeric arithmetic and division (its printer makes the dividend numeric, so 7 / 2 is 3.5, and has
 // the server check each result and divisor for ORA-01426 and ORA-01476), NULLs sorting last
-// ascending, the value a NUMBER(p, s) or VARCHAR2(n) column stores, and NULL meeting NULL in IS NOT
-// DISTINCT FROM; it needs the rules where Oracle converts between text, numbers and dates, prints
-// numbers in ||, and calls its own functions (printed as the server's ora.* functions).
+// ascending, and NULL meeting NULL in IS NOT DISTINCT FROM; it needs the rules where Oracle converts
+// between text, numbers and dates, prints numbers in ||, fits a value to its column, and calls its own
+// functions (printed as the server's ora.* functions).
 struct Rule {
     void (*rewrite)(ast::Statement&);
     bool sqlite;
@@ -65,7 +65,7 @@ constexpr Rule kRules[] = {
     {rewriteArithmetic,          true,  false},
     {mapFunctions,               true,  true},
     {rewriteNullOrdering,        true,  false},
-    {rewriteColumnValues,        true,  false},
+    {rewriteColumnValues,        true,  true},
 };
 // clang-format on
 

@@ -148,6 +148,31 @@ $$)sql",
 
         // Oracle cuts the position and the length to whole numbers; a position before the start of the
         // text gives NULL.
+        // The value a NUMBER(digits, places) or a VARCHAR2(size) column keeps, as the embedded database's
+        // ora_number_column and ora_text_column (ColumnValue.h).
+        R"sql(CREATE OR REPLACE FUNCTION ora.number_column(value numeric, digits numeric, places numeric)
+RETURNS numeric LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    rounded numeric := round(value, places::integer);
+BEGIN
+    IF rounded <> 0 AND abs(rounded) >= 10::numeric ^ (digits - places) THEN
+        RAISE EXCEPTION 'ORA-01438: value larger than specified precision allowed for this column'
+            USING ERRCODE = '22003';
+    END IF;
+    RETURN rounded;
+END
+$$)sql",
+        R"sql(CREATE OR REPLACE FUNCTION ora.text_column(value text, size numeric, column_name text)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    IF char_length(value) > size THEN
+        RAISE EXCEPTION '%', format('ORA-12899: value too large for column %s (actual: %s, maximum: %s)',
+            column_name, char_length(value), size) USING ERRCODE = '22001';
+    END IF;
+    RETURN value;
+END
+$$)sql",
+
         R"sql(CREATE OR REPLACE FUNCTION ora.substr(value text, start numeric, count numeric)
 RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT CASE

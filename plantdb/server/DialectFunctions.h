@@ -16,6 +16,10 @@
 //   ora.as_number(text | numeric)          text read as a number with the session's decimal character
 //                                          (blanks around it allowed), ORA-01722 when it is none
 //   ora.substr(s, p [, n])                 SUBSTR: p = 0 counts as 1, p < 0 from the end, n < 1 NULL
+//   ora.number_column(x, p, s)             the value a NUMBER(p, s) column stores: rounded to s places,
+//                                          ORA-01438 beyond the precision
+//   ora.text_column(x, n, c)               the value a VARCHAR2(n) column stores: ORA-12899 naming
+//                                          column c beyond n characters
 //   ora.upper, ora.lower, ora.trim, ora.ltrim, ora.rtrim (text)    NULL for an empty result
 //   ora.replace(s, from [, to])            from NULL gives s, to NULL removes; ORA-01489 beyond 4000 bytes
 //   ora.number(n)                          n itself, ORA-01426 from 10^126 on: every result of + - * /

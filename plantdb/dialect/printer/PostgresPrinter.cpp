@@ -264,6 +264,20 @@ public:
         alias(t.sqlAlias);
     }
 
+    // A value an INSERT or an UPDATE gives a column: text to a number column and a number to a text
+    // column convert as Oracle converts them (the column rule has fitted sized columns already).
+    void columnValue(const catalog::TableDef& table, const std::string& column, const Expr& value) {
+        const catalog::ColumnDef* def = table.findColumn(column);
+        const ColumnKind kind = def ? def->type.kind : ColumnKind::Binary;
+        if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
+            numberArgument(value);
+        } else if (kind == ColumnKind::Text && value.kind != ExprKind::NullLiteral) {
+            textArgument(value);
+        } else {
+            expr(value);
+        }
+    }
+
     void call(const ast::Call& c) {
         out += "SELECT ";
         out += serverRoutineName(*c.routine);
@@ -440,6 +454,20 @@ private:
         } else if (e.sqliteFunction == "ora_to_date") {
             out += "ora.to_date(";
             textArgument(*e.args[0]);
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                out += ", ";
+                expr(*e.args[i]);
+            }
+            out += ')';
+        } else if (e.sqliteFunction == "ora_number_column" || e.sqliteFunction == "ora_text_column") {
+            // The value, then the column's declaration as the rule wrote it.
+            const bool number = e.sqliteFunction == "ora_number_column";
+            out += number ? "ora.number_column(" : "ora.text_column(";
+            if (number) {
+                numberArgument(*e.args[0]);
+            } else {
+                textArgument(*e.args[0]);
+            }
             for (std::size_t i = 1; i < e.args.size(); ++i) {
                 out += ", ";
                 expr(*e.args[i]);
@@ -701,7 +729,12 @@ std::string printPostgres(const ast::Insert& insert) {
             printer.query(*insert.query);
         } else {
             printer.out += "VALUES (";
-            printer.list(insert.values);
+            for (std::size_t i = 0; i < insert.values.size(); ++i) {
+                if (i > 0)
+                    printer.out += ", ";
+                printer.columnValue(*insert.target.tableDef, insert.columns[i].normalized(),
+                                    *insert.values[i]);
+            }
             printer.out += ")";
         }
     });
@@ -717,7 +750,8 @@ std::string printPostgres(const ast::Update& update) {
                 printer.out += ", ";
             printer.out += serverColumnName(update.assignments[i].first.normalized());
             printer.out += " = ";
-            printer.expr(*update.assignments[i].second);
+            printer.columnValue(*update.target.tableDef, update.assignments[i].first.normalized(),
+                                *update.assignments[i].second);
         }
         if (update.where) {
             printer.out += " WHERE ";

@@ -292,6 +292,8 @@ std::vector<ErrorCase> runTimeErrorRows() {
         {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", boundValue},
         {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
         {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
+        {"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES (:CHAVE)", {{"CHAVE", 999999.5}}, "ORA-01438"},
+        {"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES ('1000000')", {}, "ORA-01438"},
         {"SELECT TO_CHAR(5, '99X') X FROM DUAL", {}, "ORA-01481"},
         {"SELECT TO_CHAR('abc', '999') X FROM DUAL", {}, "ORA-01722"},
         {"SELECT '1.5' + 0 X FROM DUAL", {}, "ORA-01722"},

@@ -246,6 +246,16 @@ TEST_F(ServerRows, StagingRowsGoInAndOutOfTheSessionTable) {
               2);
 }
 
+// Text given to a number column reads with the session's decimal character, a number given to a text
+// column is Oracle's text for it, and a NUMBER(6) keeps its value rounded.
+TEST_F(ServerRows, StagingValuesConvertToTheirColumns) {
+    run("INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (:CHAVE, :QTDE, :HABILITACAO)",
+        {{"CHAVE", std::string("6,5")}, {"QTDE", std::string("3,25")}, {"HABILITACAO", 0.5}});
+    EXPECT_EQ(rows("SELECT CHAVE, NUMERO, CARACTER FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 7"),
+              (Rows{{std::int64_t{7}, 3.25, std::string(",5")}}));
+    EXPECT_EQ(run("DELETE QUIRA.CLAUSULA_IN WHERE CHAVE = 7").rowsAffected, 1);
+}
+
 TEST_F(ServerRows, StagingRowsFromAViewCallingARoutine) {
     run("INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO) SELECT 8, V.E FROM (SELECT "
         "QUIRA.PKG_QUIRA.GET_EMPRESA E, "
