@@ -1,4 +1,4 @@
-// The result of translating one statement of the plug-in's Oracle dialect into SQLite.
+// The result of translating one statement of the plug-in's Oracle dialect for one database engine.
 #pragma once
 
 #include <functional>
@@ -17,6 +17,9 @@ namespace plantdb::dialect {
 // parameter is text or a number, known only when it is bound.
 using DateParameters = std::set<std::string, std::less<>>;
 
+// The engine a translation is for: the embedded SQLite database or the plant's PostgreSQL server.
+enum class Engine { Sqlite, Postgres };
+
 enum class StatementKind { Query, Insert, Update, Delete, Block, SetRole };
 
 // A schema object that a statement names, kept so that the session can refuse the statement
@@ -30,16 +33,21 @@ struct ObjectUse {
 // One procedure call of a BEGIN ... END; block.
 struct RoutineCall {
     const catalog::RoutineDef* routine = nullptr;
-    // SQLite "SELECT <arg1>, <arg2>, ..." evaluating the arguments, with the block's parameters
+    // SQLite: "SELECT <arg1>, <arg2>, ..." evaluating the arguments, with the block's parameters
     // numbered as in Translation::parameters; empty when the call has no arguments.
     std::string argumentsQuery;
+    // PostgreSQL: the statement that runs the procedure on the server, "SELECT
+    // quira.pkg_quira_set_empresa($1)", parameters numbered as in Translation::parameters.
+    std::string serverCall;
 };
 
 struct Translation {
     StatementKind kind = StatementKind::Query;
 
-    // Query, Insert, Update, Delete: the SQLite statement. Parameters are written ?N, or a bare ?
-    // where SQLite numbers that N by itself.
+    // Query, Insert, Update, Delete: the statement. SQLite: parameters are written ?N, or a bare ?
+    // where SQLite numbers that N by itself. PostgreSQL: they are written $N, and each is sent as
+    // text typed by its value: numeric for a number, timestamp for a date, text for text, unknown
+    // for NULL (the server functions of the text have an overload for each).
     std::string sql;
     // Distinct parameter names, upper case, without ':'; name i binds to ?(i+1). For a block,
     // the numbering is shared by all argument queries.

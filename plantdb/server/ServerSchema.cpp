@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/server/DialectFunctions.h"
 
 namespace plantdb::server {
 namespace {
@@ -122,8 +123,8 @@ REVOKE ALL ON SCHEMA quira_gate, quira_gate_private FROM PUBLIC;
 }  // namespace
 
 std::vector<std::string> plantSchemas() {
-    return {"quira",     "quira_pec", "quira_mat",  "quira_pcp",
-            "quira_fis", "quira_ven", "quira_gate", "quira_gate_private"};
+    return {"quira",     "quira_pec", "quira_mat",  "quira_pcp",         "quira_fis",
+            "quira_ven", "ora",       "quira_gate", "quira_gate_private"};
 }
 
 std::string serverType(const ColumnType& type) {
@@ -227,6 +228,8 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
         connection.execute("COMMENT ON SCHEMA " + schema + " IS " + mark);
     }
     for (const auto& statement : tableStatements(catalog))
+        connection.execute(statement);
+    for (const auto& statement : dialectFunctionStatements())
         connection.execute(statement);
     connection.execute(std::string(kGate));
     connection.execute("SET LOCAL log_parameter_max_length = 0");

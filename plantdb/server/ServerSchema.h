@@ -18,8 +18,9 @@ namespace plantdb::server {
 // dropped or changed.
 inline constexpr std::string_view kPlantMark = "made by r10 demo-db";
 
-// The schemas of the plant's tables and routines, then the gate's: quira_gate (what a session calls) and
-// quira_gate_private (the role's hash and the enabled sessions, read only by the gate's functions).
+// The schemas of the plant's tables and routines, the Oracle functions (ora), then the gate's: quira_gate
+// (what a session calls) and quira_gate_private (the role's hash and the enabled sessions, read only by the
+// gate's functions).
 std::vector<std::string> plantSchemas();
 
 // The server's type of a catalog column type: numeric(p,s), varchar(n), timestamp(0), bytea.

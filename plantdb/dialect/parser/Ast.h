@@ -111,6 +111,9 @@ struct Expr {
     // Filled by the rewrites: the SQLite function a Function node calls; empty while the node
     // still names an Oracle function.
     std::string sqliteFunction;
+    // Case with an operand, made from DECODE for an engine that compares NULL-safely itself: a NULL
+    // operand meets a NULL WHEN value, as IS NOT DISTINCT FROM does.
+    bool matchesNull = false;
 };
 
 // A binary comparison: = <> < <= > >=.

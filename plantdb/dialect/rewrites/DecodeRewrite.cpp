@@ -39,6 +39,8 @@ ast::ExprPtr nullAsKey(ast::ExprPtr value) {
 
 class Decode : public AstVisitor {
 public:
+    explicit Decode(DecodeNulls nulls) : nulls_(nulls) {}
+
     void expression(ast::ExprPtr& expr) override {
         if (!isDecode(*expr))
             return;
@@ -50,14 +52,16 @@ public:
             searchMayBeNull = searchMayBeNull || !args[i]->notNull;
         }
         const bool nullMeetsNull = searchMayBeNull && !args[0]->notNull;
+        const bool keys = nullMeetsNull && nulls_ == DecodeNulls::EmptyBlobKey;
         auto keyed = [&](ast::ExprPtr value) {
-            return nullMeetsNull ? nullAsKey(std::move(value)) : std::move(value);
+            return keys ? nullAsKey(std::move(value)) : std::move(value);
         };
 
         auto result = std::make_unique<ast::Expr>();
         result->kind = ast::ExprKind::Case;
         result->pos = expr->pos;
         result->type = expr->type;
+        result->matchesNull = nullMeetsNull && nulls_ == DecodeNulls::MarkedNullSafe;
         result->caseOperand = keyed(std::move(args[0]));
         for (std::size_t i = 1; i + 1 < args.size(); i += 2)
             result->whens.emplace_back(keyed(std::move(args[i])), std::move(args[i + 1]));
@@ -65,6 +69,9 @@ public:
             result->caseElse = std::move(args.back());
         expr = std::move(result);
     }
+
+private:
+    DecodeNulls nulls_;
 };
 
 }  // namespace
@@ -74,8 +81,8 @@ bool isDecode(const ast::Expr& expr) {
            expr.name.size() == 1 && expr.name[0].normalized() == "DECODE";
 }
 
-void rewriteDecode(ast::Statement& statement) {
-    Decode visitor;
+void rewriteDecode(ast::Statement& statement, DecodeNulls nulls) {
+    Decode visitor(nulls);
     walk(statement, visitor);
 }
 

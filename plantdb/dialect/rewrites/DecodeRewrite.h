@@ -8,6 +8,9 @@
 // blob is a value no DECODE operand can have (Oracle cannot compare binary values in DECODE, and
 // such an operand is refused here), so a NULL meets a NULL and nothing else. Where e, or every
 // search value, can never be NULL, the plain simple CASE already means what DECODE means.
+//
+// PostgreSQL compares NULL-safely itself (IS NOT DISTINCT FROM): there the CASE is only marked
+// (Expr::matchesNull) for its printer, and no value is wrapped.
 #pragma once
 
 #include "plantdb/dialect/parser/Ast.h"
@@ -17,6 +20,12 @@ namespace plantdb::dialect {
 // A call of Oracle's DECODE, not yet rewritten.
 bool isDecode(const ast::Expr& expr);
 
-void rewriteDecode(ast::Statement& statement);
+// How a NULL operand comes to meet a NULL search value.
+enum class DecodeNulls {
+    EmptyBlobKey,    // SQLite: ifnull(v, zeroblob(0)) on both sides
+    MarkedNullSafe,  // an engine with IS NOT DISTINCT FROM: the CASE is marked matchesNull
+};
+
+void rewriteDecode(ast::Statement& statement, DecodeNulls nulls);
 
 }  // namespace plantdb::dialect

@@ -74,6 +74,23 @@ TEST_P(CorpusTranslationTest, TranslatesIntoTextSqlitePrepares) {
     }
 }
 
+// The same statements translate for the server, with the same result columns and parameters (the text
+// runs on the server where the server's schema is, in tests/plantdb/server).
+TEST_P(CorpusTranslationTest, TranslatesForTheServerWithTheSameColumnsAndParameters) {
+    const Translation translation =
+        translate(GetParam().text, catalog::Catalog::plant(), {}, Engine::Postgres);
+    EXPECT_EQ(translation.kind, GetParam().kind);
+    EXPECT_EQ(translation.parameters, GetParam().parameters);
+    std::vector<std::string> columns;
+    for (const auto& column : translation.columns)
+        columns.push_back(column.name);
+    EXPECT_EQ(columns, GetParam().columns);
+    EXPECT_EQ(translation.sql.empty(),
+              translation.kind == StatementKind::Block || translation.kind == StatementKind::SetRole);
+    for (const auto& call : translation.calls)
+        EXPECT_FALSE(call.serverCall.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Corpus, CorpusTranslationTest, ::testing::ValuesIn(r10::test::plugInStatements()),
                          r10::test::RowName());
 

@@ -1,0 +1,778 @@
+#include "plantdb/dialect/printer/PostgresPrinter.h"
+
+#include <array>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "plantdb/catalog/Catalog.h"
+#include "plantdb/dialect/printer/ServerNames.h"
+
+namespace plantdb::dialect {
+namespace {
+
+using ast::Expr;
+using ast::ExprKind;
+
+// PostgreSQL's binding strength, weakest first; atoms bind tightest.
+enum Precedence {
+    OrLevel = 1,
+    AndLevel,
+    NotLevel,
+    IsLevel,          // IS NULL
+    ComparisonLevel,  // = <> < <= > >=
+    PatternLevel,     // LIKE BETWEEN IN
+    OtherOperatorLevel,
+    AdditionLevel,
+    MultiplicationLevel,
+    UnaryLevel,
+    AtomLevel,
+};
+
+int binaryPrecedence(const std::string& op) {
+    if (op == "OR")
+        return OrLevel;
+    if (op == "AND")
+        return AndLevel;
+    if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
+        return ComparisonLevel;
+    if (op == "+" || op == "-")
+        return AdditionLevel;
+    if (op == "*" || op == "/")
+        return MultiplicationLevel;
+    return OtherOperatorLevel;
+}
+
+int precedence(const Expr& expr) {
+    switch (expr.kind) {
+        case ExprKind::Binary: {
+            // Arithmetic is printed as a call (ora.number, ora.add_days, ...).
+            const int level = binaryPrecedence(expr.text);
+            return level == AdditionLevel || level == MultiplicationLevel ? AtomLevel : level;
+        }
+        case ExprKind::Unary:
+            return expr.text == "NOT" ? NotLevel : UnaryLevel;
+        case ExprKind::IsNull:
+            return IsLevel;
+        case ExprKind::Like:
+        case ExprKind::Between:
+        case ExprKind::InList:
+        case ExprKind::InQuery:
+            return PatternLevel;
+        default:
+            return AtomLevel;
+    }
+}
+
+bool isKind(const Expr& expr, ColumnKind kind) {
+    return expr.type && expr.type->kind == kind;
+}
+
+bool isDate(const Expr& expr) {
+    return isKind(expr, ColumnKind::DateTime);
+}
+
+// A value whose server type is certain from the text alone: a parameter's type is that of the value
+// bound to it.
+bool isNumber(const Expr& expr) {
+    return expr.kind == ExprKind::NumberLiteral ||
+           (expr.kind != ExprKind::Parameter &&
+            (isKind(expr, ColumnKind::Integer) || isKind(expr, ColumnKind::Decimal)));
+}
+
+bool isText(const Expr& expr) {
+    return expr.kind == ExprKind::StringLiteral ||
+           (expr.kind != ExprKind::Parameter && isKind(expr, ColumnKind::Text));
+}
+
+bool isWholeNumberText(const std::string& number) {
+    return number.find_first_not_of("0123456789") == std::string::npos;
+}
+
+bool isNonZeroLiteral(const Expr& expr) {
+    return expr.kind == ExprKind::NumberLiteral &&
+           expr.text.find_first_of("123456789") < expr.text.find_first_of("eE");
+}
+
+void appendStringLiteral(std::string& out, const std::string& value) {
+    out += '\'';
+    for (const char c : value) {
+        if (c == '\'')
+            out += '\'';
+        out += c;
+    }
+    out += '\'';
+}
+
+void appendQuoted(std::string& out, const std::string& name) {
+    out += '"';
+    for (const char c : name) {
+        if (c == '"')
+            out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+// The SQLite functions of the rewrites whose server function takes the same arguments, and its name.
+struct ServerFunction {
+    std::string_view sqlite;
+    std::string_view server;
+};
+constexpr std::array kSameArguments{
+    ServerFunction{"ora_as_date", "ora.as_date"},
+    ServerFunction{"ora_as_number", "ora.as_number"},
+    ServerFunction{"ora_date_to_char", "ora.date_to_char"},
+    ServerFunction{"ifnull", "coalesce"},
+    ServerFunction{"COUNT", "count"},
+    ServerFunction{"SUM", "sum"},
+    ServerFunction{"MIN", "min"},
+    ServerFunction{"MAX", "max"},
+    ServerFunction{"AVG", "avg"},
+};
+// Those whose every argument is text, converted as Oracle converts a number or a date to text.
+constexpr std::array kTextArguments{
+    ServerFunction{"ora_concat", "ora.concat"},   ServerFunction{"ora_upper", "ora.upper"},
+    ServerFunction{"ora_lower", "ora.lower"},     ServerFunction{"ora_trim", "ora.trim"},
+    ServerFunction{"ora_ltrim", "ora.ltrim"},     ServerFunction{"ora_rtrim", "ora.rtrim"},
+    ServerFunction{"ora_replace", "ora.replace"}, ServerFunction{"ora_length", "char_length"},
+};
+
+template <std::size_t N>
+const ServerFunction* find(const std::array<ServerFunction, N>& functions, std::string_view sqlite) {
+    for (const auto& function : functions) {
+        if (function.sqlite == sqlite)
+            return &function;
+    }
+    return nullptr;
+}
+
+class Printer {
+public:
+    std::string out;
+
+    void query(const ast::Query& q) {
+        if (q.block) {
+            block(*q.block, q.columns);
+        } else {
+            branch(*q.left);
+            out += ' ';
+            out += q.setOperator == "MINUS" ? "EXCEPT" : q.setOperator.c_str();
+            out += ' ';
+            branch(*q.right);
+        }
+        if (!q.orderBy.empty()) {
+            out += " ORDER BY ";
+            orderItems(q.orderBy, true);
+        }
+    }
+
+    void expr(const Expr& e) {
+        switch (e.kind) {
+            case ExprKind::NumberLiteral:
+                // A whole number would be an integer there, and integers divide and overflow as Oracle's
+                // numbers do not.
+                out += e.text;
+                if (isWholeNumberText(e.text))
+                    out += "::numeric";
+                break;
+            case ExprKind::StringLiteral:
+                appendStringLiteral(out, e.text);
+                break;
+            case ExprKind::NullLiteral:
+                out += "NULL";
+                break;
+            case ExprKind::Parameter:
+                out += '$';
+                out += std::to_string(e.parameterIndex);
+                break;
+            case ExprKind::Name:
+                column(e);
+                break;
+            case ExprKind::Function:
+                function(e);
+                break;
+            case ExprKind::Unary:
+                unary(e);
+                break;
+            case ExprKind::Binary:
+                binary(e);
+                break;
+            case ExprKind::Like:
+                like(e);
+                break;
+            case ExprKind::IsNull:
+                operand(*e.args[0], PatternLevel);
+                out += e.negated ? " IS NOT NULL" : " IS NULL";
+                break;
+            case ExprKind::Between:
+                operand(*e.args[0], OtherOperatorLevel);
+                out += e.negated ? " NOT BETWEEN " : " BETWEEN ";
+                operand(*e.args[1], OtherOperatorLevel);
+                out += " AND ";
+                operand(*e.args[2], OtherOperatorLevel);
+                break;
+            case ExprKind::InList:
+                inList(e);
+                break;
+            case ExprKind::InQuery:
+                operand(*e.args[0], OtherOperatorLevel);
+                out += e.negated ? " NOT IN " : " IN ";
+                subquery(*e.query);
+                break;
+            case ExprKind::Exists:
+                out += e.negated ? "NOT EXISTS " : "EXISTS ";
+                subquery(*e.query);
+                break;
+            case ExprKind::ScalarQuery:
+                subquery(*e.query);
+                break;
+            case ExprKind::Case:
+                caseExpr(e);
+                break;
+            case ExprKind::Paren:
+                out += "(";
+                expr(*e.args[0]);
+                out += ")";
+                break;
+        }
+    }
+
+    void list(const std::vector<ast::ExprPtr>& exprs) {
+        for (std::size_t i = 0; i < exprs.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            expr(*exprs[i]);
+        }
+    }
+
+    void table(const catalog::TableDef& def) {
+        if (def.schema.empty()) {
+            out += "(SELECT 'X'::varchar AS \"dummy\")";
+        } else {
+            out += serverTableName(def);
+        }
+    }
+
+    void alias(const std::string& name) {
+        out += " AS ";
+        appendQuoted(out, name);
+    }
+
+    void target(const ast::TableTarget& t) {
+        table(*t.tableDef);
+        alias(t.sqlAlias);
+    }
+
+    // A value an INSERT or an UPDATE gives a column: text to a number column and a number to a text
+    // column convert as Oracle converts them (the column rule has fitted sized columns already).
+    void columnValue(const catalog::TableDef& table, const std::string& column, const Expr& value) {
+        const catalog::ColumnDef* def = table.findColumn(column);
+        const ColumnKind kind = def ? def->type.kind : ColumnKind::Binary;
+        if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
+            numberArgument(value);
+        } else if (kind == ColumnKind::Text && value.kind != ExprKind::NullLiteral) {
+            textArgument(value);
+        } else {
+            expr(value);
+        }
+    }
+
+    void call(const ast::Call& c) {
+        out += "SELECT ";
+        out += serverRoutineName(*c.routine);
+        out += "(";
+        list(c.args);
+        out += ")";
+    }
+
+private:
+    // A branch that is a compound itself or has its own ORDER BY is parenthesised.
+    void branch(const ast::Query& q) {
+        if (q.block && q.orderBy.empty()) {
+            query(q);
+            return;
+        }
+        subquery(q);
+    }
+
+    void subquery(const ast::Query& q) {
+        out += "(";
+        query(q);
+        out += ")";
+    }
+
+    void block(const ast::QueryBlock& b, const std::vector<Column>& columns) {
+        out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
+        for (std::size_t i = 0; i < b.items.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            expr(*b.items[i].expr);
+            out += " AS ";
+            out += serverColumnName(columns[i].name);
+        }
+        out += " FROM ";
+        for (std::size_t i = 0; i < b.from.size(); ++i)
+            fromItem(b.from[i], i == 0);
+        if (b.where) {
+            out += " WHERE ";
+            expr(*b.where);
+        }
+        if (!b.groupBy.empty()) {
+            out += " GROUP BY ";
+            list(b.groupBy);
+        }
+        if (b.having) {
+            out += " HAVING ";
+            expr(*b.having);
+        }
+    }
+
+    // The server reads "a, b LEFT JOIN c ON ..." as a, (b LEFT JOIN c ON ...), where the condition
+    // cannot name a; CROSS JOIN keeps every item before the LEFT JOIN in its reach.
+    void fromItem(const ast::FromItem& item, bool first) {
+        if (item.leftJoinOn) {
+            out += " LEFT JOIN ";
+        } else if (!first) {
+            out += " CROSS JOIN ";
+        }
+        if (item.subquery) {
+            subquery(*item.subquery);
+        } else {
+            table(*item.tableDef);
+        }
+        alias(item.sqlAlias);
+        if (item.leftJoinOn) {
+            out += " ON (";
+            expr(*item.leftJoinOn);
+            out += ")";
+        }
+    }
+
+    // A bare whole number in a query's ORDER BY is a position, on the server as in Oracle; any other
+    // number is printed as a numeric, which the server sorts by as a constant, as Oracle does.
+    void orderItems(const std::vector<ast::OrderItem>& items, bool positions) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            const Expr& e = *items[i].expr;
+            if (positions && e.kind == ExprKind::NumberLiteral && isWholeNumberText(e.text)) {
+                out += e.text;
+            } else {
+                expr(e);
+            }
+            if (items[i].descending)
+                out += " DESC";
+            if (items[i].nullsFirst)
+                out += *items[i].nullsFirst ? " NULLS FIRST" : " NULLS LAST";
+        }
+    }
+
+    void column(const Expr& e) {
+        if (!e.column)
+            throw std::logic_error("a name reached the printer unbound");
+        const ast::ColumnBinding& c = *e.column;
+        if (c.rowid) {
+            out += "CAST(";
+            appendQuoted(out, c.itemAlias);
+            out += ".ctid AS varchar)";
+            return;
+        }
+        if (!c.itemAlias.empty()) {
+            appendQuoted(out, c.itemAlias);
+            out += '.';
+        }
+        out += serverColumnName(c.column);
+    }
+
+    // An argument the server function takes as text: a number or a date becomes Oracle's text for it
+    // (ora.text has an overload per type, chosen by what a parameter is bound to).
+    void textArgument(const Expr& e) {
+        if (isText(e)) {
+            expr(e);
+            return;
+        }
+        out += "ora.text(";
+        expr(e);
+        out += ")";
+    }
+
+    // An operand the server takes as a number: text converts as Oracle converts it (ORA-01722).
+    void numberArgument(const Expr& e) {
+        if (isNumber(e)) {
+            operand(e, AtomLevel);
+            return;
+        }
+        out += "ora.as_number(";
+        expr(e);
+        out += ")";
+    }
+
+    void call(std::string_view name, const Expr& e, void (Printer::*argument)(const Expr&)) {
+        out += name;
+        out += '(';
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            (this->*argument)(*e.args[i]);
+        }
+        out += ')';
+    }
+
+    void function(const Expr& e) {
+        if (e.routine) {
+            out += serverRoutineName(*e.routine);
+            out += '(';
+            list(e.args);
+            out += ')';
+            return;
+        }
+        if (e.sqliteFunction.empty())
+            throw std::logic_error("an Oracle function reached the printer");
+        if (const auto* same = find(kSameArguments, e.sqliteFunction)) {
+            aggregate(same->server, e);
+        } else if (const auto* text = find(kTextArguments, e.sqliteFunction)) {
+            call(text->server, e, &Printer::textArgument);
+        } else if (e.sqliteFunction == "ora_substr") {
+            out += "ora.substr(";
+            textArgument(*e.args[0]);
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                out += ", ";
+                numberArgument(*e.args[i]);
+            }
+            out += ')';
+        } else if (e.sqliteFunction == "ora_to_char" && e.args.size() == 1) {
+            out += "ora.text(";
+            expr(*e.args[0]);
+            out += ')';
+        } else if (e.sqliteFunction == "ora_to_char") {
+            out += "ora.to_char(";
+            numberArgument(*e.args[0]);
+            out += ", ";
+            expr(*e.args[1]);
+            out += ')';
+        } else if (e.sqliteFunction == "ora_to_date") {
+            out += "ora.to_date(";
+            textArgument(*e.args[0]);
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                out += ", ";
+                expr(*e.args[i]);
+            }
+            out += ')';
+        } else if (e.sqliteFunction == "ora_number_column" || e.sqliteFunction == "ora_text_column") {
+            // The value, then the column's declaration as the rule wrote it.
+            const bool number = e.sqliteFunction == "ora_number_column";
+            out += number ? "ora.number_column(" : "ora.text_column(";
+            if (number) {
+                numberArgument(*e.args[0]);
+            } else {
+                textArgument(*e.args[0]);
+            }
+            for (std::size_t i = 1; i < e.args.size(); ++i) {
+                out += ", ";
+                expr(*e.args[i]);
+            }
+            out += ')';
+        } else if (e.sqliteFunction == "ora_sysdate") {
+            out += "ora.sysdate()";
+        } else if (e.sqliteFunction == "ora_user") {
+            out += "CAST(session_user AS varchar)";
+        } else {
+            throw std::logic_error("the SQLite function " + e.sqliteFunction +
+                                   " reached the server's printer");
+        }
+    }
+
+    void aggregate(std::string_view name, const Expr& e) {
+        out += name;
+        out += '(';
+        if (e.distinct)
+            out += "DISTINCT ";
+        if (e.star)
+            out += "*";
+        list(e.args);
+        out += ")";
+        if (!e.over)
+            return;
+        out += " OVER (";
+        if (!e.over->partitionBy.empty()) {
+            out += "PARTITION BY ";
+            list(e.over->partitionBy);
+        }
+        if (!e.over->orderBy.empty()) {
+            out += e.over->partitionBy.empty() ? "ORDER BY " : " ORDER BY ";
+            orderItems(e.over->orderBy, false);
+        }
+        out += ")";
+    }
+
+    void operand(const Expr& e, int minimum) {
+        const bool wrap = precedence(e) < minimum;
+        if (wrap)
+            out += "(";
+        expr(e);
+        if (wrap)
+            out += ")";
+    }
+
+    void unary(const Expr& e) {
+        if (e.text == "NOT") {
+            out += "NOT ";
+            operand(*e.args[0], NotLevel);
+            return;
+        }
+        // -(-x), never --x, which the server reads as a comment.
+        out += e.text;
+        out += '(';
+        numberArgument(*e.args[0]);
+        out += ')';
+    }
+
+    void binary(const Expr& e) {
+        const std::string& op = e.text;
+        if ((op == "+" || op == "-") && (isDate(*e.args[0]) || isDate(*e.args[1]))) {
+            dateArithmetic(e);
+            return;
+        }
+        const int level = binaryPrecedence(op);
+        if (level == AdditionLevel || level == MultiplicationLevel) {
+            // Each partial result is checked, as Oracle's NUMBER ends where the server's numeric goes on.
+            out += "ora.number(";
+            if (op == "/" && e.args[0]->kind != ExprKind::NumberLiteral) {
+                // The dividend is made numeric: a count divided by a count is no integer division.
+                out += "CAST(";
+                numberArgument(*e.args[0]);
+                out += " AS numeric)";
+            } else {
+                arithmeticOperand(*e.args[0], level);
+            }
+            out += ' ' + op + ' ';
+            if (op == "/" && !isNonZeroLiteral(*e.args[1])) {
+                // ORA-01476 rather than the server's own error for a divisor of zero.
+                out += "ora.divisor(";
+                numberArgument(*e.args[1]);
+                out += ')';
+            } else {
+                arithmeticOperand(*e.args[1], level + 1);
+            }
+            out += ')';
+            return;
+        }
+        const bool associative = level == OrLevel || level == AndLevel;
+        operand(*e.args[0], associative ? level : level + 1);
+        out += ' ' + op + ' ';
+        operand(*e.args[1], associative ? level : level + 1);
+    }
+
+    void arithmeticOperand(const Expr& e, int minimum) {
+        if (isNumber(e)) {
+            operand(e, minimum);
+        } else {
+            numberArgument(e);
+        }
+    }
+
+    // DATE + n, n + DATE and DATE - n move a date by days, DATE - DATE counts the days between.
+    void dateArithmetic(const Expr& e) {
+        const Expr& left = *e.args[0];
+        const Expr& right = *e.args[1];
+        if (e.text == "-" && isDate(left) && isDate(right)) {
+            out += "ora.days_between(";
+            expr(left);
+            out += ", ";
+            expr(right);
+        } else {
+            const bool leftIsDate = isDate(left);
+            out += e.text == "+" ? "ora.add_days(" : "ora.subtract_days(";
+            expr(leftIsDate ? left : right);
+            out += ", ";
+            numberArgument(leftIsDate ? right : left);
+        }
+        out += ')';
+    }
+
+    // The server's LIKE escapes with a backslash unless told otherwise; Oracle's has no escape
+    // character unless one is written.
+    void like(const Expr& e) {
+        textArgument(*e.args[0]);
+        out += e.negated ? " NOT LIKE " : " LIKE ";
+        textArgument(*e.args[1]);
+        out += " ESCAPE ";
+        if (e.args.size() > 2) {
+            textArgument(*e.args[2]);
+        } else {
+            out += "''";
+        }
+    }
+
+    void inList(const Expr& e) {
+        operand(*e.args[0], OtherOperatorLevel);
+        out += e.negated ? " NOT IN (" : " IN (";
+        for (std::size_t i = 1; i < e.args.size(); ++i) {
+            if (i > 1)
+                out += ", ";
+            expr(*e.args[i]);
+        }
+        out += ")";
+    }
+
+    void caseExpr(const Expr& e) {
+        if (e.matchesNull) {
+            nullSafeCase(e);
+            return;
+        }
+        out += "CASE";
+        if (e.caseOperand) {
+            out += " ";
+            caseOperand(*e.caseOperand, *e.whens.front().first);
+        }
+        for (const auto& [condition, result] : e.whens) {
+            out += " WHEN ";
+            expr(*condition);
+            out += " THEN ";
+            expr(*result);
+        }
+        caseEnd(e);
+    }
+
+    // The server types a bare NULL operand as text, which cannot be compared with numbers or dates;
+    // it is given the type of the values it is compared with (it meets none of them either way).
+    void caseOperand(const Expr& operand, const Expr& firstWhen) {
+        const char* type = nullptr;
+        if (operand.kind == ExprKind::NullLiteral && firstWhen.type) {
+            switch (firstWhen.type->kind) {
+                case ColumnKind::Integer:
+                case ColumnKind::Decimal:
+                    type = "numeric";
+                    break;
+                case ColumnKind::DateTime:
+                    type = "timestamp";
+                    break;
+                case ColumnKind::Text:
+                case ColumnKind::Binary:
+                    break;
+            }
+        }
+        if (!type) {
+            expr(operand);
+            return;
+        }
+        out += "CAST(NULL AS ";
+        out += type;
+        out += ")";
+    }
+
+    void caseEnd(const Expr& e) {
+        if (e.caseElse) {
+            out += " ELSE ";
+            expr(*e.caseElse);
+        }
+        out += " END";
+    }
+
+    // A CASE whose NULL operand meets a NULL WHEN value (DECODE). A column or a parameter is compared
+    // as it is; any other operand is evaluated once, in a one-row sub-query, so that DECODEs nested in
+    // each other's operand stay as long as they are written.
+    void nullSafeCase(const Expr& e) {
+        const Expr& value = *e.caseOperand;
+        const bool once = value.kind != ExprKind::Name && value.kind != ExprKind::Parameter;
+        if (once) {
+            out += "(SELECT ";
+        }
+        out += "CASE";
+        for (const auto& [condition, result] : e.whens) {
+            out += " WHEN ";
+            if (once) {
+                out += "\"decode\".\"operand\"";
+            } else {
+                operand(value, ComparisonLevel);
+            }
+            out += " IS NOT DISTINCT FROM ";
+            operand(*condition, ComparisonLevel);
+            out += " THEN ";
+            expr(*result);
+        }
+        caseEnd(e);
+        if (once) {
+            out += " FROM (SELECT ";
+            expr(value);
+            out += " AS \"operand\") AS \"decode\")";
+        }
+    }
+};
+
+template <typename Print>
+std::string printed(const Print& print) {
+    Printer printer;
+    print(printer);
+    return printer.out;
+}
+
+}  // namespace
+
+std::string printPostgres(const ast::Query& query) {
+    return printed([&](Printer& printer) { printer.query(query); });
+}
+
+std::string printPostgres(const ast::Insert& insert) {
+    return printed([&](Printer& printer) {
+        printer.out += "INSERT INTO ";
+        printer.table(*insert.target.tableDef);
+        printer.out += " (";
+        for (std::size_t i = 0; i < insert.columns.size(); ++i) {
+            if (i > 0)
+                printer.out += ", ";
+            printer.out += serverColumnName(insert.columns[i].normalized());
+        }
+        printer.out += ") ";
+        if (insert.query) {
+            printer.query(*insert.query);
+        } else {
+            printer.out += "VALUES (";
+            for (std::size_t i = 0; i < insert.values.size(); ++i) {
+                if (i > 0)
+                    printer.out += ", ";
+                printer.columnValue(*insert.target.tableDef, insert.columns[i].normalized(),
+                                    *insert.values[i]);
+            }
+            printer.out += ")";
+        }
+    });
+}
+
+std::string printPostgres(const ast::Update& update) {
+    return printed([&](Printer& printer) {
+        printer.out += "UPDATE ";
+        printer.target(update.target);
+        printer.out += " SET ";
+        for (std::size_t i = 0; i < update.assignments.size(); ++i) {
+            if (i > 0)
+                printer.out += ", ";
+            printer.out += serverColumnName(update.assignments[i].first.normalized());
+            printer.out += " = ";
+            printer.columnValue(*update.target.tableDef, update.assignments[i].first.normalized(),
+                                *update.assignments[i].second);
+        }
+        if (update.where) {
+            printer.out += " WHERE ";
+            printer.expr(*update.where);
+        }
+    });
+}
+
+std::string printPostgres(const ast::Delete& remove) {
+    return printed([&](Printer& printer) {
+        printer.out += "DELETE FROM ";
+        printer.target(remove.target);
+        if (remove.where) {
+            printer.out += " WHERE ";
+            printer.expr(*remove.where);
+        }
+    });
+}
+
+std::string printPostgresCall(const ast::Call& call) {
+    return printed([&](Printer& printer) { printer.call(call); });
+}
+
+}  // namespace plantdb::dialect

@@ -1,0 +1,310 @@
+#include "tests/plantdb/dialect/SemanticRowsCases.h"
+
+namespace plantdb {
+
+void PrintTo(const Value& value, std::ostream* os) {
+    std::visit(
+        [&](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, Null>) {
+                *os << "NULL";
+            } else if constexpr (std::is_same_v<V, DateTime>) {
+                *os << "date " << v.days;
+            } else if constexpr (std::is_same_v<V, Blob>) {
+                *os << "blob";
+            } else if constexpr (std::is_same_v<V, std::string>) {
+                *os << '\'' << v << '\'';
+            } else {
+                *os << v << (std::is_same_v<V, double> ? " (double)" : " (integer)");
+            }
+        },
+        value);
+}
+
+namespace test {
+
+void PrintTo(const RowsCase& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
+void PrintTo(const ErrorCase& row, std::ostream* os) {
+    *os << row.oracle;
+}
+
+namespace {
+
+const Value null = Null{};
+Value text(const char* value) {
+    return std::string(value);
+}
+Value integer(std::int64_t value) {
+    return value;
+}
+
+}  // namespace
+
+double day(int year, int month, int dayOfMonth) {
+    return DateTime::fromParts(year, month, dayOfMonth).days;
+}
+
+std::vector<RowsCase> expressionsRows() {
+    return {
+        // The session's numeric characters are ",." after SET_NLS_PARAMETERS.
+        {"SELECT 'a' || NULL || 1.5 || '' || 7 X FROM DUAL", {}, {{text("a1,57")}}},
+        {"SELECT 7 / 2 X FROM DUAL", {}, {{3.5}}},
+        {"SELECT DECODE(NULL, NULL, 'nulo', 'outro') X, DECODE(2, 1, 'um', 2, 'dois', 2, 'outro dois') Y, "
+         "DECODE(3, 1, 'um') Z FROM DUAL",
+         {},
+         {{text("nulo"), text("dois"), null}}},
+        {"SELECT SIGLA, DECODE(PRIORIDADE, NULL, 'sem', 'com') A, DECODE(PRIORIDADE, PRIORIDADE, "
+         "'igual') B "
+         "FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+         {},
+         {{text("CN"), text("com"), text("igual")},
+          {text("EU"), text("com"), text("igual")},
+          {text("MI"), text("sem"), text("igual")}}},
+        // The operand of a DECODE evaluated once may be NULL and meet a NULL search value.
+        {"SELECT SIGLA, DECODE(PRIORIDADE + 1, NULL, 'sem', 3, 'tres', 'outra') P FROM "
+         "QUIRA_PEC.DESTINO_ABATE "
+         "ORDER BY SIGLA",
+         {},
+         {{text("CN"), text("outra")}, {text("EU"), text("tres")}, {text("MI"), text("sem")}}},
+        {"SELECT NVL('', 'vazio') X, SUBSTR('abcdef', 0, 2) Y FROM DUAL WHERE '' IS NULL",
+         {},
+         {{text("vazio"), text("ab")}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE QUIRA.PKG_QUIRA.GET_EMPRESA = 7 AND USER = 'RELATORIO'",
+         {},
+         {{integer(1)}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE DESCRICAO LIKE 'c%' OR DESCRICAO LIKE 'Uni_o%'",
+         {},
+         {{text("EU")}}}};
+}
+
+// Where text meets a number, the text converts to a number; DECODE converts to the type of its
+// first search value.
+std::vector<RowsCase> conversionsRows() {
+    return {
+        {"SELECT DECODE('1', 1, 'match', 'no') A, DECODE(1, '1', 'texto') B, DECODE('x', 'y', 1, 2, 2) C, "
+         "CASE WHEN '0' = 0 THEN 'zero' ELSE 'outro' END D FROM DUAL",
+         {},
+         {{text("match"), text("texto"), null, text("zero")}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE '8' > 9", {}, {{integer(0)}}},
+        {"SELECT COUNT(*) N FROM DUAL WHERE '10' IN (9, 10) AND ' 10 ' BETWEEN 9 AND 11 AND '1E1' = 10",
+         {},
+         {{integer(1)}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE :P = ID_DESTINO_ABATE + 0",
+         {{"P", std::string("100")}},
+         {{text("EU")}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE + 0 IN (SELECT '200' FROM "
+         "DUAL) OR '300' IN (SELECT ID_DESTINO_ABATE + 0 FROM DUAL) ORDER BY 1",
+         {},
+         {{text("CN")}, {text("MI")}}}};
+}
+
+std::vector<RowsCase> queriesRows() {
+    return {{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE",
+             {},
+             {{text("CN")}, {text("EU")}, {text("MI")}}},
+            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE DESC",
+             {},
+             {{text("MI")}, {text("EU")}, {text("CN")}}},
+            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
+             {},
+             {{integer(10), text("EU")}, {integer(20), null}}},
+            // A (+) condition on a constant filters the joined rows, not the lots.
+            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND D.ATIVO (+) = 0 ORDER BY 1",
+             {},
+             {{integer(10), null}, {integer(20), null}}},
+            {"SELECT C.SIGLA FROM QUIRA_PEC.DESTINO_ABATE C WHERE EXISTS (SELECT 1 FROM "
+             "QUIRA_PEC.LOTE_ABATE C "
+             "WHERE C.SEQUENCIA = 10 AND SIGLA = 'EU')",
+             {},
+             {{text("EU")}}},
+            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE MINUS SELECT 'EU' FROM DUAL ORDER BY 1",
+             {},
+             {{text("CN")}, {text("MI")}}},
+            {"SELECT SIGLA, COUNT(*) OVER (PARTITION BY ATIVO) / 4 N FROM QUIRA_PEC.DESTINO_ABATE ORDER "
+             "BY SIGLA",
+             {},
+             {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+            // The outer-joined item's condition names the first item, past one joined without condition.
+            {"SELECT L.SEQUENCIA, X.SIGLA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE X, "
+             "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE AND X.SIGLA = 'MI' "
+             "ORDER BY 1",
+             {},
+             {{integer(10), text("MI"), text("EU")}, {integer(20), text("MI"), null}}},
+            // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
+            // ordered by its partition column counts its whole partition, not the rows up to the current one.
+            {"SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
+             "ATIVO ORDER BY ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+             {},
+             {{text("CN"), integer(1), integer(1)},
+              {text("EU"), integer(2), integer(2)},
+              {text("MI"), null, integer(2)}}},
+            // The multi-selection dialog around the destination pick, searching "u" in upper case.
+            {"SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
+             "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
+             "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
+             {{"p1", std::string("%U%")}},
+             {{integer(0), text("EU"), integer(1)}}}};
+}
+
+// NVL left out where its value can never be NULL gives Oracle's rows; where an outer join or a
+// union branch can make it NULL, it still applies.
+std::vector<RowsCase> nvlRows() {
+    return {{"SELECT L.SEQUENCIA, NVL(L.ID_LOTE_ABATE, 0) A, NVL(D.ID_DESTINO_ABATE, 0) B "
+             "FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY 1",
+             {},
+             {{integer(10), integer(1), integer(100)}, {integer(20), integer(2), integer(0)}}},
+            {"SELECT NVL(X.ID, -1) ID FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE "
+             "UNION ALL SELECT ID_DESTINO_ABATE FROM QUIRA_PEC.LOTE_ABATE) X ORDER BY 1",
+             {},
+             {{integer(-1)}, {integer(1)}, {integer(2)}, {integer(100)}}},
+            {"SELECT L.SEQUENCIA FROM (SELECT ID_LOTE_ABATE ID FROM QUIRA_PEC.LOTE_ABATE) X, "
+             "QUIRA_PEC.LOTE_ABATE L WHERE L.ID_LOTE_ABATE = NVL(X.ID, L.ID_LOTE_ABATE) ORDER BY 1",
+             {},
+             {{integer(10)}, {integer(20)}}}};
+}
+
+std::vector<RowsCase> datesRows() {
+    return {{"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15/12/2026'", {}, {{integer(10)}}},
+            {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = :D",
+             {{":d", DateTime{day(2026, 12, 16)}}},
+             {{integer(20)}}},
+            {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE :D = l.data",
+             {{"D", std::string("16/12/2026")}},
+             {{integer(20)}}},
+            {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
+             {},
+             {{text("Lote 10 de 15/12/2026")}}}};
+}
+
+// The session's numeric characters are ",." and its date format DD/MM/YYYY.
+std::vector<RowsCase> functionsRows() {
+    return {
+        {"SELECT SUBSTR('abcdef', -2) A, SUBSTR('abc', 5) B, SUBSTR('abcdef', 2, 0) C, SUBSTR(12345, 2, 3) "
+         "D, "
+         "SUBSTR('abcdef', -9, 2) E FROM DUAL",
+         {},
+         {{text("ef"), null, null, text("234"), null}}},
+        {"SELECT TRIM('  ') A, LTRIM('  x ') B, RTRIM(' x  ') C, LENGTH('ação') D FROM DUAL",
+         {},
+         {{null, text("x "), text(" x"), integer(4)}}},
+        {"SELECT UPPER('ação') A, LOWER('ÉCRAN') B, REPLACE('banana', 'a') C, REPLACE('banana', NULL, 'x') D "
+         "FROM DUAL",
+         {},
+         {{text("AÇÃO"), text("écran"), text("bnn"), text("banana")}}},
+        {"SELECT '1,5' + 1 X, 2147483647 + 1 Y, 1 / 4 Z FROM DUAL", {}, {{2.5, integer(2147483648), 0.25}}},
+        {"SELECT TO_CHAR(SYSDATE - SYSDATE) X, TO_CHAR(1.5) Y, 0.5 || '' Z, :P || 1 W FROM DUAL",
+         {{"P", -0.5}},
+         {{text("0"), text("1,5"), text(",5"), text("-,51")}}},
+        {"SELECT TO_CHAR(DATA, 'DD/MM/YYYY HH24:MI') A, TO_CHAR(DATA + 1.5) B, TO_CHAR(DATA - "
+         "TO_DATE('1/12/2026', "
+         "'DD/MM/YYYY')) C, TO_CHAR(DATA + 1 / 24, 'HH24:MI:SS') D FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA "
+         "= 10",
+         {},
+         {{text("15/12/2026 00:00"), text("16/12/2026"), text("14"), text("01:00:00")}}},
+        // The models the report's statements use, with the session's characters.
+        {"SELECT TO_CHAR(5.8, 'FM999G999G999D90') A, TO_CHAR(1234.5, 'FM999G999G999D90') B, TO_CHAR(0.5, "
+         "'FM999G999G999D90') C, TO_CHAR(5, '00') D, TO_CHAR(125, '0000') E, TO_CHAR(-26.505, 'fm999900d00') "
+         "F FROM "
+         "DUAL",
+         {},
+         {{text("5,80"), text("1.234,50"), text(",50"), text(" 05"), text(" 0125"), text("-26,51")}}},
+        {"SELECT TO_CHAR(12345, '999') A, TO_CHAR(1E20, 'FM999G999G999D90') B, TO_CHAR(1234.5, '9,999.99') "
+         "C, "
+         "TO_CHAR('7', '00') D FROM DUAL",
+         {},
+         {{text("####"), text("###############"), text(" 1,234.50"), text(" 07")}}},
+        {"SELECT SUBSTR('Câmara', 2, 3) A, SUBSTR('Inspeção', -3) B, SUBSTR('abcdef', 2.9, 2.9) C, "
+         "SUBSTR('abc', 1, "
+         "100) D, SUBSTR(0.5, 1, 1) E, SUBSTR('abc', -4) F, SUBSTR('abc', 1, NULL) G FROM DUAL",
+         {},
+         {{text("âma"), text("ção"), text("bc"), text("abc"), text(","), null, null}}},
+        {"SELECT TO_CHAR(5, NULL) A, TO_CHAR('26,505', 'FM999900D00') B, TO_CHAR(' -1,5E2 ' + 0) C, "
+         "TO_CHAR(',25' "
+         "+ 0) D, TO_CHAR(NULL, '99') E FROM DUAL",
+         {},
+         {{null, text("26,51"), text("-150"), text(",25"), null}}},
+        // Oracle's LIKE has no escape character unless one is written.
+        {"SELECT COUNT(*) N FROM DUAL WHERE 'a\\b' LIKE 'a\\b' AND '10%' LIKE '10!%' ESCAPE '!' AND 'Ab' NOT "
+         "LIKE 'a%'",
+         {},
+         {{integer(1)}}},
+    };
+}
+
+std::vector<RowsCase> longStatementRows() {
+    // Each DECODE nested in the first argument of another is evaluated once: a translation that
+    // repeated the first argument per search value would double with each of these 60 levels, or of
+    // the 8 levels (as deep as SQLite parses them) whose operand may be NULL and meets a NULL search value.
+    std::string decodes = "DECODE(1, 1, 1, 2, 2)";
+    for (int level = 0; level < 60; ++level)
+        decodes = "DECODE(" + decodes + ", 1, 1, 2, 2)";
+    std::string nullDecodes = "DECODE(NULL, 1, 1)";
+    for (int level = 0; level < 8; ++level)
+        nullDecodes = "DECODE(" + nullDecodes + ", NULL, NULL, 1)";
+    // A chain of operators keeps Oracle's left-to-right value however long it is: 1 - 2 + 3 - ... + 999,
+    // a product of 300 factors, and a DATE moved back and forth 400 days.
+    std::string alternating = "1";
+    for (int term = 2; term <= 999; ++term)
+        alternating += (term % 2 == 0 ? " - " : " + ") + std::to_string(term);
+    std::string product = "2";
+    for (int factor = 1; factor < 300; ++factor)
+        product += " * 1";
+    std::string days = "SYSDATE";
+    for (int move = 0; move < 200; ++move)
+        days += " + 1 - 1";
+    return {
+        {"SELECT " + decodes + " X FROM DUAL", {}, {{integer(1)}}},
+        {"SELECT " + nullDecodes + " Y FROM DUAL", {}, {{null}}},
+        {"SELECT " + alternating + " X, " + product + " Y FROM DUAL", {}, {{integer(500), integer(2)}}},
+        {"SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1", {}, {{integer(1)}}},
+        // A search value or a result that is not reached is never evaluated.
+        {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X FROM DUAL", {}, {{text("um")}}},
+        {"SELECT DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
+         {},
+         {{text("outro")}},
+         "the server's CASE takes one type for all its results, and reads 'outro' as a number"},
+    };
+}
+
+// Text that is no number where a number is compared; a number beyond NUMBER's range; a date outside
+// the calendar; DECODE on a binary value; a division by zero; text beyond 4000 bytes.
+std::vector<ErrorCase> runTimeErrorRows() {
+    // The embedded session refuses such a value where it is bound; on the server that is the driver's.
+    constexpr const char* boundValue =
+        "a bound value is checked by the server's driver, not by the translation";
+    return {
+        {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
+        {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
+         {{"P", std::string("cem")}},
+         "ORA-01722"},
+        {"SELECT 1E300 * 1E300 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1 FROM DUAL WHERE 1E300 * 1E300 - 1E300 * 1E300 IS NULL", {}, "ORA-01426"},
+        {"SELECT :N X FROM DUAL", {{"N", 1e300}}, "ORA-01426", boundValue},
+        {"SELECT SYSDATE + 1E100 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_CHAR(SYSDATE - 1E7) X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT :D X FROM DUAL", {{"D", DateTime{-1e9}}}, "ORA-01841", boundValue},
+        {"SELECT DECODE(LOGOTIPO, NULL, 0, 1) X FROM QUIRA_FIS.EMPRESA", {}, "ORA-00932"},
+        {"SELECT TO_CHAR(5, '9D9D9') X FROM DUAL", {}, "ORA-01481"},
+        {"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES (:CHAVE)", {{"CHAVE", 999999.5}}, "ORA-01438"},
+        {"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE) VALUES ('1000000')", {}, "ORA-01438"},
+        {"SELECT TO_CHAR(5, '99X') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR('abc', '999') X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1.5' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1 / 0 X FROM DUAL", {}, "ORA-01476"},
+        {"SELECT COUNT(*) / (COUNT(*) - 1) X FROM DUAL", {}, "ORA-01476"},
+        {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
+         "'aaaaaaaaaa') X FROM DUAL",
+         {},
+         "ORA-01489"},
+    };
+}
+
+}  // namespace test
+}  // namespace plantdb

@@ -1,0 +1,58 @@
+// Rows of "Oracle text -> result rows" on the small plant of the semantic tests: lots 10 (15/12/2026,
+// destination EU) and 20 (16/12/2026, no destination); destinations CN (priority 1, inactive), EU
+// (priority 2) and MI (no priority); the session's company 7, its user RELATORIO, its settings those of
+// QUIRA.SET_NLS_PARAMETERS. One table for both engines: the embedded database runs every row, the
+// server every row without a serverGap.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "plantdb/Value.h"
+
+namespace plantdb {
+
+void PrintTo(const Value& value, std::ostream* os);
+
+namespace test {
+
+using Rows = std::vector<std::vector<Value>>;
+
+struct RowsCase {
+    std::string oracle;
+    Parameters parameters;
+    Rows rows;
+    // What the server's translation does not give yet; nullptr when it gives Oracle's rows.
+    const char* serverGap = nullptr;
+};
+
+void PrintTo(const RowsCase& row, std::ostream* os);
+
+// The day count of a date, as the embedded database holds it.
+double day(int year, int month, int dayOfMonth);
+
+std::vector<RowsCase> expressionsRows();
+std::vector<RowsCase> conversionsRows();
+std::vector<RowsCase> queriesRows();
+std::vector<RowsCase> nvlRows();
+std::vector<RowsCase> datesRows();
+// Oracle's built-in functions, and the number and date text they read and write.
+std::vector<RowsCase> functionsRows();
+// Statements far longer than they look: nested DECODEs, long chains of operators.
+std::vector<RowsCase> longStatementRows();
+
+// A statement that fails while it runs, with Oracle's code.
+struct ErrorCase {
+    const char* oracle;
+    Parameters parameters;
+    const char* code;
+    const char* serverGap = nullptr;  // as RowsCase::serverGap
+};
+
+void PrintTo(const ErrorCase& row, std::ostream* os);
+
+std::vector<ErrorCase> runTimeErrorRows();
+
+}  // namespace test
+}  // namespace plantdb
