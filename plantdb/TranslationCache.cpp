@@ -27,7 +27,7 @@ std::shared_ptr<const dialect::Translation> TranslationCache::translate(
     if (const auto* found = entries_.find(key))
         return *found;
     auto translation =
-        std::make_shared<const dialect::Translation>(dialect::translate(text, catalog_, dates));
+        std::make_shared<const dialect::Translation>(dialect::translate(text, catalog_, dates, engine_));
     if (translation->kind != dialect::StatementKind::SetRole) {
         entries_.insert(std::string(key), translation);
     }

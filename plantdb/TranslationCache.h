@@ -1,4 +1,4 @@
-// Translations of statement texts, kept by text and by which parameters are bound as dates (a
+// Translations of statement texts for one engine, kept by text and by which parameters are bound as dates (a
 // parameter's type changes the translation): the plug-in sends the same few texts over and over,
 // so each is translated once per session. The cache keeps the texts used most recently,
 // so a session that sends ever new texts holds a bounded amount of memory.
@@ -19,8 +19,10 @@ public:
     // Far more texts than the plug-in's reports use.
     static constexpr std::size_t kDefaultCapacity = 256;
 
-    explicit TranslationCache(const catalog::Catalog& catalog, std::size_t capacity = kDefaultCapacity)
-        : catalog_(catalog), entries_(capacity) {}
+    explicit TranslationCache(const catalog::Catalog& catalog,
+                              dialect::Engine engine = dialect::Engine::Sqlite,
+                              std::size_t capacity = kDefaultCapacity)
+        : catalog_(catalog), engine_(engine), entries_(capacity) {}
 
     // The translation of text; translated on first use. SET ROLE texts carry a password and are
     // translated every time, never kept. Throws DatabaseError for invalid texts (not kept either).
@@ -32,6 +34,7 @@ public:
 
 private:
     const catalog::Catalog& catalog_;
+    dialect::Engine engine_;
     LruCache<std::shared_ptr<const dialect::Translation>> entries_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/data/Connection.h"
 
 #include "plantdb/Session.h"
+#include "plantdb/server/ServerSession.h"
 #include "platform/data/DataError.h"
 
 namespace r10::data {
@@ -22,15 +23,22 @@ void Connection::open() {
     if (driverName_.compare(QLatin1String(oracleDriver), Qt::CaseInsensitive) == 0) {
         throw DataError(
             QStringLiteral("Connection: the driver \"%1\" needs the Oracle client, which this build "
-                           "does not contain; use the driver \"%2\" (the embedded plant database)")
-                .arg(QLatin1String(oracleDriver), QLatin1String(embeddedDriver)));
+                           "does not contain; use the driver \"%2\" (the embedded plant database) or \"%3\" "
+                           "(the plant's PostgreSQL server)")
+                .arg(QLatin1String(oracleDriver), QLatin1String(embeddedDriver),
+                     QLatin1String(serverDriver)));
     }
-    if (driverName_.compare(QLatin1String(embeddedDriver), Qt::CaseInsensitive) != 0) {
-        throw DataError(QStringLiteral("Connection: unknown driver \"%1\"; this build has the driver \"%2\"")
-                            .arg(driverName_, QLatin1String(embeddedDriver)));
+    if (driverName_.compare(QLatin1String(embeddedDriver), Qt::CaseInsensitive) == 0) {
+        session_ = std::make_unique<plantdb::Session>(database_.toStdString(), userName_.toStdString(),
+                                                      password_.toStdString());
+    } else if (driverName_.compare(QLatin1String(serverDriver), Qt::CaseInsensitive) == 0) {
+        session_ = std::make_unique<plantdb::server::ServerSession>(
+            database_.toStdString(), userName_.toStdString(), password_.toStdString());
+    } else {
+        throw DataError(
+            QStringLiteral("Connection: unknown driver \"%1\"; this build has the drivers \"%2\" and \"%3\"")
+                .arg(driverName_, QLatin1String(embeddedDriver), QLatin1String(serverDriver)));
     }
-    session_ = std::make_unique<plantdb::Session>(database_.toStdString(), userName_.toStdString(),
-                                                  password_.toStdString());
     if (!afterConnect_)
         return;
     try {

@@ -2,7 +2,8 @@
 // handler, type map rules, extra parameters), open, close and open again.
 //
 // Drivers: the embedded plant database (the default; the database setting is the path of its
-// file) and "Ora", the plant's Oracle client, which this build does not contain. The password
+// file), the plant's PostgreSQL server (the database setting is a libpq connection text or URI
+// without a password) and "Ora", the plant's Oracle client, which this build does not contain. The password
 // is kept only to log in: there is no way to read it back, and no message carries it.
 #pragma once
 

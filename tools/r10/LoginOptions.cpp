@@ -1,6 +1,7 @@
 #include "tools/r10/LoginOptions.h"
 
 #include "plantdb/Session.h"
+#include "plantdb/server/ServerSession.h"
 #include "tools/r10/Secrets.h"
 
 namespace r10::tools {
@@ -41,6 +42,8 @@ std::string LoginOptions::rolePassword() const {
 }
 
 std::unique_ptr<plantdb::DatabaseSession> LoginOptions::open(const std::string& password) const {
+    if (server_)
+        return std::make_unique<plantdb::server::ServerSession>(*server_, user_, password);
     return std::make_unique<plantdb::Session>(*file_, user_, password);
 }
 

@@ -323,7 +323,7 @@ TEST(SqliteLimits, AreNoLowerThanTheTranslatorsBounds) {
 
 // The cache keeps the texts used last: a text used again stays, the one used longest ago goes.
 TEST(TranslationCacheCapacity, DropsTheTextUsedLeastRecently) {
-    TranslationCache cache(catalog::Catalog::plant(), 2);
+    TranslationCache cache(catalog::Catalog::plant(), dialect::Engine::Sqlite, 2);
     const auto first = cache.translate("SELECT 1 X FROM DUAL");
     const auto second = cache.translate("SELECT 2 X FROM DUAL");
     EXPECT_EQ(cache.translate("SELECT 1 X FROM DUAL"), first);
