@@ -476,7 +476,7 @@ private:
         } else if (e.sqliteFunction == "ora_sysdate") {
             out += "ora.sysdate()";
         } else if (e.sqliteFunction == "ora_user") {
-            out += "CAST(session_user AS varchar)";
+            out += "CAST(upper(session_user) AS varchar)";
         } else {
             throw std::logic_error("the SQLite function " + e.sqliteFunction +
                                    " reached the server's printer");

@@ -1,0 +1,213 @@
+// A session on the plant's server, next to a session on the embedded file of the same demo plant: the same
+// statement texts give the same rows on both, the login and the role are refused as Oracle refuses them,
+// values of every kind go to the server and come back as they went, and rows arrive one at a time.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "plantdb/DatabaseError.h"
+#include "plantdb/RoleStatement.h"
+#include "plantdb/Session.h"
+#include "plantdb/server/ServerSession.h"
+#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/RowNames.h"
+#include "tests/tools/r10/ProgramRun.h"
+
+namespace {
+
+using plantdb::DatabaseError;
+using plantdb::DateTime;
+using plantdb::Value;
+
+constexpr const char* kPassword = "login-password";
+constexpr const char* kRolePassword = "role-password";
+
+// One demo plant (seed 3) on the server and in an embedded file, made once for the whole program.
+class Plants {
+public:
+    Plants() {
+        QProcessEnvironment environment = r10::test::clusterEnvironment();
+        environment.insert(QStringLiteral("R10_DB_PASSWORD"), QString::fromLatin1(kPassword));
+        environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), QString::fromLatin1(kRolePassword));
+        const QStringList seed{QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--user"),
+                               QString::fromStdString(server_.login())};
+        for (const QStringList& target :
+             {QStringList{QStringLiteral("--server"), QString::fromStdString(server_.conninfo())},
+              QStringList{QStringLiteral("--out"), QString::fromStdString(file())}}) {
+            const auto run =
+                r10::test::runProgram(QStringLiteral(R10_BINARY),
+                                      QStringList{QStringLiteral("demo-db")} + target + seed, environment);
+            if (run.exitCode != 0)
+                throw std::runtime_error("demo-db failed: " + run.standardError.toStdString());
+        }
+    }
+
+    std::string file() const { return folder_.filePath(QStringLiteral("plant.plantdb")).toStdString(); }
+    const r10::test::ServerDatabase& server() const { return server_; }
+
+private:
+    r10::test::ServerDatabase server_;
+    QTemporaryDir folder_;
+};
+
+const Plants& plants() {
+    static const Plants made;
+    return made;
+}
+
+// The login in upper case, as the plug-in's users type it: Oracle's user names are not case-sensitive.
+std::string upperLogin() {
+    std::string login = plants().server().login();
+    for (char& c : login)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return login;
+}
+
+std::unique_ptr<plantdb::DatabaseSession> onServer(bool role = true) {
+    auto session = std::make_unique<plantdb::server::ServerSession>(plants().server().conninfo(),
+                                                                    upperLogin(), kPassword);
+    if (role)
+        session->execute(plantdb::setRoleStatement("QUIRA_USER", kRolePassword));
+    return session;
+}
+
+std::unique_ptr<plantdb::DatabaseSession> embedded() {
+    auto session = std::make_unique<plantdb::Session>(plants().file(), plants().server().login(), kPassword);
+    session->execute(plantdb::setRoleStatement("QUIRA_USER", kRolePassword));
+    return session;
+}
+
+std::string codeOf(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const DatabaseError& error) {
+        return error.code();
+    }
+    return "no error";
+}
+
+// Equal, or both numbers within the last digits of a double: the server computes in exact NUMERIC, as Oracle
+// does, where SQLite adds up doubles (an average may end in another last digit).
+bool sameValue(const Value& a, const Value& b) {
+    const auto* x = std::get_if<double>(&a);
+    const auto* y = std::get_if<double>(&b);
+    if (x && y)
+        return std::fabs(*x - *y) <= 1e-12 * std::max(std::fabs(*x), std::fabs(*y));
+    return a == b;
+}
+
+testing::AssertionResult sameRows(const std::vector<std::vector<Value>>& actual,
+                                  const std::vector<std::vector<Value>>& expected) {
+    if (actual.size() != expected.size())
+        return testing::AssertionFailure() << actual.size() << " rows, expected " << expected.size();
+    for (std::size_t r = 0; r < actual.size(); ++r) {
+        if (actual[r].size() != expected[r].size())
+            return testing::AssertionFailure() << "row " << r << " has " << actual[r].size() << " values";
+        for (std::size_t c = 0; c < actual[r].size(); ++c) {
+            if (!sameValue(actual[r][c], expected[r][c]))
+                return testing::AssertionFailure() << "row " << r << ", column " << c << " differs";
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
+struct SameRowsCase {
+    const char* name;
+    const char* statement;
+};
+
+void PrintTo(const SameRowsCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class SameRowsOnBothEngines : public testing::TestWithParam<SameRowsCase> {};
+
+TEST_P(SameRowsOnBothEngines, TheServerGivesTheEmbeddedFilesRows) {
+    const auto server = onServer();
+    const auto file = embedded();
+    const plantdb::ResultSet expected = file->execute(GetParam().statement);
+    const plantdb::ResultSet actual = server->execute(GetParam().statement);
+    EXPECT_EQ(actual.columns, expected.columns);
+    EXPECT_TRUE(sameRows(actual.rows, expected.rows));
+    EXPECT_FALSE(expected.rows.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plant, SameRowsOnBothEngines,
+    testing::Values(
+        SameRowsCase{"Companies",
+                     "SELECT CODIGO_EMPRESA, RAZAO_SOCIAL, CNPJ FROM QUIRA_FIS.EMPRESA ORDER BY 1"},
+        SameRowsCase{"DestinationsWithoutPriorityLast",
+                     "SELECT SIGLA, PRIORIDADE FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE, SIGLA"},
+        SameRowsCase{"OpeningsPerDay",
+                     "SELECT DATA_ABATE, COUNT(*) \"Aberturas\" FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA "
+                     "GROUP BY DATA_ABATE ORDER BY DATA_ABATE"},
+        SameRowsCase{"ReadingsAveragedAndConcatenated",
+                     "SELECT I.ID_HISTORICO_ABERTURA_CAMARA, I.BANDA, COUNT(*), AVG(I.VALOR_PH), "
+                     "MIN(I.VALOR_PH) || ' a ' || MAX(I.VALOR_PH) \"Faixa\", MAX(I.DATA_LEITURA) "
+                     "FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I "
+                     "GROUP BY I.ID_HISTORICO_ABERTURA_CAMARA, I.BANDA ORDER BY 1, 2"},
+        SameRowsCase{"LotsOuterJoinedToDestinations",
+                     "SELECT L.ID_LOTE_ABATE, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+                     "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY 1"}),
+    r10::test::RowName());
+
+TEST(ServerSessionTest, TheLoginAndTheRoleAreRefusedAsOracleRefusesThem) {
+    const std::string conninfo = plants().server().conninfo();
+    EXPECT_EQ(codeOf([&] { plantdb::server::ServerSession(conninfo, upperLogin(), "wrong"); }), "ORA-01017");
+    const auto withoutRole = onServer(false);
+    EXPECT_EQ(codeOf([&] { withoutRole->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA"); }), "ORA-00942");
+    EXPECT_EQ(codeOf([&] { withoutRole->execute(plantdb::setRoleStatement("QUIRA_USER", "wrong")); }),
+              "ORA-01979");
+    EXPECT_EQ(codeOf([&] { withoutRole->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA"); }), "ORA-00942");
+    EXPECT_EQ(withoutRole->execute("SELECT USER FROM DUAL").rows.at(0).at(0), Value{upperLogin()});
+}
+
+TEST(ServerSessionTest, ValuesOfEveryKindGoToTheServerAndComeBackAsTheyWent) {
+    const auto server = onServer();
+    const DateTime date = DateTime::fromParts(2026, 12, 3, 14, 5, 9);
+    const plantdb::ResultSet result =
+        server->execute("SELECT :INTEIRO I, :FRACAO F, :TEXTO T, :DATA D, :VAZIO V, :NULO N FROM DUAL",
+                        {{"inteiro", std::int64_t{42}},
+                         {":Fracao", 7.25},
+                         {"TEXTO", std::string("pH ácido")},
+                         {"DATA", date},
+                         {"VAZIO", std::string()},
+                         {"NULO", plantdb::Null{}}});
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.rows[0], (std::vector<Value>{std::int64_t{42}, 7.25, std::string("pH ácido"), date,
+                                                  plantdb::Null{}, plantdb::Null{}}));
+    EXPECT_EQ(codeOf([&] { server->execute("SELECT :A FROM DUAL"); }), "ORA-01008");
+}
+
+// Takes the first row, then fails as a printer whose output is gone would.
+class FirstRowOnly final : public plantdb::RowSink {
+public:
+    void columns(const std::vector<plantdb::Column>&) override {}
+    void row(std::vector<Value>&& values) override {
+        if (!first.empty())
+            throw std::runtime_error("no more");
+        first = std::move(values);
+    }
+    std::vector<Value> first;
+};
+
+TEST(ServerSessionTest, RowsArriveOneAtATimeAndATakerThatStopsLeavesTheSessionUsable) {
+    const auto server = onServer();
+    FirstRowOnly sink;
+    EXPECT_THROW(server->execute("SELECT ID_HISTORICO_ABERTURA_CAMARA_ITEM FROM "
+                                 "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM ORDER BY 1",
+                                 {}, sink),
+                 std::runtime_error);
+    ASSERT_EQ(sink.first.size(), 1u);
+    EXPECT_EQ(server->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0),
+              embedded()->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0));
+}
+
+}  // namespace
