@@ -1,8 +1,9 @@
 // The R10 report end to end on the large demo day, as `r10 report` runs it (session, form, filters, data,
 // template, PDF), against the floor measured in the same run: the SQLite statements the run had the
 // embedded database execute, executed again straight on a connection set up as a session sets up its own,
-// plus the same pages painted straight to PDF. Then the peak memory of a run and the bytes a page of its
-// display list holds, on the large day and on the XL day (200,000 readings), each in a process of its own.
+// plus the same pages painted straight to PDF and the two password checks a login makes. Then the peak memory
+// of a run and the bytes a page of its display list holds, on the large day and on the XL day (200,000
+// readings), each in a process of its own.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include "bench/support/Measure.h"
 #include "core/SessionStatements.h"
 #include "plantdb/Database.h"
+#include "plantdb/PasswordHash.h"
 #include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/Sqlite.h"
@@ -97,6 +99,7 @@ DaySize daySize(plantdb::Session& session, const r10::tools::ReportFilters& filt
 // One run as r10 report does it, from the login to the file written.
 struct EngineRun {
     double seconds = 0;
+    double loginSeconds = 0;  // the host's login: session, role, language settings, company, clock check
     double firstPageSeconds = 0;
     int pages = 0;
     double heapPerPageKb = 0;
@@ -108,6 +111,7 @@ EngineRun runReport(const LargeDay& day, const r10::tools::ReportFilters& filter
     double heapAtLastPage = 0;
     const auto start = Clock::now();
     r10::tools::UnattendedReport report(day.login());
+    run.loginSeconds = secondsSince(start);
     report.write(filters, {pdf, 150, [&](int pages) {
                                if (!heapAtFirstPage) {
                                    run.firstPageSeconds = secondsSince(start);
@@ -282,17 +286,27 @@ int main(int argc, char** argv) {
     const double floorStatements = bestSeconds(repeats, [&] { floor.prepareEachText(); }) +
                                    bestSeconds(repeats, [&] { floorRows = floor.execute(); });
     const double floorPdf = bestSeconds(repeats, [&] { r10::report::FileOutput::writePdf(document, pdf); });
-    const double floorSeconds = floorStatements + floorPdf;
+    // A login checks two passwords (the user's and the role's), each with the key derivation a stored hash
+    // asks for: work no program that logs in can leave out.
+    const auto stored = plantdb::PasswordHash::make(day.password);
+    const double floorLogin = bestSeconds(repeats, [&] {
+        plantdb::PasswordHash::verify(stored, day.password);
+        plantdb::PasswordHash::verify(stored, day.rolePassword);
+    });
+    const double floorSeconds = floorStatements + floorPdf + floorLogin;
 
     std::printf("pages=%d archive_pages=%zu statements=%zu statement_rows=%zu\n", best.pages,
                 document.pages.size(), statements.size(), floorRows);
     std::printf("run_seconds=%.3f\n", best.seconds);
-    std::printf("first_page_seconds=%.3f\n", best.firstPageSeconds);
+    std::printf("login_seconds=%.3f\n", best.loginSeconds);
+    std::printf("first_page_seconds=%.3f first_page_after_login_seconds=%.3f\n", best.firstPageSeconds,
+                best.firstPageSeconds - best.loginSeconds);
     std::printf("pages_per_second=%.1f\n", best.pages / best.seconds);
     std::printf("peak_memory_mb=%.1f\n", peakMemoryMb());
     std::printf("memory_per_page_kb=%.1f\n", best.heapPerPageKb);
-    std::printf("floor_statements_seconds=%.3f floor_pdf_seconds=%.3f floor_seconds=%.3f\n", floorStatements,
-                floorPdf, floorSeconds);
+    std::printf(
+        "floor_statements_seconds=%.3f floor_pdf_seconds=%.3f floor_login_seconds=%.3f floor_seconds=%.3f\n",
+        floorStatements, floorPdf, floorLogin, floorSeconds);
     printDayInChild("large", day.path, day.password, day.rolePassword);
     const r10::bench::CachedDemoDatabase xl(R10_BENCH_CACHE, kXlReadings);
     const DaySize xlSize = daySize(*sessionOn(xl.path, xl.password, xl.rolePassword), filters);
