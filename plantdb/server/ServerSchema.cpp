@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/server/ServerRoutines.h"
 
 namespace plantdb::server {
 namespace {
@@ -227,6 +228,8 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
         connection.execute("COMMENT ON SCHEMA " + schema + " IS " + mark);
     }
     for (const auto& statement : tableStatements(catalog))
+        connection.execute(statement);
+    for (const auto& statement : routineStatements(catalog))
         connection.execute(statement);
     connection.execute(std::string(kGate));
     connection.execute("SET LOCAL log_parameter_max_length = 0");
