@@ -296,7 +296,11 @@ std::string literal(std::string_view text) {
     return quoted + "'";
 }
 
-std::string signature(const ServerRoutine& routine, std::size_t position, Kind kind) {
+// The canonical signature, or with the argument at position of the other kind.
+constexpr std::size_t kCanonical = static_cast<std::size_t>(-1);
+
+std::string signature(const ServerRoutine& routine, std::size_t position = kCanonical,
+                      Kind kind = Kind::number) {
     std::string text = serverRoutineName(routine.qualifiedName) + "(";
     for (std::size_t i = 0; i < routine.parameters.size(); ++i) {
         text += i > 0 ? ", " : "";
@@ -306,9 +310,9 @@ std::string signature(const ServerRoutine& routine, std::size_t position, Kind k
 }
 
 std::string canonicalStatement(const ServerRoutine& routine) {
-    return "CREATE FUNCTION " + signature(routine, routine.parameters.size(), Kind::number) + " RETURNS " +
-           std::string(routine.result) + " LANGUAGE " + std::string(routine.language) + " " +
-           std::string(routine.volatility) + " AS $routine$" + std::string(routine.body) + "$routine$";
+    return "CREATE FUNCTION " + signature(routine) + " RETURNS " + std::string(routine.result) +
+           " LANGUAGE " + std::string(routine.language) + " " + std::string(routine.volatility) +
+           " AS $routine$" + std::string(routine.body) + "$routine$";
 }
 
 // The overload for a value of another kind at one position: the canonical function with that argument

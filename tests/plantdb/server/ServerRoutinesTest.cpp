@@ -335,6 +335,57 @@ TEST_F(ServerRoutines, BeforeTheGateARoutineSeesNoPlantRow) {
     EXPECT_EQ(after.back(), "1");
 }
 
+// A number given as text converts as Oracle reads it, with the session's decimal comma: the company set from
+// the text is the one read back, or both refuse it alike.
+struct CompanyText {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const CompanyText& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CompanyTextTest : public ServerRoutines, public testing::WithParamInterface<CompanyText> {};
+
+std::string outcome(const std::function<std::string()>& call) {
+    try {
+        return call();
+    } catch (const plantdb::DatabaseError& error) {
+        return error.code() + ": " + error.message();
+    }
+}
+
+TEST_P(CompanyTextTest, SetsTheCompanyTheEmbeddedDatabaseSets) {
+    const std::string text = GetParam().text;
+    const std::string expected = outcome([&] {
+        embedded_->execute("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", text}});
+        return describe(
+            embedded_->execute("SELECT QUIRA.PKG_QUIRA.GET_EMPRESA FROM DUAL").rows.front().front());
+    });
+    const std::string actual = outcome([&] {
+        server_->execute("SELECT quira.pkg_quira_set_empresa($1::text)", {text});
+        return server_->execute("SELECT quira.pkg_quira_get_empresa()").single();
+    });
+    if (expected.starts_with("ORA-"))
+        EXPECT_EQ(actual, expected);
+    else
+        EXPECT_EQ(std::stod(actual), std::stod(expected)) << actual;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OracleNumbers, CompanyTextTest,
+    testing::Values(CompanyText{"blanks around", " 7 "}, CompanyText{"a plus sign", "+7"},
+                    CompanyText{"a minus sign", "-7"}, CompanyText{"a decimal comma", "7,5"},
+                    CompanyText{"no integer part", ",5"}, CompanyText{"no fraction", "7,"},
+                    CompanyText{"an exponent", "7e2"}, CompanyText{"a signed exponent", "75E+1"},
+                    CompanyText{"a negative exponent", "75e-1"}, CompanyText{"a decimal point", "7.5"},
+                    CompanyText{"two decimal commas", "7,5,0"}, CompanyText{"an exponent alone", "e2"},
+                    CompanyText{"an exponent without digits", "7e"},
+                    CompanyText{"a blank after the sign", "- 7"},
+                    CompanyText{"an exponent beyond NUMBER", "1e200000"}),
+    r10::test::RowName());
+
 struct RefusedCall {
     const char* name;
     const char* oracle;  // a whole statement
@@ -396,8 +447,8 @@ INSTANTIATE_TEST_SUITE_P(
             "ORA-06502"},
         RefusedCall{"hours written as a time", "SELECT QUIRA.HORAS('26:30') FROM DUAL",
                     "SELECT quira.horas('26:30'::text)", "ORA-06502"},
-        RefusedCall{"hours beyond any span", "SELECT QUIRA.HORAS(1e12) FROM DUAL",
-                    "SELECT quira.horas(1e12)", "ORA-01426"},
+        RefusedCall{"hours beyond any span", "SELECT QUIRA.HORAS(1e12) FROM DUAL", "SELECT quira.horas(1e12)",
+                    "ORA-01426"},
         RefusedCall{"a logo for a number",
                     "SELECT QUIRA.HORAS(E.LOGOTIPO) FROM QUIRA_FIS.EMPRESA E WHERE E.LOGOTIPO IS NOT NULL",
                     "SELECT quira.horas(e.logotipo) FROM quira_fis.empresa e WHERE e.logotipo IS NOT NULL",
