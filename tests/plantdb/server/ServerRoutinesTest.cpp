@@ -122,7 +122,7 @@ protected:
         return rows;
     }
 
-    // Both statements' rows, value by value; how many values were not NULL.
+    // Both statements' rows, value by value; how many values after each row's first (its key) were not NULL.
     static int expectSameRows(const std::string& embeddedStatement, const std::string& serverStatement) {
         const auto expected = embedded_->execute(embeddedStatement).rows;
         const auto actual = serverRows(*server_, serverStatement);
@@ -134,7 +134,7 @@ protected:
                 EXPECT_TRUE(same(expected[r][c], actual[r][c]))
                     << serverStatement << "\nrow " << r << " column " << c << ": embedded "
                     << describe(expected[r][c]) << ", server " << actual[r][c].value_or("<null>");
-                filled += plantdb::isNull(expected[r][c]) ? 0 : 1;
+                filled += c == 0 || plantdb::isNull(expected[r][c]) ? 0 : 1;
             }
         }
         return filled;
@@ -194,8 +194,8 @@ TEST_P(RoutineCallTest, GivesTheEmbeddedDatabasesValues) {
     const std::string rest = from.empty() ? "" : " FROM " + from + " ORDER BY 1";
     const int filled = expectSameRows(select + row.oracle + (from.empty() ? " FROM DUAL" : rest),
                                       select + row.server + rest);
-    // Every row calls the routine where it finds something.
-    EXPECT_GT(filled, from.empty() ? 1 : 2) << "no value was compared";
+    // Every row calls the routine where it finds something: a few values, not only NULLs, are compared.
+    EXPECT_GT(filled, from.empty() ? 0 : 2) << "the routine found nothing to compare";
 }
 
 INSTANTIATE_TEST_SUITE_P(
