@@ -281,16 +281,18 @@ std::string PgConnection::passwordVerifier(const std::string& password, const st
 }
 
 std::string serverErrorCode(std::string_view sqlstate) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kCodes{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 21> kCodes{{
         {kWrongRolePasswordState, "ORA-01979"},  // missing or invalid password for role
-        {"23505", "ORA-00001"},                  // unique constraint violated
-        {"23502", "ORA-01400"},                  // cannot insert NULL
-        {"23503", "ORA-02291"},                  // integrity constraint violated - parent key not found
-        {"23514", "ORA-02290"},                  // check constraint violated
-        {"22001", "ORA-12899"},                  // value too large for column
-        {"22003", "ORA-01438"},                  // value larger than specified precision
-        {"22012", "ORA-01476"},                  // divisor is equal to zero
-        {"22P02", "ORA-01722"},                  // invalid number
+        {kNumericOrValueErrorState, "ORA-06502"},
+        {kNumericOverflowState, "ORA-01426"},
+        {"23505", "ORA-00001"},  // unique constraint violated
+        {"23502", "ORA-01400"},  // cannot insert NULL
+        {"23503", "ORA-02291"},  // integrity constraint violated - parent key not found
+        {"23514", "ORA-02290"},  // check constraint violated
+        {"22001", "ORA-12899"},  // value too large for column
+        {"22003", "ORA-01438"},  // value larger than specified precision
+        {"22012", "ORA-01476"},  // divisor is equal to zero
+        {"22P02", "ORA-01722"},  // invalid number
         {"22007", "ORA-01858"},  // a non-numeric character was found where a numeric was expected
         {"22008", "ORA-01847"},  // day of month must be between 1 and last day of month
         {"42P01", "ORA-00942"},  // table or view does not exist

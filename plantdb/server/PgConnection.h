@@ -25,6 +25,11 @@ inline constexpr int kConnectTimeoutSeconds = 10;
 // The SQLSTATE the server's role gate raises for a wrong role password (ServerSchema).
 inline constexpr std::string_view kWrongRolePasswordState = "QR979";
 
+// The SQLSTATEs the plant's routines on the server raise for Oracle's ORA-06502 (numeric or value error) and
+// ORA-01426 (numeric overflow) (ServerRoutines).
+inline constexpr std::string_view kNumericOrValueErrorState = "QR502";
+inline constexpr std::string_view kNumericOverflowState = "QR426";
+
 struct ResultDeleter {
     void operator()(PGresult* result) const { PQclear(result); }
 };

@@ -18,6 +18,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/server/DialectFunctions.h"
+#include "plantdb/server/ServerRoutines.h"
 
 namespace plantdb::server {
 namespace {
@@ -230,6 +231,8 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
     for (const auto& statement : tableStatements(catalog))
         connection.execute(statement);
     for (const auto& statement : dialectFunctionStatements())
+        connection.execute(statement);
+    for (const auto& statement : routineStatements(catalog))
         connection.execute(statement);
     connection.execute(std::string(kGate));
     connection.execute("SET LOCAL log_parameter_max_length = 0");

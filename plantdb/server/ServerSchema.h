@@ -47,9 +47,9 @@ struct InstallOptions {
     std::string rolePassword;  // QUIRA_USER's password; kept on the server as a bcrypt hash
 };
 
-// Installs, in the current transaction of a database without plant schemas, the schemas, tables, gate and
-// login. A login role that exists gets the new password when it carries kPlantMark; one that does not is
-// refused (std::runtime_error): it belongs to someone else.
+// Installs, in the current transaction of a database without plant schemas, the schemas, tables, routines,
+// gate and login. A login role that exists gets the new password when it carries kPlantMark; one that does
+// not is refused (std::runtime_error): it belongs to someone else.
 void installPlant(PgConnection& connection, const catalog::Catalog& catalog, const InstallOptions& options);
 
 }  // namespace plantdb::server
