@@ -28,12 +28,13 @@
 //   ora.add_days(d, n), ora.subtract_days(d, n), ora.days_between(a, b)    DATE arithmetic in days;
 //                                          ORA-01841 for a date outside the years 1 to 9999
 //   ora.date_to_char(d [, model]), ora.to_date(s [, model]), ora.as_date(text | timestamp)
-//                                          for the models made of DD, MM, YYYY, HH24, MI, SS and the
-//                                          separators - / , . ; : and blank, which the server's
-//                                          to_char and to_timestamp read and write as Oracle does
-//                                          (a model of TO_DATE needs DD, MM and YYYY, since Oracle
-//                                          fills what a model lacks from today); any other model
-//                                          is refused with ORA-03001 rather than given another meaning
+//                                          dates written and read with the date models of
+//                                          DateFormat.h (DD, MM, MON, MONTH, YYYY, YY, RR, RRRR, HH,
+//                                          HH12, HH24, MI, SS, AM/PM, separators, "quoted text"),
+//                                          English names in the case of their element, reading as
+//                                          leniently as Oracle, what a model lacks from the
+//                                          statement's date, and each fault with Oracle's code
+//                                          (ORA-01843 not a month, ORA-01830 text left over, ...)
 #pragma once
 
 #include <string>

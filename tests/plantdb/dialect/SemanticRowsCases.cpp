@@ -40,6 +40,9 @@ Value text(const char* value) {
 Value integer(std::int64_t value) {
     return value;
 }
+Value date(int year, int month, int dayOfMonth, int hour = 0, int minute = 0, int second = 0) {
+    return DateTime::fromParts(year, month, dayOfMonth, hour, minute, second);
+}
 
 }  // namespace
 
@@ -237,6 +240,87 @@ std::vector<RowsCase> functionsRows() {
     };
 }
 
+std::vector<RowsCase> dateModelRows() {
+    return {
+        {"SELECT TO_DATE('15-DEC-26', 'DD-MON-RR') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15-dec-1999', 'DD-MON-RR') X FROM DUAL", {}, {{date(1999, 12, 15)}}},
+        // RR puts two digits in the century nearest to this year.
+        {"SELECT TO_DATE('15-Dec-49', 'DD-MON-RR') X, TO_DATE('15-Dec-50', 'DD-MON-RR') Y FROM DUAL",
+         {},
+         {{date(2049, 12, 15), date(1950, 12, 15)}}},
+        {"SELECT TO_DATE('15-DEC-26', 'DD-MON-YY') X, TO_DATE('15-DEC-26', 'DD-MON-RRRR') Y FROM DUAL",
+         {},
+         {{date(2026, 12, 15), date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15-DECEMBER-26', 'DD-MON-RR') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('December 15, 2026', 'MONTH DD, YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('1/2/2026', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 2, 1)}}},
+        // Any punctuation or blanks in the text stand for a separator of the model.
+        {"SELECT TO_DATE('15.12.2026', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15 - 12 - 2026', 'DD-MM-YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('  15/12/2026  ', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('20261215', 'YYYYMMDD') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('2026-12-15', 'YYYY-MM-DD') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 14, 5, 9)}}},
+        {"SELECT TO_DATE('15/12/2026 02:05 PM', 'DD/MM/YYYY HH:MI AM') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 14, 5)}}},
+        {"SELECT TO_DATE('15/12/2026 12:05 a.m.', 'DD/MM/YYYY HH12:MI PM') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 0, 5)}}},
+        {"SELECT TO_DATE('15/12/2026 12:05', 'DD/MM/YYYY HH:MI') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 0, 5)}}},
+        {"SELECT TO_DATE('29/02/2024', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2024, 2, 29)}}},
+        {"SELECT TO_DATE('15 de 12 2026', 'DD \"de\" MM YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        // What the model lacks: the statement's year and month, day 1, midnight.
+        {"SELECT CASE WHEN TO_CHAR(TO_DATE('10:30', 'HH24:MI'), 'DD/MM/YYYY HH24:MI:SS') = '01/' || "
+         "TO_CHAR(SYSDATE, 'MM/YYYY') || ' 10:30:00' THEN 'este mes' END X FROM DUAL",
+         {},
+         {{text("este mes")}}},
+        {"SELECT CASE WHEN TO_DATE('2020', 'YYYY') = TO_DATE('01/' || TO_CHAR(SYSDATE, 'MM') || '/2020', "
+         "'DD/MM/YYYY') THEN 'mes de hoje' END X FROM DUAL",
+         {},
+         {{text("mes de hoje")}}},
+        {"SELECT CASE WHEN TO_CHAR(TO_DATE('15', 'DD'), 'DD/MM/YYYY') = '15/' || TO_CHAR(SYSDATE, 'MM/YYYY') "
+         "THEN 'este mes' END X FROM DUAL",
+         {},
+         {{text("este mes")}}},
+        // Writing: names in the case of their element, MONTH padded to the longest name.
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD-MON-RR') A, "
+         "TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'Dd-Mon-yyyy') B, TO_CHAR(TO_DATE('15/12/2026', "
+         "'DD/MM/YYYY'), 'dd mon yy') C, TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'MONTH') D FROM DUAL",
+         {},
+         {{text("15-DEC-26"), text("15-Dec-2026"), text("15 dec 26"), text("DECEMBER ")}}},
+        {"SELECT TO_CHAR(TO_DATE('03/05/2026 00:05', 'DD/MM/YYYY HH24:MI'), 'Month DD') A, "
+         "TO_CHAR(TO_DATE('03/05/2026 00:05', 'DD/MM/YYYY HH24:MI'), 'HH12:MI pm') B, "
+         "TO_CHAR(TO_DATE('15/12/2026 14:05', 'DD/MM/YYYY HH24:MI'), 'HH:MI AM') C FROM DUAL",
+         {},
+         {{text("May       03"), text("12:05 am"), text("02:05 PM")}}},
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS'), "
+         "'YYYY-MM-DD\"T\"HH24;RRRR') A, TO_CHAR(TO_DATE('02/01/0099', 'DD/MM/YYYY'), 'DD/MM/YYYY') B, "
+         "TO_CHAR(TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') C FROM "
+         "DUAL",
+         {},
+         {{text("2026-12-15T14;2026"), text("02/01/0099"), text("31/12/9999 23:59:59")}}},
+        {"SELECT TO_CHAR(TO_DATE('01/09/2026', 'DD/MM/YYYY'), 'Mon MONTH month') X FROM DUAL",
+         {},
+         {{text("Sep SEPTEMBER september")}}},
+    };
+}
+
+std::vector<RowsCase> newSessionRows() {
+    return {
+        {"SELECT TO_CHAR(TO_DATE('2026-12-03', 'YYYY-MM-DD')) X FROM DUAL", {}, {{text("03-DEC-26")}}},
+        {"SELECT TO_DATE('15-dec-26') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '16-DEC-26'", {}, {{integer(20)}}},
+        {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
+         {},
+         {{text("Lote 10 de 15-DEC-26")}}},
+    };
+}
+
 std::vector<RowsCase> longStatementRows() {
     // Each DECODE nested in the first argument of another is evaluated once: a translation that
     // repeated the first argument per search value would double with each of these 60 levels, or of
@@ -303,6 +387,41 @@ std::vector<ErrorCase> runTimeErrorRows() {
          "'aaaaaaaaaa') X FROM DUAL",
          {},
          "ORA-01489"},
+    };
+}
+
+std::vector<ErrorCase> dateModelErrorRows() {
+    return {
+        {"SELECT TO_DATE('15/12/2026', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01843"},
+        {"SELECT TO_DATE('15/13/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01843"},
+        {"SELECT TO_DATE('15-DEC-26 10:00', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15/12/2026.', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15/12/20X6', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15-DEC', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('15/12/', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('15-DEC-', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('AB/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01858"},
+        {"SELECT TO_DATE('32/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01847"},
+        {"SELECT TO_DATE('00/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01847"},
+        {"SELECT TO_DATE('31/02/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01839"},
+        {"SELECT TO_DATE('29/02/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01839"},
+        {"SELECT TO_DATE('15/12/0000', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_DATE('15/12/2026 24:00', 'DD/MM/YYYY HH24:MI') X FROM DUAL", {}, "ORA-01850"},
+        {"SELECT TO_DATE('15/12/2026 13:00', 'DD/MM/YYYY HH:MI') X FROM DUAL", {}, "ORA-01849"},
+        {"SELECT TO_DATE('15/12/2026 00:00', 'DD/MM/YYYY HH12:MI') X FROM DUAL", {}, "ORA-01849"},
+        {"SELECT TO_DATE('15/12/2026 10:60', 'DD/MM/YYYY HH24:MI') X FROM DUAL", {}, "ORA-01851"},
+        {"SELECT TO_DATE('10:00:60', 'HH24:MI:SS') X FROM DUAL", {}, "ORA-01852"},
+        {"SELECT TO_DATE('10:00 XM', 'HH:MI AM') X FROM DUAL", {}, "ORA-01855"},
+        {"SELECT TO_DATE('10:00 PM', 'HH24:MI AM') X FROM DUAL", {}, "ORA-01818"},
+        {"SELECT TO_DATE('15 of 12', 'DD \"de\" MM') X FROM DUAL", {}, "ORA-01861"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYY DD') X FROM DUAL", {}, "ORA-01810"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MON/MM') X FROM DUAL", {}, "ORA-01810"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYQ') X FROM DUAL", {}, "ORA-01821"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/\"YYYY') X FROM DUAL", {}, "ORA-01821"},
+        {"SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY Q') X FROM DUAL", {}, "ORA-01821"},
+        // Date text compared with a DATE reads with the session's format, DD/MM/YYYY.
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15-DEC-26'", {}, "ORA-01858"},
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '31/11/2026'", {}, "ORA-01839"},
     };
 }
 

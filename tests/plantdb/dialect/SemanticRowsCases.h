@@ -39,6 +39,11 @@ std::vector<RowsCase> nvlRows();
 std::vector<RowsCase> datesRows();
 // Oracle's built-in functions, and the number and date text they read and write.
 std::vector<RowsCase> functionsRows();
+// Date text read and written with Oracle's date models (every element of DateFormat.h), what a model
+// lacks taken from the statement's date.
+std::vector<RowsCase> dateModelRows();
+// Rows of a session that set no language settings: Oracle's defaults, dates as DD-MON-RR.
+std::vector<RowsCase> newSessionRows();
 // Statements far longer than they look: nested DECODEs, long chains of operators.
 std::vector<RowsCase> longStatementRows();
 
@@ -53,6 +58,8 @@ struct ErrorCase {
 void PrintTo(const ErrorCase& row, std::ostream* os);
 
 std::vector<ErrorCase> runTimeErrorRows();
+// Date text TO_DATE cannot read, and date models it refuses.
+std::vector<ErrorCase> dateModelErrorRows();
 
 }  // namespace test
 }  // namespace plantdb
