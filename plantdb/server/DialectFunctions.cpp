@@ -61,8 +61,8 @@ BEGIN
                 RAISE EXCEPTION 'ORA-01821: date format not recognized' USING ERRCODE = '22007';
             END IF;
             elements := elements || (CASE keyword WHEN 'HH' THEN 'HH12' WHEN 'PM' THEN 'AM' ELSE keyword END
-                || '|' || CASE WHEN left(rest, 1) ~ '[a-z]' THEN 'l' WHEN substr(rest, 2, 1) ~ '[a-z]' THEN 'c'
-                ELSE 'u' END || '|');
+                || '|' || CASE WHEN left(rest, 1) ~ '[a-z]' THEN 'l'
+                    WHEN substr(rest, 2, 1) ~ '[a-z]' THEN 'c' ELSE 'u' END || '|');
             position_ := position_ + char_length(keyword);
         END IF;
     END LOOP;
@@ -200,7 +200,8 @@ BEGIN
         END IF;
         IF kind = 'AM' THEN
             marker := (SELECT m FROM unnest(ARRAY['AM', 'A.M.', 'PM', 'P.M.']) AS t(m)
-                WHERE upper(left(rest, char_length(m))) = m AND substr(rest, char_length(m) + 1, 1) !~ '[A-Za-z]'
+                WHERE upper(left(rest, char_length(m))) = m
+                    AND substr(rest, char_length(m) + 1, 1) !~ '[A-Za-z]'
                 LIMIT 1);
             IF marker IS NULL THEN
                 RAISE EXCEPTION 'ORA-01855: AM/A.M. or PM/P.M. required' USING ERRCODE = '22007';
@@ -292,9 +293,37 @@ $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.text(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT nullif(value, '')
 $$)sql",
-        // 7.5, .5, -.5, 125: no trailing zeros, no zero before the decimal character.
+        // Oracle's scientific text of a number, 1E+70 or -1.5E-70: every significant digit, the power of
+        // ten with its sign and two digits at least.
+        R"sql(CREATE OR REPLACE FUNCTION ora.scientific_text(value numeric)
+RETURNS text LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    magnitude text := trim_scale(abs(value))::text;
+    digits text;
+    power integer;
+BEGIN
+    IF magnitude LIKE '0.%' THEN
+        digits := ltrim(substr(magnitude, 3), '0');
+        power := char_length(digits) - char_length(substr(magnitude, 3)) - 1;
+    ELSE
+        digits := replace(magnitude, '.', '');
+        power := char_length(split_part(magnitude, '.', 1)) - 1;
+    END IF;
+    digits := rtrim(digits, '0');
+    RETURN CASE WHEN value < 0 THEN '-' ELSE '' END || left(digits, 1)
+        || CASE WHEN char_length(digits) > 1 THEN ora.decimal_character() || substr(digits, 2) ELSE '' END
+        || 'E' || CASE WHEN power < 0 THEN '-' ELSE '+' END || CASE WHEN abs(power) < 10 THEN '0' ELSE '' END
+        || abs(power);
+END
+$$)sql",
+        // 7.5, .5, -.5, 125: no trailing zeros, no zero before the decimal character; scientific where
+        // that text would pass 64 characters, as the embedded database's plainNumberText.
         R"sql(CREATE OR REPLACE FUNCTION ora.text(value numeric) RETURNS text LANGUAGE sql STABLE AS $$
-SELECT replace(regexp_replace(trim_scale(value)::text, '^(-?)0\.', '\1.'), '.', ora.decimal_character())
+SELECT CASE
+    WHEN char_length(regexp_replace(trim_scale(value)::text, '^(-?)0\.', '\1.')) > 64
+        THEN ora.scientific_text(value)
+    ELSE replace(regexp_replace(trim_scale(value)::text, '^(-?)0\.', '\1.'), '.', ora.decimal_character())
+END
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.text(value timestamp) RETURNS text LANGUAGE sql STABLE AS $$
 SELECT ora.date_to_char(value)
@@ -307,6 +336,7 @@ $$)sql",
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     shape text := upper(model);
+    pattern text;
     result text;
 BEGIN
     IF shape IS NULL THEN
@@ -318,7 +348,17 @@ BEGIN
     IF value IS NULL THEN
         RETURN NULL;
     END IF;
-    result := to_char(value, replace(replace(shape, 'D', '.'), 'G', ','));
+    pattern := replace(replace(shape, 'D', '.'), 'G', ',');
+    IF shape ~ '^(FM)?[D.]' THEN
+        -- The server writes '#' for a model with no digit before its decimal point, where Oracle writes
+        -- a number below one without its zero: a 0 goes in front of the point and its digit comes out.
+        IF round(abs(value), char_length(substring(shape FROM '[D.]([09]*)$'))) >= 1 THEN
+            RETURN repeat('#', char_length(regexp_replace(shape, '^FM', '')) + 1);
+        END IF;
+        result := regexp_replace(to_char(value, regexp_replace(pattern, '^(FM)?', '\10')), '0\.', '.');
+    ELSE
+        result := to_char(value, pattern);
+    END IF;
     IF position('#' IN result) > 0 THEN
         RETURN repeat('#', char_length(regexp_replace(shape, '^FM', '')) + 1);
     END IF;

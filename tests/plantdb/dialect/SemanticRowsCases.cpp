@@ -318,6 +318,127 @@ std::vector<RowsCase> newSessionRows() {
         {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
          {},
          {{text("Lote 10 de 15-DEC-26")}}},
+        // Decimal '.' and group ','.
+        {"SELECT 7.5 || '' A, 0.5 || '|' || -0.5 B, TO_CHAR(1234.5, 'FM999G999G999D90') C, '1.5' + 1 D, "
+         "SUBSTR(0.5, 1, 1) E FROM DUAL",
+         {},
+         {{text("7.5"), text(".5|-.5"), text("1,234.50"), 2.5, text(".")}}},
+    };
+}
+
+std::vector<RowsCase> builtinRows() {
+    return {
+        {"SELECT NULL || NULL A, '' || '' B, 'a' || NULL || 'b' C, NULL || 'b' D, 'x' || 125 E FROM DUAL",
+         {},
+         {{null, null, text("ab"), text("b"), text("x125")}}},
+        {"SELECT 7 / 2 A, 4 / 2 B, -9 / 3 C, '7' / 2 D, NULL / 2 E, 2 / NULL F, '7,5' / 2 G FROM DUAL",
+         {},
+         {{3.5, integer(2), integer(-3), 3.5, null, null, 3.75}}},
+        {"SELECT 2 + 3 A, '7' - 2 B, 10 - 3 + 2 - 1 C, 2 * 3 * 4 D, NULL + 2 E, 2 * 3 * NULL F FROM DUAL",
+         {},
+         {{integer(5), integer(5), integer(8), integer(24), null, null}}},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYY') + 1 A, TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY "
+         "HH24:MI') "
+         "- 0.5 B, TO_DATE('15/12/2026', 'DD/MM/YYYY') + 1 - 3 + 2 C FROM DUAL",
+         {},
+         {{date(2026, 12, 16), date(2026, 12, 15), date(2026, 12, 15)}}},
+        {"SELECT SUBSTR('abc', 0, 2) A, SUBSTR('abc', 1, 2) B, SUBSTR('abcdef', -3) C, SUBSTR('abcdef', -3, "
+         "2) "
+         "D, SUBSTR(NULL, 1) E, SUBSTR(7.25, 2) F FROM DUAL",
+         {},
+         {{text("ab"), text("ab"), text("def"), text("de"), null, text(",25")}}},
+        {"SELECT TO_CHAR(125) A, TO_CHAR('abc') B, TO_CHAR('') C, REPLACE(TO_CHAR(26.5, 'FM999900D00'), ',', "
+         "':') D FROM DUAL",
+         {},
+         {{text("125"), text("abc"), null, text("26:50")}}},
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY HH24:MI'), 'DD/MM/YYYY HH24:MI') A, "
+         "TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), NULL) B, TO_DATE(NULL, 'DD/MM/YYYY') C, "
+         "TO_CHAR(TO_DATE("
+         "'15/12/2026 06:00', 'DD/MM/YYYY HH24:MI')) D FROM DUAL",
+         {},
+         {{text("15/12/2026 12:00"), null, null, text("15/12/2026")}}},
+        {"SELECT COUNT(*) N FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = ''", {}, {{integer(0)}}},
+        {"SELECT UPPER('ação') A, LOWER('AÇÃO') B, UPPER(NULL) C, TRIM('  a b  ') D, LTRIM('  a b  ') E, "
+         "RTRIM('  a b  ') F, TRIM('   ') G FROM DUAL",
+         {},
+         {{text("AÇÃO"), text("ação"), null, text("a b"), text("a b  "), text("  a b"), null}}},
+        {"SELECT REPLACE('26,50', ',', ':') A, REPLACE('abc', NULL) B, REPLACE('abcb', 'b', NULL) C, "
+         "REPLACE('abcb', 'b') D, REPLACE(NULL, 'a', 'b') E, REPLACE('aa', 'a') F, REPLACE('ação', 'ç', 'c') "
+         "G, REPLACE('aaa', 'aa', 'b') H FROM DUAL",
+         {},
+         {{text("26:50"), text("abc"), text("ac"), text("ac"), null, null, text("acão"), text("ba")}}},
+        {"SELECT LENGTH('Câmara') A, LENGTH(125) B, LENGTH('') C FROM DUAL",
+         {},
+         {{integer(6), integer(3), null}}},
+        // 4 x 10 x 10 x 10 letters: Oracle's limit of 4000 bytes exactly.
+        {"SELECT LENGTH(REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', "
+         "'xxxxxxxxxx')) N FROM DUAL",
+         {},
+         {{integer(4000)}}},
+    };
+}
+
+std::vector<RowsCase> numberTextRows() {
+    return {
+        {"SELECT 125 || '' A, 7.5 || '' B, 0.5 || '' C, -0.5 || '' D, 0 || '' E, -0.0 || '' F FROM DUAL",
+         {},
+         {{text("125"), text("7,5"), text(",5"), text("-,5"), text("0"), text("0")}}},
+        {"SELECT 1E20 || '' A, 0.1 + 0.2 || '' B, 26.505 || '' C, 1E-5 || '' D, 2.0 || '' E FROM DUAL",
+         {},
+         {{text("100000000000000000000"), text(",3"), text("26,505"), text(",00001"), text("2")}}},
+        {"SELECT 9007199254740991 || '' A, 123456.789012345 || '' B, -9223372036854775808 || '' C, 1200 || "
+         "'' "
+         "D FROM DUAL",
+         {},
+         {{text("9007199254740991"), text("123456,789012345"), text("-9223372036854775808"), text("1200")}}},
+        // Scientific only where the plain text would pass 64 characters.
+        {"SELECT 1E70 || '' A, -1.5E-70 || '' B FROM DUAL", {}, {{text("1E+70"), text("-1,5E-70")}}},
+        {"SELECT TO_CHAR('  -12,50 ' + 0) A, TO_CHAR('1,5E3' + 0) B, TO_CHAR('1,5e-3' + 0) C, TO_CHAR('2E+2' "
+         "+ "
+         "0) D, TO_CHAR('+,5' + 0) E, TO_CHAR('5,' + 0) F, TO_CHAR('007' + 0) G, TO_CHAR('-0' + 0) H FROM "
+         "DUAL",
+         {},
+         {{text("-12,5"), text("1500"), text(",0015"), text("200"), text(",5"), text("5"), text("7"),
+           text("0")}}},
+        {"SELECT '101' + 0 A, ',25' + 0 B FROM DUAL", {}, {{integer(101), 0.25}}},
+    };
+}
+
+std::vector<RowsCase> numberModelRows() {
+    return {
+        // Hours of an opening: zero-fill from the leftmost 0, rounding half away from zero.
+        {"SELECT TO_CHAR(1.5, 'FM999900D00') A, TO_CHAR(26.5, 'FM999900D00') B, TO_CHAR(26.505, "
+         "'FM999900D00') "
+         "C, TO_CHAR(26.504, 'FM999900D00') D, TO_CHAR(-26.505, 'FM999900D00') E, TO_CHAR(123456.5, "
+         "'FM999900D00') F FROM DUAL",
+         {},
+         {{text("01,50"), text("26,50"), text("26,51"), text("26,50"), text("-26,51"), text("123456,50")}}},
+        // pH limits: FM keeps the fraction zeros the model's 0 asks for, and groups only between digits.
+        {"SELECT TO_CHAR(6, 'FM999G999G999D90') A, TO_CHAR(5.8, 'FM999G999G999D90') B FROM DUAL",
+         {},
+         {{text("6,00"), text("5,80")}}},
+        // Lot and sequence numbers: a blank holds the sign's place without FM.
+        {"SELECT TO_CHAR(-5, '00') A, TO_CHAR(-5, '999') B, TO_CHAR(2.5, '0') C, TO_CHAR(-2.5, '0') D, "
+         "TO_CHAR(1234, '9G999G999') E, TO_CHAR(1234567, '9G999G999') F FROM DUAL",
+         {},
+         {{text("-05"), text("  -5"), text(" 3"), text("-3"), text("     1.234"), text(" 1.234.567")}}},
+        // Zero and fractions below one.
+        {"SELECT TO_CHAR(0, '999') A, TO_CHAR(0.4, '999') B, TO_CHAR(0.5, '99D99') C, TO_CHAR(0, '99D99') D, "
+         "TO_CHAR(0, 'FM99D99') E, TO_CHAR(6, 'FM99D99') F, TO_CHAR(5.8, 'FM99D99') G FROM DUAL",
+         {},
+         {{text("   0"), text("   0"), text("   ,50"), text("   ,00"), text("0,"), text("6,"), text("5,8")}}},
+        {"SELECT TO_CHAR(0.125, '0D00') A, TO_CHAR(-0.5, 'fm990d00') B FROM DUAL",
+         {},
+         {{text(" 0,13"), text("-0,50")}}},
+        // A model with no digit before its decimal character writes a number below one without its zero.
+        {"SELECT TO_CHAR(0.5, 'D99') A, TO_CHAR(-0.5, 'D99') B, TO_CHAR(0, 'D99') C, TO_CHAR(0.5, 'FMD90') D "
+         "FROM DUAL",
+         {},
+         {{text(" ,50"), text("-,50"), text(" ,00"), text(",50")}}},
+        // Too large for the model: '#' over its width plus one, also when rounding carries over.
+        {"SELECT TO_CHAR(12345, 'FM999') A, TO_CHAR(999.996, '999D99') B, TO_CHAR(1.5, 'D99') C FROM DUAL",
+         {},
+         {{text("####"), text("#######"), text("####")}}},
     };
 }
 
@@ -385,6 +506,54 @@ std::vector<ErrorCase> runTimeErrorRows() {
         {"SELECT COUNT(*) / (COUNT(*) - 1) X FROM DUAL", {}, "ORA-01476"},
         {"SELECT REPLACE(REPLACE(REPLACE('aaaaaaaaaa', 'a', 'aaaaaaaaaa'), 'a', 'aaaaaaaaaa'), 'a', "
          "'aaaaaaaaaa') X FROM DUAL",
+         {},
+         "ORA-01489"},
+    };
+}
+
+std::vector<ErrorCase> builtinErrorRows() {
+    return {
+        {"SELECT 'x' / 2 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 'x' + 1 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT NULL + 'x' X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1.5 / 0.0 X FROM DUAL", {}, "ORA-01476"},
+        {"SELECT 9E125 + 9E125 X FROM DUAL", {}, "ORA-01426"},
+        // Every partial result is checked, as Oracle computes the chain step by step.
+        {"SELECT 9E125 + 9E125 - 9E125 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1E100 * 1E100 * 0 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1E100 / 1E-100 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT '1e400' + 0 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT TO_DATE('31/12/9999', 'DD/MM/YYYY') + 1 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_DATE('01/01/0001', 'DD/MM/YYYY') - 1 + 1 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT '   ' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 'abc' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1,2,3' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1e' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '12a' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '-' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT ',' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1 2' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT TO_CHAR(5, 'FM99X9') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'G99') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '99D9G9') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'FM') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'D') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'S999') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '999MI') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '9.99EEEE') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx') "
+         "|| "
+         "'y' X FROM DUAL",
+         {},
+         "ORA-01489"},
+        {"SELECT REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx') "
+         "|| "
+         "125 X FROM DUAL",
+         {},
+         "ORA-01489"},
+        {"SELECT TO_CHAR(SYSDATE, REPLACE(REPLACE(REPLACE('xxxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), "
+         "'x', "
+         "'MONTH')) X FROM DUAL",
          {},
          "ORA-01489"},
     };

@@ -115,6 +115,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, SemanticRowsTable, ::testing::ValuesIn(test::dat
 INSTANTIATE_TEST_SUITE_P(Functions, SemanticRowsTable, ::testing::ValuesIn(test::functionsRows()),
                          r10::test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(Builtins, SemanticRowsTable, ::testing::ValuesIn(test::builtinRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberText, SemanticRowsTable, ::testing::ValuesIn(test::numberTextRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberModels, SemanticRowsTable, ::testing::ValuesIn(test::numberModelRows()),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, SemanticRowsTable, ::testing::ValuesIn(test::dateModelRows()),
                          r10::test::RowName());
 
@@ -158,6 +164,8 @@ TEST_P(RunTimeErrors, RaiseOraclesError) {
 INSTANTIATE_TEST_SUITE_P(Statements, RunTimeErrors, ::testing::ValuesIn(test::runTimeErrorRows()),
                          r10::test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(Builtins, RunTimeErrors, ::testing::ValuesIn(test::builtinErrorRows()),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, RunTimeErrors, ::testing::ValuesIn(test::dateModelErrorRows()),
                          r10::test::RowName());
 

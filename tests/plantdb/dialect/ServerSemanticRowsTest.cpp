@@ -208,6 +208,12 @@ INSTANTIATE_TEST_SUITE_P(Dates, ServerRowsTable, ::testing::ValuesIn(onTheServer
                          r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(Functions, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::functionsRows())),
                          r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Builtins, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::builtinRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberText, ServerRowsTable,
+                         ::testing::ValuesIn(onTheServer(test::numberTextRows())), r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberModels, ServerRowsTable,
+                         ::testing::ValuesIn(onTheServer(test::numberModelRows())), r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::dateModelRows())),
                          r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, ServerRowsTable,
@@ -253,6 +259,9 @@ std::vector<test::ErrorCase> failingOnTheServer(std::vector<test::ErrorCase> row
 
 INSTANTIATE_TEST_SUITE_P(Statements, ServerRunTimeErrors,
                          ::testing::ValuesIn(failingOnTheServer(test::runTimeErrorRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Builtins, ServerRunTimeErrors,
+                         ::testing::ValuesIn(failingOnTheServer(test::builtinErrorRows())),
                          r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, ServerRunTimeErrors,
                          ::testing::ValuesIn(failingOnTheServer(test::dateModelErrorRows())),
