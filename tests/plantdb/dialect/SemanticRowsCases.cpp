@@ -91,6 +91,17 @@ std::vector<RowsCase> conversionsRows() {
          "CASE WHEN '0' = 0 THEN 'zero' ELSE 'outro' END D FROM DUAL",
          {},
          {{text("match"), text("texto"), null, text("zero")}}},
+        // Every result converts to the type of the first; a NULL first result is text.
+        {"SELECT DECODE(1, 1, 'um', 2) A, DECODE(2, 1, 'um', 2.5) B, DECODE(2, 1, NULL, 0) C, DECODE(2, 1, "
+         "7, "
+         "'8') D, DECODE(3, 1, 7, 2, 'x', ' 9 ') E FROM DUAL",
+         {},
+         {{text("um"), text("2,5"), text("0"), integer(8), integer(9)}}},
+        {"SELECT DECODE(SEQUENCIA, 10, DATA, '01/01/2027') A, DECODE(SEQUENCIA, 10, 'dia ' || SEQUENCIA, "
+         "DATA) "
+         "B FROM QUIRA_PEC.LOTE_ABATE ORDER BY SEQUENCIA",
+         {},
+         {{date(2026, 12, 15), text("dia 10")}, {date(2027, 1, 1), text("16/12/2026")}}},
         {"SELECT COUNT(*) N FROM DUAL WHERE '8' > 9", {}, {{integer(0)}}},
         {"SELECT COUNT(*) N FROM DUAL WHERE '10' IN (9, 10) AND ' 10 ' BETWEEN 9 AND 11 AND '1E1' = 10",
          {},
@@ -470,10 +481,7 @@ std::vector<RowsCase> longStatementRows() {
         {"SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1", {}, {{integer(1)}}},
         // A search value or a result that is not reached is never evaluated.
         {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X FROM DUAL", {}, {{text("um")}}},
-        {"SELECT DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
-         {},
-         {{text("outro")}},
-         "the server's CASE takes one type for all its results, and reads 'outro' as a number"},
+        {"SELECT DECODE(2, 1, 1 / 0, '5') Y FROM DUAL", {}, {{integer(5)}}},
     };
 }
 
@@ -486,6 +494,7 @@ std::vector<ErrorCase> runTimeErrorRows() {
     return {
         {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
         {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT DECODE(2, 1, 1, 'outro') X FROM DUAL", {}, "ORA-01722"},
         {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
          {{"P", std::string("cem")}},
          "ORA-01722"},
