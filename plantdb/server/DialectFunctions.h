@@ -7,7 +7,8 @@
 //
 //   ora.text(text | numeric | timestamp)   Oracle's text for a value, as || and implicit
 //                                          conversion write it: 7.5 -> '7,5' with ',' as decimal
-//                                          character, 0.5 -> ',5'; a date in NLS_DATE_FORMAT; NULL for ''
+//                                          character, 0.5 -> ',5', 1E+70 where the plain text would
+//                                          pass 64 characters; a date in NLS_DATE_FORMAT; NULL for ''
 //   ora.to_char(n, model)                  TO_CHAR of a number with a model of 9, 0, D, G, '.', ','
 //                                          and a leading FM (ORA-01481 for any other), D and G the
 //                                          session's characters, '#' when the number does not fit
