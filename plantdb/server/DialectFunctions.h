@@ -7,7 +7,8 @@
 //
 //   ora.text(text | numeric | timestamp)   Oracle's text for a value, as || and implicit
 //                                          conversion write it: 7.5 -> '7,5' with ',' as decimal
-//                                          character, 0.5 -> ',5'; a date in NLS_DATE_FORMAT; NULL for ''
+//                                          character, 0.5 -> ',5', 1E+70 where the plain text would
+//                                          pass 64 characters; a date in NLS_DATE_FORMAT; NULL for ''
 //   ora.to_char(n, model)                  TO_CHAR of a number with a model of 9, 0, D, G, '.', ','
 //                                          and a leading FM (ORA-01481 for any other), D and G the
 //                                          session's characters, '#' when the number does not fit
@@ -28,12 +29,13 @@
 //   ora.add_days(d, n), ora.subtract_days(d, n), ora.days_between(a, b)    DATE arithmetic in days;
 //                                          ORA-01841 for a date outside the years 1 to 9999
 //   ora.date_to_char(d [, model]), ora.to_date(s [, model]), ora.as_date(text | timestamp)
-//                                          for the models made of DD, MM, YYYY, HH24, MI, SS and the
-//                                          separators - / , . ; : and blank, which the server's
-//                                          to_char and to_timestamp read and write as Oracle does
-//                                          (a model of TO_DATE needs DD, MM and YYYY, since Oracle
-//                                          fills what a model lacks from today); any other model
-//                                          is refused with ORA-03001 rather than given another meaning
+//                                          dates written and read with the date models of
+//                                          DateFormat.h (DD, MM, MON, MONTH, YYYY, YY, RR, RRRR, HH,
+//                                          HH12, HH24, MI, SS, AM/PM, separators, "quoted text"),
+//                                          English names in the case of their element, reading as
+//                                          leniently as Oracle, what a model lacks from the
+//                                          statement's date, and each fault with Oracle's code
+//                                          (ORA-01843 not a month, ORA-01830 text left over, ...)
 #pragma once
 
 #include <string>

@@ -101,13 +101,18 @@ ColumnType replaceType(const Expr& expr) {
     return textOfSizeOf(*expr.args[0]);
 }
 
+// Oracle gives DECODE the type of its first result, and takes a NULL first result for text.
 std::optional<ColumnType> decodeType(const Expr& expr) {
     std::vector<const Expr*> results;
     for (std::size_t i = 2; i < expr.args.size(); i += 2)
         results.push_back(expr.args[i].get());
     if (expr.args.size() % 2 == 0)
         results.push_back(expr.args.back().get());
-    return branchesType(results);
+    const auto type = branchesType(results);
+    if (!results.empty() && results.front()->kind == ExprKind::NullLiteral &&
+        (!type || type->kind != ColumnKind::Text))
+        return ColumnType::varchar2(0);
+    return type;
 }
 
 std::optional<ColumnType> builtinType(const Expr& expr, const BuiltinFunction& builtin) {

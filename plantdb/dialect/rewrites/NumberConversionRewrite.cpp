@@ -42,7 +42,7 @@ void textToNumber(ast::ExprPtr& expr) {
         wrap(expr, "ora_as_number", ColumnType::number());
 }
 
-// DECODE compares e and every search value as the type of the first search value.
+// A value as the given type, where Oracle would convert it implicitly.
 void convertTo(ast::ExprPtr& expr, const ColumnType& target) {
     if (!expr->type || expr->type->kind == target.kind)
         return;
@@ -74,8 +74,16 @@ std::optional<ColumnType> comparisonType(const ast::Expr& firstSearch) {
     return firstSearch.type;
 }
 
+// Every result converts to the type of DECODE, that of its first result (DECODE(x, 1, 7, '8') is the
+// number 8, DECODE(x, 1, 'um', 2) the text '2'), as Oracle converts them.
 void convertDecode(ast::Expr& decode) {
     auto& args = decode.args;
+    if (decode.type) {
+        for (std::size_t i = 2; i < args.size(); i += 2)
+            convertTo(args[i], *decode.type);
+        if (args.size() % 2 == 0)
+            convertTo(args.back(), *decode.type);
+    }
     const auto target = comparisonType(*args[1]);
     if (!target)
         return;

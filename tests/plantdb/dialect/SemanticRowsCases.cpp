@@ -40,6 +40,9 @@ Value text(const char* value) {
 Value integer(std::int64_t value) {
     return value;
 }
+Value date(int year, int month, int dayOfMonth, int hour = 0, int minute = 0, int second = 0) {
+    return DateTime::fromParts(year, month, dayOfMonth, hour, minute, second);
+}
 
 }  // namespace
 
@@ -88,6 +91,17 @@ std::vector<RowsCase> conversionsRows() {
          "CASE WHEN '0' = 0 THEN 'zero' ELSE 'outro' END D FROM DUAL",
          {},
          {{text("match"), text("texto"), null, text("zero")}}},
+        // Every result converts to the type of the first; a NULL first result is text.
+        {"SELECT DECODE(1, 1, 'um', 2) A, DECODE(2, 1, 'um', 2.5) B, DECODE(2, 1, NULL, 0) C, DECODE(2, 1, "
+         "7, "
+         "'8') D, DECODE(3, 1, 7, 2, 'x', ' 9 ') E FROM DUAL",
+         {},
+         {{text("um"), text("2,5"), text("0"), integer(8), integer(9)}}},
+        {"SELECT DECODE(SEQUENCIA, 10, DATA, '01/01/2027') A, DECODE(SEQUENCIA, 10, 'dia ' || SEQUENCIA, "
+         "DATA) "
+         "B FROM QUIRA_PEC.LOTE_ABATE ORDER BY SEQUENCIA",
+         {},
+         {{date(2026, 12, 15), text("dia 10")}, {date(2027, 1, 1), text("16/12/2026")}}},
         {"SELECT COUNT(*) N FROM DUAL WHERE '8' > 9", {}, {{integer(0)}}},
         {"SELECT COUNT(*) N FROM DUAL WHERE '10' IN (9, 10) AND ' 10 ' BETWEEN 9 AND 11 AND '1E1' = 10",
          {},
@@ -237,6 +251,208 @@ std::vector<RowsCase> functionsRows() {
     };
 }
 
+std::vector<RowsCase> dateModelRows() {
+    return {
+        {"SELECT TO_DATE('15-DEC-26', 'DD-MON-RR') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15-dec-1999', 'DD-MON-RR') X FROM DUAL", {}, {{date(1999, 12, 15)}}},
+        // RR puts two digits in the century nearest to this year.
+        {"SELECT TO_DATE('15-Dec-49', 'DD-MON-RR') X, TO_DATE('15-Dec-50', 'DD-MON-RR') Y FROM DUAL",
+         {},
+         {{date(2049, 12, 15), date(1950, 12, 15)}}},
+        {"SELECT TO_DATE('15-DEC-26', 'DD-MON-YY') X, TO_DATE('15-DEC-26', 'DD-MON-RRRR') Y FROM DUAL",
+         {},
+         {{date(2026, 12, 15), date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15-DECEMBER-26', 'DD-MON-RR') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('December 15, 2026', 'MONTH DD, YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('1/2/2026', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 2, 1)}}},
+        // Any punctuation or blanks in the text stand for a separator of the model.
+        {"SELECT TO_DATE('15.12.2026', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15 - 12 - 2026', 'DD-MM-YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('  15/12/2026  ', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('20261215', 'YYYYMMDD') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('2026-12-15', 'YYYY-MM-DD') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 14, 5, 9)}}},
+        {"SELECT TO_DATE('15/12/2026 02:05 PM', 'DD/MM/YYYY HH:MI AM') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 14, 5)}}},
+        {"SELECT TO_DATE('15/12/2026 12:05 a.m.', 'DD/MM/YYYY HH12:MI PM') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 0, 5)}}},
+        {"SELECT TO_DATE('15/12/2026 12:05', 'DD/MM/YYYY HH:MI') X FROM DUAL",
+         {},
+         {{date(2026, 12, 15, 0, 5)}}},
+        {"SELECT TO_DATE('29/02/2024', 'DD/MM/YYYY') X FROM DUAL", {}, {{date(2024, 2, 29)}}},
+        {"SELECT TO_DATE('15 de 12 2026', 'DD \"de\" MM YYYY') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        // What the model lacks: the statement's year and month, day 1, midnight.
+        {"SELECT CASE WHEN TO_CHAR(TO_DATE('10:30', 'HH24:MI'), 'DD/MM/YYYY HH24:MI:SS') = '01/' || "
+         "TO_CHAR(SYSDATE, 'MM/YYYY') || ' 10:30:00' THEN 'este mes' END X FROM DUAL",
+         {},
+         {{text("este mes")}}},
+        {"SELECT CASE WHEN TO_DATE('2020', 'YYYY') = TO_DATE('01/' || TO_CHAR(SYSDATE, 'MM') || '/2020', "
+         "'DD/MM/YYYY') THEN 'mes de hoje' END X FROM DUAL",
+         {},
+         {{text("mes de hoje")}}},
+        {"SELECT CASE WHEN TO_CHAR(TO_DATE('15', 'DD'), 'DD/MM/YYYY') = '15/' || TO_CHAR(SYSDATE, 'MM/YYYY') "
+         "THEN 'este mes' END X FROM DUAL",
+         {},
+         {{text("este mes")}}},
+        // Writing: names in the case of their element, MONTH padded to the longest name.
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS'), 'DD-MON-RR') A, "
+         "TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'Dd-Mon-yyyy') B, TO_CHAR(TO_DATE('15/12/2026', "
+         "'DD/MM/YYYY'), 'dd mon yy') C, TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), 'MONTH') D FROM DUAL",
+         {},
+         {{text("15-DEC-26"), text("15-Dec-2026"), text("15 dec 26"), text("DECEMBER ")}}},
+        {"SELECT TO_CHAR(TO_DATE('03/05/2026 00:05', 'DD/MM/YYYY HH24:MI'), 'Month DD') A, "
+         "TO_CHAR(TO_DATE('03/05/2026 00:05', 'DD/MM/YYYY HH24:MI'), 'HH12:MI pm') B, "
+         "TO_CHAR(TO_DATE('15/12/2026 14:05', 'DD/MM/YYYY HH24:MI'), 'HH:MI AM') C FROM DUAL",
+         {},
+         {{text("May       03"), text("12:05 am"), text("02:05 PM")}}},
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 14:05:09', 'DD/MM/YYYY HH24:MI:SS'), "
+         "'YYYY-MM-DD\"T\"HH24;RRRR') A, TO_CHAR(TO_DATE('02/01/0099', 'DD/MM/YYYY'), 'DD/MM/YYYY') B, "
+         "TO_CHAR(TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), 'DD/MM/YYYY HH24:MI:SS') C FROM "
+         "DUAL",
+         {},
+         {{text("2026-12-15T14;2026"), text("02/01/0099"), text("31/12/9999 23:59:59")}}},
+        {"SELECT TO_CHAR(TO_DATE('01/09/2026', 'DD/MM/YYYY'), 'Mon MONTH month') X FROM DUAL",
+         {},
+         {{text("Sep SEPTEMBER september")}}},
+    };
+}
+
+std::vector<RowsCase> newSessionRows() {
+    return {
+        {"SELECT TO_CHAR(TO_DATE('2026-12-03', 'YYYY-MM-DD')) X FROM DUAL", {}, {{text("03-DEC-26")}}},
+        {"SELECT TO_DATE('15-dec-26') X FROM DUAL", {}, {{date(2026, 12, 15)}}},
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '16-DEC-26'", {}, {{integer(20)}}},
+        {"SELECT 'Lote ' || SEQUENCIA || ' de ' || DATA X FROM QUIRA_PEC.LOTE_ABATE WHERE SEQUENCIA = 10",
+         {},
+         {{text("Lote 10 de 15-DEC-26")}}},
+        // Decimal '.' and group ','.
+        {"SELECT 7.5 || '' A, 0.5 || '|' || -0.5 B, TO_CHAR(1234.5, 'FM999G999G999D90') C, '1.5' + 1 D, "
+         "SUBSTR(0.5, 1, 1) E FROM DUAL",
+         {},
+         {{text("7.5"), text(".5|-.5"), text("1,234.50"), 2.5, text(".")}}},
+    };
+}
+
+std::vector<RowsCase> builtinRows() {
+    return {
+        {"SELECT NULL || NULL A, '' || '' B, 'a' || NULL || 'b' C, NULL || 'b' D, 'x' || 125 E FROM DUAL",
+         {},
+         {{null, null, text("ab"), text("b"), text("x125")}}},
+        {"SELECT 7 / 2 A, 4 / 2 B, -9 / 3 C, '7' / 2 D, NULL / 2 E, 2 / NULL F, '7,5' / 2 G FROM DUAL",
+         {},
+         {{3.5, integer(2), integer(-3), 3.5, null, null, 3.75}}},
+        {"SELECT 2 + 3 A, '7' - 2 B, 10 - 3 + 2 - 1 C, 2 * 3 * 4 D, NULL + 2 E, 2 * 3 * NULL F FROM DUAL",
+         {},
+         {{integer(5), integer(5), integer(8), integer(24), null, null}}},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYY') + 1 A, TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY "
+         "HH24:MI') "
+         "- 0.5 B, TO_DATE('15/12/2026', 'DD/MM/YYYY') + 1 - 3 + 2 C FROM DUAL",
+         {},
+         {{date(2026, 12, 16), date(2026, 12, 15), date(2026, 12, 15)}}},
+        {"SELECT SUBSTR('abc', 0, 2) A, SUBSTR('abc', 1, 2) B, SUBSTR('abcdef', -3) C, SUBSTR('abcdef', -3, "
+         "2) "
+         "D, SUBSTR(NULL, 1) E, SUBSTR(7.25, 2) F FROM DUAL",
+         {},
+         {{text("ab"), text("ab"), text("def"), text("de"), null, text(",25")}}},
+        {"SELECT TO_CHAR(125) A, TO_CHAR('abc') B, TO_CHAR('') C, REPLACE(TO_CHAR(26.5, 'FM999900D00'), ',', "
+         "':') D FROM DUAL",
+         {},
+         {{text("125"), text("abc"), null, text("26:50")}}},
+        {"SELECT TO_CHAR(TO_DATE('15/12/2026 12:00', 'DD/MM/YYYY HH24:MI'), 'DD/MM/YYYY HH24:MI') A, "
+         "TO_CHAR(TO_DATE('15/12/2026', 'DD/MM/YYYY'), NULL) B, TO_DATE(NULL, 'DD/MM/YYYY') C, "
+         "TO_CHAR(TO_DATE("
+         "'15/12/2026 06:00', 'DD/MM/YYYY HH24:MI')) D FROM DUAL",
+         {},
+         {{text("15/12/2026 12:00"), null, null, text("15/12/2026")}}},
+        {"SELECT COUNT(*) N FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = ''", {}, {{integer(0)}}},
+        {"SELECT UPPER('ação') A, LOWER('AÇÃO') B, UPPER(NULL) C, TRIM('  a b  ') D, LTRIM('  a b  ') E, "
+         "RTRIM('  a b  ') F, TRIM('   ') G FROM DUAL",
+         {},
+         {{text("AÇÃO"), text("ação"), null, text("a b"), text("a b  "), text("  a b"), null}}},
+        {"SELECT REPLACE('26,50', ',', ':') A, REPLACE('abc', NULL) B, REPLACE('abcb', 'b', NULL) C, "
+         "REPLACE('abcb', 'b') D, REPLACE(NULL, 'a', 'b') E, REPLACE('aa', 'a') F, REPLACE('ação', 'ç', 'c') "
+         "G, REPLACE('aaa', 'aa', 'b') H FROM DUAL",
+         {},
+         {{text("26:50"), text("abc"), text("ac"), text("ac"), null, null, text("acão"), text("ba")}}},
+        {"SELECT LENGTH('Câmara') A, LENGTH(125) B, LENGTH('') C FROM DUAL",
+         {},
+         {{integer(6), integer(3), null}}},
+        // 4 x 10 x 10 x 10 letters: Oracle's limit of 4000 bytes exactly.
+        {"SELECT LENGTH(REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', "
+         "'xxxxxxxxxx')) N FROM DUAL",
+         {},
+         {{integer(4000)}}},
+    };
+}
+
+std::vector<RowsCase> numberTextRows() {
+    return {
+        {"SELECT 125 || '' A, 7.5 || '' B, 0.5 || '' C, -0.5 || '' D, 0 || '' E, -0.0 || '' F FROM DUAL",
+         {},
+         {{text("125"), text("7,5"), text(",5"), text("-,5"), text("0"), text("0")}}},
+        {"SELECT 1E20 || '' A, 0.1 + 0.2 || '' B, 26.505 || '' C, 1E-5 || '' D, 2.0 || '' E FROM DUAL",
+         {},
+         {{text("100000000000000000000"), text(",3"), text("26,505"), text(",00001"), text("2")}}},
+        {"SELECT 9007199254740991 || '' A, 123456.789012345 || '' B, -9223372036854775808 || '' C, 1200 || "
+         "'' "
+         "D FROM DUAL",
+         {},
+         {{text("9007199254740991"), text("123456,789012345"), text("-9223372036854775808"), text("1200")}}},
+        // Scientific only where the plain text would pass 64 characters.
+        {"SELECT 1E70 || '' A, -1.5E-70 || '' B FROM DUAL", {}, {{text("1E+70"), text("-1,5E-70")}}},
+        {"SELECT TO_CHAR('  -12,50 ' + 0) A, TO_CHAR('1,5E3' + 0) B, TO_CHAR('1,5e-3' + 0) C, TO_CHAR('2E+2' "
+         "+ "
+         "0) D, TO_CHAR('+,5' + 0) E, TO_CHAR('5,' + 0) F, TO_CHAR('007' + 0) G, TO_CHAR('-0' + 0) H FROM "
+         "DUAL",
+         {},
+         {{text("-12,5"), text("1500"), text(",0015"), text("200"), text(",5"), text("5"), text("7"),
+           text("0")}}},
+        {"SELECT '101' + 0 A, ',25' + 0 B FROM DUAL", {}, {{integer(101), 0.25}}},
+    };
+}
+
+std::vector<RowsCase> numberModelRows() {
+    return {
+        // Hours of an opening: zero-fill from the leftmost 0, rounding half away from zero.
+        {"SELECT TO_CHAR(1.5, 'FM999900D00') A, TO_CHAR(26.5, 'FM999900D00') B, TO_CHAR(26.505, "
+         "'FM999900D00') "
+         "C, TO_CHAR(26.504, 'FM999900D00') D, TO_CHAR(-26.505, 'FM999900D00') E, TO_CHAR(123456.5, "
+         "'FM999900D00') F FROM DUAL",
+         {},
+         {{text("01,50"), text("26,50"), text("26,51"), text("26,50"), text("-26,51"), text("123456,50")}}},
+        // pH limits: FM keeps the fraction zeros the model's 0 asks for, and groups only between digits.
+        {"SELECT TO_CHAR(6, 'FM999G999G999D90') A, TO_CHAR(5.8, 'FM999G999G999D90') B FROM DUAL",
+         {},
+         {{text("6,00"), text("5,80")}}},
+        // Lot and sequence numbers: a blank holds the sign's place without FM.
+        {"SELECT TO_CHAR(-5, '00') A, TO_CHAR(-5, '999') B, TO_CHAR(2.5, '0') C, TO_CHAR(-2.5, '0') D, "
+         "TO_CHAR(1234, '9G999G999') E, TO_CHAR(1234567, '9G999G999') F FROM DUAL",
+         {},
+         {{text("-05"), text("  -5"), text(" 3"), text("-3"), text("     1.234"), text(" 1.234.567")}}},
+        // Zero and fractions below one.
+        {"SELECT TO_CHAR(0, '999') A, TO_CHAR(0.4, '999') B, TO_CHAR(0.5, '99D99') C, TO_CHAR(0, '99D99') D, "
+         "TO_CHAR(0, 'FM99D99') E, TO_CHAR(6, 'FM99D99') F, TO_CHAR(5.8, 'FM99D99') G FROM DUAL",
+         {},
+         {{text("   0"), text("   0"), text("   ,50"), text("   ,00"), text("0,"), text("6,"), text("5,8")}}},
+        {"SELECT TO_CHAR(0.125, '0D00') A, TO_CHAR(-0.5, 'fm990d00') B FROM DUAL",
+         {},
+         {{text(" 0,13"), text("-0,50")}}},
+        // A model with no digit before its decimal character writes a number below one without its zero.
+        {"SELECT TO_CHAR(0.5, 'D99') A, TO_CHAR(-0.5, 'D99') B, TO_CHAR(0, 'D99') C, TO_CHAR(0.5, 'FMD90') D "
+         "FROM DUAL",
+         {},
+         {{text(" ,50"), text("-,50"), text(" ,00"), text(",50")}}},
+        // Too large for the model: '#' over its width plus one, also when rounding carries over.
+        {"SELECT TO_CHAR(12345, 'FM999') A, TO_CHAR(999.996, '999D99') B, TO_CHAR(1.5, 'D99') C FROM DUAL",
+         {},
+         {{text("####"), text("#######"), text("####")}}},
+    };
+}
+
 std::vector<RowsCase> longStatementRows() {
     // Each DECODE nested in the first argument of another is evaluated once: a translation that
     // repeated the first argument per search value would double with each of these 60 levels, or of
@@ -265,10 +481,7 @@ std::vector<RowsCase> longStatementRows() {
         {"SELECT 1 X FROM DUAL WHERE " + days + " + 1 = SYSDATE + 1", {}, {{integer(1)}}},
         // A search value or a result that is not reached is never evaluated.
         {"SELECT DECODE(1, 1, 'um', 1 / 0, 'nunca') X FROM DUAL", {}, {{text("um")}}},
-        {"SELECT DECODE(2, 1, 1 / 0, 'outro') Y FROM DUAL",
-         {},
-         {{text("outro")}},
-         "the server's CASE takes one type for all its results, and reads 'outro' as a number"},
+        {"SELECT DECODE(2, 1, 1 / 0, '5') Y FROM DUAL", {}, {{integer(5)}}},
     };
 }
 
@@ -281,6 +494,7 @@ std::vector<ErrorCase> runTimeErrorRows() {
     return {
         {"SELECT 1 FROM DUAL WHERE 'x' = 1", {}, "ORA-01722"},
         {"SELECT DECODE('x', 1, 1) X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT DECODE(2, 1, 1, 'outro') X FROM DUAL", {}, "ORA-01722"},
         {"SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE WHERE ID_DESTINO_ABATE = :P",
          {{"P", std::string("cem")}},
          "ORA-01722"},
@@ -303,6 +517,89 @@ std::vector<ErrorCase> runTimeErrorRows() {
          "'aaaaaaaaaa') X FROM DUAL",
          {},
          "ORA-01489"},
+    };
+}
+
+std::vector<ErrorCase> builtinErrorRows() {
+    return {
+        {"SELECT 'x' / 2 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 'x' + 1 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT NULL + 'x' X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 1.5 / 0.0 X FROM DUAL", {}, "ORA-01476"},
+        {"SELECT 9E125 + 9E125 X FROM DUAL", {}, "ORA-01426"},
+        // Every partial result is checked, as Oracle computes the chain step by step.
+        {"SELECT 9E125 + 9E125 - 9E125 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1E100 * 1E100 * 0 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT 1E100 / 1E-100 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT '1e400' + 0 X FROM DUAL", {}, "ORA-01426"},
+        {"SELECT TO_DATE('31/12/9999', 'DD/MM/YYYY') + 1 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_DATE('01/01/0001', 'DD/MM/YYYY') - 1 + 1 X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT '   ' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT 'abc' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1,2,3' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1e' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '12a' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '-' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT ',' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT '1 2' + 0 X FROM DUAL", {}, "ORA-01722"},
+        {"SELECT TO_CHAR(5, 'FM99X9') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'G99') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '99D9G9') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'FM') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'D') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, 'S999') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '999MI') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT TO_CHAR(5, '9.99EEEE') X FROM DUAL", {}, "ORA-01481"},
+        {"SELECT REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx') "
+         "|| "
+         "'y' X FROM DUAL",
+         {},
+         "ORA-01489"},
+        {"SELECT REPLACE(REPLACE(REPLACE('xxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx') "
+         "|| "
+         "125 X FROM DUAL",
+         {},
+         "ORA-01489"},
+        {"SELECT TO_CHAR(SYSDATE, REPLACE(REPLACE(REPLACE('xxxxx', 'x', 'xxxxxxxxxx'), 'x', 'xxxxxxxxxx'), "
+         "'x', "
+         "'MONTH')) X FROM DUAL",
+         {},
+         "ORA-01489"},
+    };
+}
+
+std::vector<ErrorCase> dateModelErrorRows() {
+    return {
+        {"SELECT TO_DATE('15/12/2026', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01843"},
+        {"SELECT TO_DATE('15/13/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01843"},
+        {"SELECT TO_DATE('15-DEC-26 10:00', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15/12/2026.', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15/12/20X6', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01830"},
+        {"SELECT TO_DATE('15-DEC', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('15/12/', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('15-DEC-', 'DD-MON-RR') X FROM DUAL", {}, "ORA-01840"},
+        {"SELECT TO_DATE('AB/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01858"},
+        {"SELECT TO_DATE('32/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01847"},
+        {"SELECT TO_DATE('00/12/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01847"},
+        {"SELECT TO_DATE('31/02/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01839"},
+        {"SELECT TO_DATE('29/02/2026', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01839"},
+        {"SELECT TO_DATE('15/12/0000', 'DD/MM/YYYY') X FROM DUAL", {}, "ORA-01841"},
+        {"SELECT TO_DATE('15/12/2026 24:00', 'DD/MM/YYYY HH24:MI') X FROM DUAL", {}, "ORA-01850"},
+        {"SELECT TO_DATE('15/12/2026 13:00', 'DD/MM/YYYY HH:MI') X FROM DUAL", {}, "ORA-01849"},
+        {"SELECT TO_DATE('15/12/2026 00:00', 'DD/MM/YYYY HH12:MI') X FROM DUAL", {}, "ORA-01849"},
+        {"SELECT TO_DATE('15/12/2026 10:60', 'DD/MM/YYYY HH24:MI') X FROM DUAL", {}, "ORA-01851"},
+        {"SELECT TO_DATE('10:00:60', 'HH24:MI:SS') X FROM DUAL", {}, "ORA-01852"},
+        {"SELECT TO_DATE('10:00 XM', 'HH:MI AM') X FROM DUAL", {}, "ORA-01855"},
+        {"SELECT TO_DATE('10:00 PM', 'HH24:MI AM') X FROM DUAL", {}, "ORA-01818"},
+        {"SELECT TO_DATE('15 of 12', 'DD \"de\" MM') X FROM DUAL", {}, "ORA-01861"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYY DD') X FROM DUAL", {}, "ORA-01810"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MON/MM') X FROM DUAL", {}, "ORA-01810"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/YYYQ') X FROM DUAL", {}, "ORA-01821"},
+        {"SELECT TO_DATE('15/12/2026', 'DD/MM/\"YYYY') X FROM DUAL", {}, "ORA-01821"},
+        {"SELECT TO_CHAR(SYSDATE, 'DD/MM/YYYY Q') X FROM DUAL", {}, "ORA-01821"},
+        // Date text compared with a DATE reads with the session's format, DD/MM/YYYY.
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '15-DEC-26'", {}, "ORA-01858"},
+        {"SELECT SEQUENCIA FROM QUIRA_PEC.LOTE_ABATE l WHERE l.data = '31/11/2026'", {}, "ORA-01839"},
     };
 }
 

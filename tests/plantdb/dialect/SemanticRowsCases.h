@@ -39,6 +39,18 @@ std::vector<RowsCase> nvlRows();
 std::vector<RowsCase> datesRows();
 // Oracle's built-in functions, and the number and date text they read and write.
 std::vector<RowsCase> functionsRows();
+// Date text read and written with Oracle's date models (every element of DateFormat.h), what a model
+// lacks taken from the statement's date.
+std::vector<RowsCase> dateModelRows();
+// Rows of a session that set no language settings: Oracle's defaults, dates as DD-MON-RR.
+std::vector<RowsCase> newSessionRows();
+// The cases of the embedded database's function tables (tests/plantdb/dialect/functions) as Oracle
+// text: concatenation, arithmetic, SUBSTR, TO_CHAR, text functions, Oracle's limit of 4000 bytes.
+std::vector<RowsCase> builtinRows();
+// Oracle's text for a number, and text read as a number, with the session's decimal character ','.
+std::vector<RowsCase> numberTextRows();
+// TO_CHAR of a number with the models of NumberFormat.h, decimal ',' and group '.'.
+std::vector<RowsCase> numberModelRows();
 // Statements far longer than they look: nested DECODEs, long chains of operators.
 std::vector<RowsCase> longStatementRows();
 
@@ -53,6 +65,10 @@ struct ErrorCase {
 void PrintTo(const ErrorCase& row, std::ostream* os);
 
 std::vector<ErrorCase> runTimeErrorRows();
+// The errors of the embedded database's function tables, as Oracle text.
+std::vector<ErrorCase> builtinErrorRows();
+// Date text TO_DATE cannot read, and date models it refuses.
+std::vector<ErrorCase> dateModelErrorRows();
 
 }  // namespace test
 }  // namespace plantdb

@@ -115,7 +115,39 @@ INSTANTIATE_TEST_SUITE_P(Dates, SemanticRowsTable, ::testing::ValuesIn(test::dat
 INSTANTIATE_TEST_SUITE_P(Functions, SemanticRowsTable, ::testing::ValuesIn(test::functionsRows()),
                          r10::test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(Builtins, SemanticRowsTable, ::testing::ValuesIn(test::builtinRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberText, SemanticRowsTable, ::testing::ValuesIn(test::numberTextRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberModels, SemanticRowsTable, ::testing::ValuesIn(test::numberModelRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(DateModels, SemanticRowsTable, ::testing::ValuesIn(test::dateModelRows()),
+                         r10::test::RowName());
+
 INSTANTIATE_TEST_SUITE_P(LongStatements, SemanticRowsTable, ::testing::ValuesIn(test::longStatementRows()),
+                         r10::test::RowName());
+
+// A login that set no language settings, beside the session of the other rows.
+class NewSessionRows : public SemanticRows, public ::testing::WithParamInterface<RowsCase> {
+protected:
+    static void SetUpTestSuite() {
+        SemanticRows::SetUpTestSuite();
+        fresh_ = std::make_unique<Session>((folder_ / "plant.db").string(), kUser, kPassword);
+        fresh_->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"Papel-2026\"");
+    }
+    static void TearDownTestSuite() {
+        fresh_.reset();
+        SemanticRows::TearDownTestSuite();
+    }
+
+    static inline std::unique_ptr<Session> fresh_;
+};
+
+TEST_P(NewSessionRows, ReturnsWhatOracleReturns) {
+    EXPECT_EQ(fresh_->execute(GetParam().oracle, GetParam().parameters).rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, NewSessionRows, ::testing::ValuesIn(test::newSessionRows()),
                          r10::test::RowName());
 
 class RunTimeErrors : public SemanticRows, public ::testing::WithParamInterface<test::ErrorCase> {};
@@ -130,6 +162,11 @@ TEST_P(RunTimeErrors, RaiseOraclesError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statements, RunTimeErrors, ::testing::ValuesIn(test::runTimeErrorRows()),
+                         r10::test::RowName());
+
+INSTANTIATE_TEST_SUITE_P(Builtins, RunTimeErrors, ::testing::ValuesIn(test::builtinErrorRows()),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(DateModels, RunTimeErrors, ::testing::ValuesIn(test::dateModelErrorRows()),
                          r10::test::RowName());
 
 TEST_F(SemanticRows, StagingRowsGoInAndOutOfTheSessionTable) {

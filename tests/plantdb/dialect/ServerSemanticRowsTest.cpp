@@ -208,8 +208,38 @@ INSTANTIATE_TEST_SUITE_P(Dates, ServerRowsTable, ::testing::ValuesIn(onTheServer
                          r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(Functions, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::functionsRows())),
                          r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Builtins, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::builtinRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberText, ServerRowsTable,
+                         ::testing::ValuesIn(onTheServer(test::numberTextRows())), r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(NumberModels, ServerRowsTable,
+                         ::testing::ValuesIn(onTheServer(test::numberModelRows())), r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(DateModels, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::dateModelRows())),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, ServerRowsTable,
                          ::testing::ValuesIn(onTheServer(test::longStatementRows())), r10::test::RowName());
+
+// A login that set no language settings, beside the session of the other rows.
+class ServerNewSessionRows : public ServerRows, public ::testing::WithParamInterface<RowsCase> {
+protected:
+    static void SetUpTestSuite() {
+        ServerRows::SetUpTestSuite();
+        if (const auto cluster = r10::test::dialectCluster(); cluster && session_)
+            fresh_ = std::make_unique<ServerConnection>(*cluster, database_, kUser, kPassword);
+    }
+    static void TearDownTestSuite() { fresh_.reset(); }
+
+    static inline std::unique_ptr<ServerConnection> fresh_;
+};
+
+TEST_P(ServerNewSessionRows, ReturnsWhatOracleReturns) {
+    const auto translation =
+        dialect::translate(GetParam().oracle, catalog::Catalog::plant(), {}, dialect::Engine::Postgres);
+    EXPECT_EQ(fresh_->run(translation.sql, {}).rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Defaults, ServerNewSessionRows,
+                         ::testing::ValuesIn(onTheServer(test::newSessionRows())), r10::test::RowName());
 
 class ServerRunTimeErrors : public ServerRows, public ::testing::WithParamInterface<test::ErrorCase> {};
 
@@ -229,6 +259,12 @@ std::vector<test::ErrorCase> failingOnTheServer(std::vector<test::ErrorCase> row
 
 INSTANTIATE_TEST_SUITE_P(Statements, ServerRunTimeErrors,
                          ::testing::ValuesIn(failingOnTheServer(test::runTimeErrorRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(Builtins, ServerRunTimeErrors,
+                         ::testing::ValuesIn(failingOnTheServer(test::builtinErrorRows())),
+                         r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(DateModels, ServerRunTimeErrors,
+                         ::testing::ValuesIn(failingOnTheServer(test::dateModelErrorRows())),
                          r10::test::RowName());
 
 // The staging statements of the pick dialogs on the session's temporary table: a date given as text in
