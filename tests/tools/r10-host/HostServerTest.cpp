@@ -26,8 +26,8 @@ const QString rolePassword = QStringLiteral("senha-do-papel");
 class HostOnServer : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        administrator_ = new QProcessEnvironment(r10::test::clusterEnvironment());
-        database_ = new ServerDatabase();
+        administrator_ = std::make_unique<QProcessEnvironment>(r10::test::clusterEnvironment());
+        database_ = std::make_unique<ServerDatabase>();
         QProcessEnvironment environment = *administrator_;
         environment.insert(QStringLiteral("R10_DB_PASSWORD"), loginPassword);
         environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), rolePassword);
@@ -41,8 +41,8 @@ protected:
     }
 
     static void TearDownTestSuite() {
-        delete database_;
-        delete administrator_;
+        database_.reset();
+        administrator_.reset();
     }
 
     // The connection text of the suite's database, as a plant's administrator would write it.
@@ -77,8 +77,8 @@ protected:
             .arg(serverName, QString::fromStdString(database_->login()), password);
     }
 
-    static inline QProcessEnvironment* administrator_ = nullptr;
-    static inline ServerDatabase* database_ = nullptr;
+    static inline std::unique_ptr<QProcessEnvironment> administrator_;
+    static inline std::unique_ptr<ServerDatabase> database_;
     QTemporaryDir folder_;
 };
 
