@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Developer entry point: setup | build | test | demo | fuzz [SECONDS].  See README.md.
+# Developer entry point: setup | build | test | demo | server [stop] | fuzz [SECONDS].  See README.md.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -157,8 +157,8 @@ demo_secret() {
     head -c 18 /dev/urandom | base64 | tr -d '/+='
 }
 
-# Passwords from R10_DB_PASSWORD and R10_ROLE_PASSWORD when set, otherwise made up.
-create_demo_db() {
+# The two password files, from R10_DB_PASSWORD and R10_ROLE_PASSWORD when set, otherwise made up.
+write_passwords() { # password-file role-password-file
     local password=${R10_DB_PASSWORD:-$(demo_secret)}
     local role_password=${R10_ROLE_PASSWORD:-$(demo_secret)}
     case $role_password in
@@ -167,11 +167,23 @@ create_demo_db() {
             exit 1
             ;;
     esac
-    printf '%s\n' "$password" >"$demo_password"
-    printf '%s\n' "$role_password" >"$demo_role_password"
+    printf '%s\n' "$password" >"$1"
+    printf '%s\n' "$role_password" >"$2"
+}
+
+# The login text r10-host hands the plug-in and the plug-in's INI, from the kept passwords.
+write_host_files() { # driver server-name password-file role-password-file login-file config-file
+    local password role_password
+    password=$(head -n 1 "$3")
+    role_password=$(head -n 1 "$4")
     printf 'SERVER NAME=%s\r\nUSER NAME=R10\r\nPASSWORD=%s\r\nDEFAULT COMPANY=1\r\n' \
-        "$PWD/$demo_db" "$password" >"$demo_login"
-    printf '[database]\ndriver=PlantDB\nrolePassword="%s"\n' "$role_password" >"$demo_config"
+        "$2" "$password" >"$5"
+    printf '[database]\ndriver=%s\nrolePassword="%s"\n' "$1" "$role_password" >"$6"
+}
+
+create_demo_db() {
+    write_passwords "$demo_password" "$demo_role_password"
+    write_host_files PlantDB "$PWD/$demo_db" "$demo_password" "$demo_role_password" "$demo_login" "$demo_config"
     "$r10" demo-db --out "$demo_db" --size small --user R10 \
         --password-file "$demo_password" --role-password-file "$demo_role_password"
 }
@@ -217,11 +229,148 @@ TEXT
     R10PH_CONFIG=$demo_config ./build/tools/r10-host/r10-host --login "$demo_login"
 }
 
+# ./dev.sh server keeps the same demo plant on a throwaway PostgreSQL cluster in out/server (tools/pg-cluster),
+# in the database r10_demo, and the files of its login beside the embedded demo's in out/, named server-*.
+# The cluster's administrator and its password file are the cluster's own (out/server/client).
+server_dir=$demo_dir/server
+server_database=r10_demo
+server_password=$demo_dir/server-db-password
+server_role_password=$demo_dir/server-role-password
+server_login=$demo_dir/server-login.txt
+server_config=$demo_dir/server-r10ph.ini
+
+# A command run as the cluster's administrator: the PG* variables pg-cluster gives, for this command only.
+as_server_admin() (
+    while IFS= read -r variable; do
+        export "${variable?}"
+    done < <(tools/pg-cluster env "$server_dir")
+    "$@"
+)
+
+server_query() { # database statement
+    as_server_admin psql -X -q -A -t -v ON_ERROR_STOP=1 -d "$1" -c "$2"
+}
+
+# A value in a libpq connection text: as it is when it holds no blank, quote or backslash, otherwise in
+# single quotes with a backslash before each quote and backslash.
+conninfo_value() {
+    local value=$1
+    if [[ $value =~ ^[A-Za-z0-9_./:-]+$ ]]; then
+        printf '%s' "$value"
+        return
+    fi
+    value=${value//\\/\\\\}
+    value=${value//\'/\\\'}
+    printf "'%s'" "$value"
+}
+
+# The words as a shell reads them back, each followed by a blank: in single quotes when they hold more than
+# letters, digits and _./:=-, for the commands the demo prints.
+shell_words() {
+    local word
+    for word in "$@"; do
+        if [[ $word =~ ^[A-Za-z0-9_./:=-]+$ ]]; then
+            printf '%s ' "$word"
+        else
+            printf "'%s' " "${word//\'/\'\\\'\'}"
+        fi
+    done
+}
+
+load_server_plant() {
+    if [ ! -f "$server_password" ] || [ ! -f "$server_role_password" ]; then
+        write_passwords "$server_password" "$server_role_password"
+    fi
+    if [ -z "$(server_query postgres "SELECT 1 FROM pg_database WHERE datname = '$server_database'")" ]; then
+        server_query postgres "CREATE DATABASE $server_database"
+    fi
+    as_server_admin "$r10" demo-db --server "dbname=$server_database" --size small --user R10 \
+        --password-file "$server_password" --role-password-file "$server_role_password"
+}
+
+cmd_server() { # [stop]
+    case ${1:-} in
+        stop)
+            [ ! -d "$server_dir" ] || tools/pg-cluster stop "$server_dir"
+            echo "dev.sh: the demo's PostgreSQL server is stopped; ./dev.sh server starts it again with what it holds"
+            return
+            ;;
+        '') ;;
+        *)
+            echo "usage: ./dev.sh server [stop]" >&2
+            exit 2
+            ;;
+    esac
+    cmd_setup
+    build_product
+    umask 077
+    mkdir -p "$demo_dir"
+    # Run by root, the server runs as the unprivileged user postgres, which must pass through out/ to reach
+    # its cluster; it still can neither list out/ nor read the owner-only files in it.
+    [ "$(id -u)" -ne 0 ] || chmod o+x "$demo_dir"
+    tools/pg-cluster start "$server_dir"
+    if [ -z "$(server_query postgres "SELECT 1 FROM pg_database WHERE datname = '$server_database'")" ] ||
+        [ -z "$(server_query "$server_database" "SELECT 1 FROM pg_namespace WHERE nspname = 'quira'")" ]; then
+        load_server_plant
+    fi
+    for file in "$server_password" "$server_role_password"; do
+        if [ ! -f "$file" ]; then
+            echo "dev.sh: the server holds the demo plant but $file is missing;" \
+                "run ./dev.sh server stop and remove $server_dir and $demo_dir/server-* to start afresh" >&2
+            exit 1
+        fi
+    done
+    # The port is the cluster's of this start (pg-cluster moves to a free one when another program took it),
+    # so the login text is written anew on every run.
+    local conninfo
+    conninfo="host=$(conninfo_value "$PWD/$server_dir/socket") port=$(cat "$server_dir/port") dbname=$server_database"
+    write_host_files PostgreSQL "$conninfo" "$server_password" "$server_role_password" "$server_login" \
+        "$server_config"
+    local login=(--server "$conninfo" --user R10 --password-file "$server_password")
+    local role=(--role-password-file "$server_role_password")
+    "$r10" sql "${login[@]}" --role "${role[@]}" --format table tools/r10/busiest_day.sql
+
+    local busiest line company day readings missing report_line
+    busiest=$("$r10" sql "${login[@]}" --role "${role[@]}" tools/r10/busiest_day.sql | sed -n 2p)
+    read -r line company day readings <<<"$busiest"
+    # The report and the form need the plant's routines on the server; a server without one of them answers
+    # ORA-00904 naming the function. Any other error stops the run.
+    if missing=$("$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
+        --out "$demo_dir/R10-server.pdf" 2>&1 >/dev/null); then
+        report_line="dev.sh: the R10 of line $line on $day ($readings readings), read from the server, is in $demo_dir/R10-server.pdf."
+    elif [[ $missing == *ORA-00904:*function*'does not exist'* ]]; then
+        report_line="dev.sh: no report yet: the plant's routines are not all on this server ($missing), so r10 report --server and the form through r10-host stop there; once they are, ./dev.sh server writes $demo_dir/R10-server.pdf."
+    else
+        echo "$missing" >&2
+        exit 1
+    fi
+    local quoted_login quoted_role
+    quoted_login=$(shell_words "${login[@]}")
+    quoted_role=$(shell_words "${role[@]}")
+    cat <<TEXT
+
+$report_line
+The demo plant is in the database $server_database of the PostgreSQL server in $server_dir/, as the login R10.
+From $PWD, with the files in $demo_dir/ (owner-only; they hold the passwords):
+    statements on the server:
+        $r10 sql ${quoted_login}--role ${quoted_role}--format table tools/r10/busiest_day.sql
+    the report without a window:
+        $r10 report ${quoted_login}${quoted_role}--company $company --line $line --date $day --out $demo_dir/R10-server.pdf
+    the report form through the plug-in's host (driver=PostgreSQL in $server_config):
+        R10PH_CONFIG=$server_config ./build/tools/r10-host/r10-host --login $server_login
+    psql as the server's administrator:
+        PGPASSFILE=$server_dir/client/pgpass psql $(shell_words "$conninfo user=postgres")
+    stop the server (./dev.sh server starts it again with what it holds):
+        ./dev.sh server stop
+TEXT
+}
+
 case "${1:-}" in
     setup) cmd_setup ;;
     build) cmd_setup; cmd_build ;;
     test) cmd_test ;;
     demo) cmd_demo ;;
+    server) cmd_server "${@:2}" ;;
     fuzz) cmd_fuzz "${@:2}" ;;
-    *) echo "usage: ./dev.sh setup|build|test|demo|fuzz [SECONDS]" >&2; exit 2 ;;
+    *) echo "usage: ./dev.sh setup|build|test|demo|server [stop]|fuzz [SECONDS]" >&2; exit 2 ;;
 esac

@@ -105,6 +105,13 @@ void PluginConfiguration::readFile() {
         problem_ = QStringLiteral("the configuration file %1 is not a valid INI file").arg(source_);
         return;
     }
+    // The driver is taken from a file that holds a problem too: the login then goes to the engine the file
+    // names, and the problem is raised as the session is set up (rolePassword()). Otherwise the login would
+    // go to the embedded database with a database setting written for the server, and its error ("no such
+    // file") would hide the problem.
+    const QString driver = textValue(settings, driverKey, problem_);
+    if (!driver.isEmpty())
+        driverName_ = driver;
     const QString cut = keyCutBySemicolon(source_);
     if (!cut.isEmpty()) {
         problem_ = QStringLiteral(
@@ -118,9 +125,6 @@ void PluginConfiguration::readFile() {
         problem_ = QStringLiteral("the configuration file %1 holds the unknown key %2").arg(source_, unknown);
         return;
     }
-    const QString driver = textValue(settings, driverKey, problem_);
-    if (!driver.isEmpty())
-        driverName_ = driver;
     rolePassword_ = textValue(settings, rolePasswordKey, problem_);
 }
 

@@ -6,7 +6,9 @@
 // (~/.config/r10ph/r10ph.ini on Linux). A missing default file is an empty configuration.
 //
 //     [database]
-//     ; "PlantDB" (the embedded plant database, the default) or "Ora" (the plant's Oracle client)
+//     ; "PlantDB" (the embedded plant database, the default; the login's SERVER NAME is its file),
+//     ; "PostgreSQL" (the plant's PostgreSQL server; SERVER NAME is a libpq connection text such as
+//     ; host=/run/postgresql port=5432 dbname=plant, without a password) or "Ora" (the plant's Oracle client)
 //     driver=PlantDB
 //     ; the password of the role QUIRA_USER; write it in double quotes when it holds a comma, a
 //     ; semicolon, a backslash or blanks at either end (QSettings reads those specially)
@@ -33,7 +35,7 @@ public:
 
     // The configuration file (see above) and the environment. Never throws: a file that cannot
     // be read, or that holds an unknown key or a value QSettings read as a list, is kept as a
-    // problem that rolePassword() raises.
+    // problem that rolePassword() raises. The driver such a file names is still taken.
     static PluginConfiguration load();
     // The file load() reads.
     static QString filePath();

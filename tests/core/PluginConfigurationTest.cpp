@@ -49,8 +49,9 @@ struct ConfigurationCase {
     File file;
     const char* contents;
     const char* environmentPassword;  // nullptr: R10_ROLE_PASSWORD not set
-    const char* driver;               // nullptr: the configuration is refused
-    const char* rolePassword;         // the refusal's message when driver is nullptr
+    const char* driver;               // the driver the session opens on
+    bool refused;                     // rolePassword() raises the configuration's problem
+    const char* rolePassword;         // part of the refusal's message when refused
 };
 
 void PrintTo(const ConfigurationCase& row, std::ostream* out) {
@@ -86,8 +87,8 @@ TEST_P(PluginConfigurationTest, Load) {
     EXPECT_EQ(PluginConfiguration::filePath(),
               c.file == File::Default || c.file == File::None ? defaultFile : namedFile);
     const PluginConfiguration configuration = PluginConfiguration::load();
-    if (c.driver != nullptr) {
-        EXPECT_EQ(configuration.driverName(), QString::fromUtf8(c.driver));
+    EXPECT_EQ(configuration.driverName(), QString::fromUtf8(c.driver));
+    if (!c.refused) {
         EXPECT_EQ(configuration.rolePassword(), QString::fromUtf8(c.rolePassword));
         return;
     }
@@ -105,39 +106,54 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PluginConfigurationTest,
     testing::Values(
         ConfigurationCase{"DefaultFile", File::Default, "[database]\ndriver=Ora\nrolePassword=segredo1\n",
-                          nullptr, "Ora", "segredo1"},
+                          nullptr, "Ora", false, "segredo1"},
         ConfigurationCase{"NamedFile", File::Named, "[database]\nrolePassword=segredo2\n", nullptr, "PlantDB",
-                          "segredo2"},
+                          false, "segredo2"},
         ConfigurationCase{"QuotedPunctuation", File::Default, "[database]\nrolePassword=\" segredo,3;x \"\n",
-                          nullptr, "PlantDB", " segredo,3;x "},
+                          nullptr, "PlantDB", false, " segredo,3;x "},
         ConfigurationCase{"EnvironmentWinsOverTheFile", File::Default, "[database]\nrolePassword=segredo1\n",
-                          "segredo4", "PlantDB", "segredo4"},
-        ConfigurationCase{"EnvironmentWithoutAFile", File::None, "", "segredo5", "PlantDB", "segredo5"},
+                          "segredo4", "PlantDB", false, "segredo4"},
+        ConfigurationCase{"EnvironmentWithoutAFile", File::None, "", "segredo5", "PlantDB", false,
+                          "segredo5"},
         ConfigurationCase{"EmptyEnvironmentIsNotAPassword", File::Default,
-                          "[database]\nrolePassword=segredo1\n", "", "PlantDB", "segredo1"},
-        ConfigurationCase{"Nothing", File::None, "", nullptr, nullptr,
+                          "[database]\nrolePassword=segredo1\n", "", "PlantDB", false, "segredo1"},
+        ConfigurationCase{"Nothing", File::None, "", nullptr, "PlantDB", true,
                           "role password is not configured; set rolePassword in the [database] section of "},
-        ConfigurationCase{"NothingNamesTheEnvironmentVariable", File::None, "", nullptr, nullptr,
+        ConfigurationCase{"NothingNamesTheEnvironmentVariable", File::None, "", nullptr, "PlantDB", true,
                           "or the environment variable R10_ROLE_PASSWORD"},
-        ConfigurationCase{"EmptyFile", File::Default, "", nullptr, nullptr,
+        ConfigurationCase{"EmptyFile", File::Default, "", nullptr, "PlantDB", true,
                           "role password is not configured"},
-        ConfigurationCase{"EmptyPassword", File::Default, "[database]\nrolePassword=\n", nullptr, nullptr,
-                          "role password is not configured"},
+        ConfigurationCase{"EmptyPassword", File::Default, "[database]\nrolePassword=\n", nullptr, "PlantDB",
+                          true, "role password is not configured"},
         ConfigurationCase{"UnquotedComma", File::Default, "[database]\nrolePassword=segredo,6\n", "segredo7",
-                          nullptr, "database/rolePassword in the configuration file"},
+                          "PlantDB", true, "database/rolePassword in the configuration file"},
         ConfigurationCase{"UnquotedSemicolon", File::Default, "[database]\nrolePassword=segredo;11\n",
-                          "segredo12", nullptr, "database/rolePassword in the configuration file"},
+                          "segredo12", "PlantDB", true, "database/rolePassword in the configuration file"},
         ConfigurationCase{"SemicolonInsideQuotesAfterAnEscapedQuote", File::Default,
-                          "[database]\nrolePassword=\"a\\\"b;c\"\n", nullptr, "PlantDB", "a\"b;c"},
+                          "[database]\nrolePassword=\"a\\\"b;c\"\n", nullptr, "PlantDB", false, "a\"b;c"},
         ConfigurationCase{
             "CommentLinesStayComments", File::Default,
             "; the plant's settings\n[database]\n; rolePassword=old;one\nrolePassword=segredo13\n", nullptr,
-            "PlantDB", "segredo13"},
+            "PlantDB", false, "segredo13"},
         ConfigurationCase{"MisspeltKey", File::Default, "[database]\nrolepassword=segredo8\n", nullptr,
-                          nullptr, "holds the unknown key database/rolepassword"},
-        ConfigurationCase{"KeyOutsideTheSection", File::Default, "rolePassword=segredo9\n", nullptr, nullptr,
-                          "holds the unknown key rolePassword"},
-        ConfigurationCase{"NamedFileMissing", File::NamedMissing, "", "segredo10", nullptr,
+                          "PlantDB", true, "holds the unknown key database/rolepassword"},
+        ConfigurationCase{"KeyOutsideTheSection", File::Default, "rolePassword=segredo9\n", nullptr,
+                          "PlantDB", true, "holds the unknown key rolePassword"},
+        ConfigurationCase{"ServerDriver", File::Default,
+                          "[database]\ndriver=PostgreSQL\nrolePassword=segredo14\n", nullptr, "PostgreSQL",
+                          false, "segredo14"},
+        // A file with a problem still names the engine the login goes to; the problem comes as the session
+        // is set up.
+        ConfigurationCase{"ServerDriverBesideAMisspeltKey", File::Default,
+                          "[database]\ndriver=PostgreSQL\nrolepassword=segredo15\n", nullptr, "PostgreSQL",
+                          true, "holds the unknown key database/rolepassword"},
+        ConfigurationCase{"ServerDriverBesideACutPassword", File::Default,
+                          "[database]\ndriver=PostgreSQL\nrolePassword=segredo;16\n", nullptr, "PostgreSQL",
+                          true, "database/rolePassword in the configuration file"},
+        ConfigurationCase{"ServerDriverBesideAListPassword", File::Named,
+                          "[database]\ndriver=PostgreSQL\nrolePassword=segredo,17\n", nullptr, "PostgreSQL",
+                          true, "holds a comma: write the value in double quotes"},
+        ConfigurationCase{"NamedFileMissing", File::NamedMissing, "", "segredo10", "PlantDB", true,
                           "elsewhere.ini named by R10PH_CONFIG does not exist"}),
     r10::test::RowName());
 

@@ -52,6 +52,14 @@ const ValueCase valueCases[] = {
     {"PrefixOfALongerName", "USER=x", "USER NAME", ""},
     {"EmptyNameLine", "=x\nA=1", "A", "1"},
     {"TrailingBreak", "A=1\r\n", "A", "1"},
+    // With the server's driver SERVER NAME is a libpq connection text: its own "=" and blanks stay in it.
+    {"ServerNameIsAConnectionText",
+     "SERVER NAME=host=/run/postgresql port=5432 dbname=plant\r\nUSER NAME=R10", "SERVER NAME",
+     "host=/run/postgresql port=5432 dbname=plant"},
+    {"ServerNameWithAQuotedValue", "SERVER NAME=host='/srv/pg sockets' dbname=plant", "SERVER NAME",
+     "host='/srv/pg sockets' dbname=plant"},
+    {"ServerNameIsAUri", "server name=postgresql://db1:5432/plant?sslmode=require&application_name=r10",
+     "SERVER NAME", "postgresql://db1:5432/plant?sslmode=require&application_name=r10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ConnectionTextValue, testing::ValuesIn(valueCases), r10::test::RowName());
