@@ -82,15 +82,20 @@ CREATE TABLE quira_gate_private.enabled_session (
     PRIMARY KEY (pid, backend_start, role_name)
 );
 
+-- Every statement on a plant table asks this once, the statements inside the plant's functions too: it is
+-- PL/pgSQL so that its query is planned once per session, and it reads this backend's own start time
+-- alone, not the whole pg_stat_activity view.
 CREATE FUNCTION quira_gate.role_enabled() RETURNS boolean
-LANGUAGE sql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
-    SELECT EXISTS (
+BEGIN
+    RETURN EXISTS (
         SELECT 1
           FROM quira_gate_private.enabled_session e
-          JOIN pg_stat_activity a ON a.pid = e.pid AND a.backend_start = e.backend_start
          WHERE e.pid = pg_backend_pid()
-           AND e.role_name = 'QUIRA_USER')
+           AND e.backend_start = (SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a)
+           AND e.role_name = 'QUIRA_USER');
+END
 $$;
 
 CREATE FUNCTION quira_gate.set_role(role text, password text) RETURNS void
@@ -259,6 +264,23 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
         connection.execute(
             "CREATE POLICY quira_user ON " + table +
             " USING ((SELECT quira_gate.role_enabled())) WITH CHECK ((SELECT quira_gate.role_enabled()))");
+    }
+}
+
+bool markNumberComparisonsLeakproof(PgConnection& connection) {
+    if (connection.execute("SELECT rolsuper FROM pg_roles WHERE rolname = current_user").single() != "t")
+        return false;
+    for (const char* function :
+         {"numeric_eq", "numeric_ne", "numeric_lt", "numeric_le", "numeric_gt", "numeric_ge"})
+        connection.execute(std::string("ALTER FUNCTION pg_catalog.") + function +
+                           "(numeric, numeric) LEAKPROOF");
+    return true;
+}
+
+void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog) {
+    for (const auto& def : catalog.tables()) {
+        if (isPlantTable(def))
+            connection.execute("ANALYZE " + tableName(def));
     }
 }
 

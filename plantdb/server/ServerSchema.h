@@ -52,4 +52,15 @@ struct InstallOptions {
 // not is refused (std::runtime_error): it belongs to someone else.
 void installPlant(PgConnection& connection, const catalog::Catalog& catalog, const InstallOptions& options);
 
+// Row security lets an index serve a condition only when the condition's operator is leakproof, and
+// PostgreSQL does not mark the comparisons of numeric so, although comparing two numbers raises no error
+// and tells nothing but its result. The plant's keys are numeric (Oracle's NUMBER), so without the mark
+// every lookup of a key reads its whole table: the busiest day's report takes minutes instead of seconds.
+// Marks them (a change to the server's catalog, for every database of the cluster) when the connection's
+// user is a superuser; false, changing nothing, otherwise.
+bool markNumberComparisonsLeakproof(PgConnection& connection);
+
+// Gathers the planner's statistics of every plant table, as a load of many rows needs.
+void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog);
+
 }  // namespace plantdb::server

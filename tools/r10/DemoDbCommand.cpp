@@ -133,7 +133,14 @@ void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOpti
     server::dropPlantSchemas(admin);
     server::installPlant(admin, catalog, {serverLogin(options.user), password, roleSecret});
     server::copyPlantRows(generated.get(), admin, catalog);
+    const bool leakproof = server::markNumberComparisonsLeakproof(admin);
     admin.execute("COMMIT");
+    server::analyzePlantTables(admin, catalog);
+    if (!leakproof) {
+        std::cerr << "r10: warning: the administrator is not a superuser, so the comparisons of numbers stay "
+                     "unmarked as leakproof: with the role gate's row security no index serves the plant's "
+                     "number keys and reports will be slow (a superuser can run demo-db --force again)\n";
+    }
 }
 
 }  // namespace
