@@ -182,9 +182,11 @@ public:
     StatementUse& operator=(const StatementUse&) = delete;
 
     void bind(int parameter, double value) { check(sqlite3_bind_double(statement_, parameter, value)); }
-    void bind(int parameter, const std::string& value) {
+    // The text must outlive this use: the routines run once per row of a report, so SQLite is spared a
+    // copy of every value.
+    void bind(int parameter, std::string_view value) {
         check(sqlite3_bind_text(statement_, parameter, value.data(), static_cast<int>(value.size()),
-                                SQLITE_TRANSIENT));
+                                SQLITE_STATIC));
     }
 
     bool nextRow() {
@@ -220,7 +222,7 @@ private:
 
 enum class Side { a, b, both };
 
-std::string sideCode(Side side) {
+std::string_view sideCode(Side side) {
     return side == Side::a ? "A" : "B";
 }
 
@@ -254,12 +256,18 @@ public:
     }
 
     std::optional<std::string> text(int index, std::string_view name) const {
+        const auto value = textView(index, name);
+        return value ? std::optional<std::string>(*value) : std::nullopt;
+    }
+
+    // The argument's text as SQLite holds it, valid while the call lasts.
+    std::optional<std::string_view> textView(int index, std::string_view name) const {
         switch (sqlite3_value_type(values_[index])) {
             case SQLITE_NULL:
                 return std::nullopt;
             case SQLITE_TEXT:
-                return std::string(reinterpret_cast<const char*>(sqlite3_value_text(values_[index])),
-                                   static_cast<std::size_t>(sqlite3_value_bytes(values_[index])));
+                return std::string_view(reinterpret_cast<const char*>(sqlite3_value_text(values_[index])),
+                                        static_cast<std::size_t>(sqlite3_value_bytes(values_[index])));
             default:
                 refuse(index, name, "text");
         }
@@ -273,7 +281,7 @@ public:
     }
 
     Side side(int index, std::string_view name) const {
-        const auto value = text(index, name);
+        const auto value = textView(index, name);
         if (value == "A")
             return Side::a;
         if (value == "B")
@@ -364,23 +372,28 @@ bool isOrdinaryCarcass(RoutineContext& context, double record) {
     return use.nextRow();
 }
 
-// In the plant's order. A destination the table does not hold, or holds without a code, is left out.
-std::vector<Destination> destinationsOfSide(RoutineContext& context, double record, Side side) {
-    const DestinationTable& table = context.destinations();
-    std::vector<Destination> own;
+// In the plant's order. A destination the table does not hold, or holds without a code, is left out. The
+// entries point into `table`, which the caller reads once for the whole call: a refresh in between could
+// read it again and move every entry.
+std::vector<const Destination*> destinationsOfSide(RoutineContext& context, const DestinationTable& table,
+                                                   double record, Side side) {
+    std::vector<const Destination*> own;
     {
         StatementUse use(context.statement(Query::destinationsOfSide));
         use.bind(1, record);
         use.bind(2, sideCode(side));
         while (use.nextRow()) {
             if (const Destination* destination = use.isNumber(0) ? table.find(use.number(0)) : nullptr)
-                own.push_back(*destination);
+                own.push_back(destination);
         }
     }
-    std::stable_sort(own.begin(), own.end(), byPriority);
+    std::stable_sort(own.begin(), own.end(),
+                     [](const Destination* a, const Destination* b) { return byPriority(*a, *b); });
     if (!own.empty() || !isOrdinaryCarcass(context, record))
         return own;
-    return table.ordinary();
+    for (const Destination& destination : table.ordinary())
+        own.push_back(&destination);
+    return own;
 }
 
 Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
@@ -388,23 +401,26 @@ Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
     const Side side = arguments.count() > 1 ? arguments.side(1, "LADO") : Side::both;
     if (!record)
         return Null{};
-    std::vector<Destination> found =
-        destinationsOfSide(context, *record, side == Side::both ? Side::a : side);
+    const DestinationTable& table = context.destinations();
+    std::vector<const Destination*> found =
+        destinationsOfSide(context, table, *record, side == Side::both ? Side::a : side);
     if (side == Side::both) {
-        const std::vector<Destination> sideB = destinationsOfSide(context, *record, Side::b);
-        std::erase_if(found, [&](const Destination& d) {
-            return std::find(sideB.begin(), sideB.end(), d) == sideB.end();
+        const std::vector<const Destination*> sideB = destinationsOfSide(context, table, *record, Side::b);
+        std::erase_if(found, [&](const Destination* d) {
+            return std::none_of(sideB.begin(), sideB.end(), [&](const Destination* b) { return *b == *d; });
         });
     }
-    std::vector<std::string> siglas;
-    for (const Destination& d : found)
-        siglas.push_back(d.sigla);
-    return joined(siglas, ", ");
+    if (found.empty())
+        return Null{};
+    std::string siglas = found.front()->sigla;
+    for (std::size_t i = 1; i < found.size(); ++i)
+        siglas.append(", ").append(found[i]->sigla);
+    return siglas;
 }
 
 Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arguments) {
     const auto record = arguments.number(0, "ID_REGISTRO_ABATE");
-    const auto point = arguments.text(1, "PONTO");
+    const auto point = arguments.textView(1, "PONTO");
     const bool withDescription = arguments.flag(2, "COM_DESCRICAO");
     const bool distinct = arguments.flag(3, "DISTINTAS");
     const Side side = arguments.side(4, "LADO");

@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -104,6 +105,11 @@ public:
             const auto size = static_cast<std::size_t>(sqlite3_value_bytes(v));
             checkTextSize(out.size() + size);
             out.append(bytes, size);
+        } else if (sqlite3_value_type(v) == SQLITE_INTEGER) {
+            std::array<char, 24> digits{};
+            const auto end = std::to_chars(digits.begin(), digits.end(), sqlite3_value_int64(v)).ptr;
+            checkTextSize(out.size() + static_cast<std::size_t>(end - digits.begin()));
+            out.append(digits.begin(), end);
         } else if (const std::optional<std::string> t = text(i)) {
             checkTextSize(out.size() + t->size());
             out += *t;
@@ -670,8 +676,9 @@ std::string numberToText(double value, char decimalCharacter) {
     return plainNumberText(Decimal::fromDouble(value), decimalCharacter);
 }
 
+// A whole number prints in plain digits at any size a 64-bit integer reaches.
 std::string numberToText(long long value) {
-    return plainNumberText(Decimal::fromInteger(value), '.');
+    return std::to_string(value);
 }
 
 }  // namespace plantdb::dialect
