@@ -1,5 +1,6 @@
 #include "plantdb/dialect/printer/PostgresPrinter.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 #include <string_view>
@@ -164,7 +165,27 @@ public:
         if (!q.orderBy.empty()) {
             out += " ORDER BY ";
             orderItems(q.orderBy, true);
+        } else if (givesGroupsInKeyOrder(q)) {
+            out += " ORDER BY ";
+            for (std::size_t i = 0; i < q.block->groupBy.size(); ++i) {
+                out += i > 0 ? ", " : "";
+                expr(*q.block->groupBy[i]);
+                out += " NULLS FIRST";
+            }
         }
+    }
+
+    // Oracle leaves the order of a grouped query without ORDER BY open; the embedded database gives the
+    // groups in the order of their keys, a NULL key first, and the server in whatever order its hash gives. A
+    // report prints such rows in the order they come (the totals of an opening), so the server gives them in
+    // key order too and both engines print the same page. A key that is a bare number would read as a
+    // position.
+    static bool givesGroupsInKeyOrder(const ast::Query& q) {
+        if (!q.block || q.block->groupBy.empty())
+            return false;
+        return std::none_of(q.block->groupBy.begin(), q.block->groupBy.end(), [](const ast::ExprPtr& key) {
+            return ast::withoutParens(*key).kind == ExprKind::NumberLiteral;
+        });
     }
 
     void expr(const Expr& e) {
