@@ -1,8 +1,10 @@
 // A session on the plant's server, next to a session on the embedded file of the same demo plant: the same
 // statement texts give the same rows on both, the login and the role are refused as Oracle refuses them,
-// values of every kind go to the server and come back as they went, and rows arrive one at a time.
+// values of every kind go to the server and come back as they went, rows arrive one at a time, and r10
+// report prints the same pages from both.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -29,12 +31,17 @@ constexpr const char* kPassword = "login-password";
 constexpr const char* kRolePassword = "role-password";
 
 // One demo plant (seed 3) on the server and in an embedded file, made once for the whole program.
+QProcessEnvironment withPasswords() {
+    QProcessEnvironment environment = r10::test::clusterEnvironment();
+    environment.insert(QStringLiteral("R10_DB_PASSWORD"), QString::fromLatin1(kPassword));
+    environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), QString::fromLatin1(kRolePassword));
+    return environment;
+}
+
 class Plants {
 public:
     Plants() {
-        QProcessEnvironment environment = r10::test::clusterEnvironment();
-        environment.insert(QStringLiteral("R10_DB_PASSWORD"), QString::fromLatin1(kPassword));
-        environment.insert(QStringLiteral("R10_ROLE_PASSWORD"), QString::fromLatin1(kRolePassword));
+        const QProcessEnvironment environment = withPasswords();
         const QStringList seed{QStringLiteral("--seed"), QStringLiteral("3"), QStringLiteral("--user"),
                                QString::fromStdString(server_.login())};
         for (const QStringList& target :
@@ -49,6 +56,7 @@ public:
     }
 
     std::string file() const { return folder_.filePath(QStringLiteral("plant.plantdb")).toStdString(); }
+    QString folder() const { return folder_.path(); }
     const r10::test::ServerDatabase& server() const { return server_; }
 
 private:
@@ -208,6 +216,54 @@ TEST(ServerSessionTest, RowsArriveOneAtATimeAndATakerThatStopsLeavesTheSessionUs
     ASSERT_EQ(sink.first.size(), 1u);
     EXPECT_EQ(server->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0),
               embedded()->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0));
+}
+
+// The text of a PDF's pages, in order, as pdftotext lays them out.
+QString pdfText(const QString& pdf) {
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!text.waitForFinished(60000) || text.exitCode() != 0)
+        throw std::runtime_error("pdftotext failed on " + pdf.toStdString());
+    return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+TEST(ServerReportTest, TheReportPrintsTheSamePagesFromTheServerAsFromTheFile) {
+    const std::string login = plants().server().login();
+    // The two lines with the most readings and their days, as the demo picks its busiest day.
+    const plantdb::ResultSet days = embedded()->execute(
+        "SELECT H.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, TO_CHAR(H.DATA_ABATE, 'DD/MM/YYYY'), COUNT(*) "
+        "FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H, QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I, "
+        "QUIRA_PCP.LINHA_PRODUCAO L WHERE I.ID_HISTORICO_ABERTURA_CAMARA = H.ID_HISTORICO_ABERTURA_CAMARA "
+        "AND L.ID_LINHA_PRODUCAO = H.ID_LINHA_PRODUCAO GROUP BY H.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, "
+        "H.DATA_ABATE ORDER BY COUNT(*) DESC, H.DATA_ABATE");
+    ASSERT_GE(days.rows.size(), 2u);
+    for (std::size_t day = 0; day < 2; ++day) {
+        const auto& row = days.rows[day];
+        const QStringList report{QStringLiteral("report"),
+                                 QStringLiteral("--user"),
+                                 QString::fromStdString(login),
+                                 QStringLiteral("--line"),
+                                 QString::number(std::get<std::int64_t>(row[0])),
+                                 QStringLiteral("--company"),
+                                 QString::number(std::get<std::int64_t>(row[1])),
+                                 QStringLiteral("--date"),
+                                 QString::fromStdString(std::get<std::string>(row[2]))};
+        QStringList pages;
+        for (const QStringList& source :
+             {QStringList{QStringLiteral("--db"), QString::fromStdString(plants().file())},
+              QStringList{QStringLiteral("--server"),
+                          QString::fromStdString(plants().server().conninfo())}}) {
+            const QString pdf = plants().folder() + QStringLiteral("/r10-%1.pdf").arg(pages.size());
+            const auto run = r10::test::runProgram(
+                QStringLiteral(R10_BINARY), report + source + QStringList{QStringLiteral("--out"), pdf},
+                withPasswords());
+            ASSERT_EQ(run.exitCode, 0) << run.standardError.toStdString();
+            pages << pdfText(pdf);
+        }
+        EXPECT_FALSE(pages[0].trimmed().isEmpty());
+        EXPECT_EQ(pages[1].toStdString(), pages[0].toStdString())
+            << "line " << std::get<std::int64_t>(row[0]);
+    }
 }
 
 }  // namespace
