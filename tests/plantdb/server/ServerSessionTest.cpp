@@ -4,6 +4,7 @@
 // report prints the same pages from both.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -264,6 +265,107 @@ TEST(ServerReportTest, TheReportPrintsTheSamePagesFromTheServerAsFromTheFile) {
         EXPECT_EQ(pages[1].toStdString(), pages[0].toStdString())
             << "line " << std::get<std::int64_t>(row[0]);
     }
+}
+
+// r10 report of the busiest line and day to an archive, from the server, started and left running.
+std::unique_ptr<QProcess> startServerReport(const QString& out) {
+    const plantdb::ResultSet busiest = embedded()->execute(
+        "SELECT H.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, TO_CHAR(H.DATA_ABATE, 'DD/MM/YYYY') "
+        "FROM QUIRA_PEC.HISTORICO_ABERTURA_CAMARA H, QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM I, "
+        "QUIRA_PCP.LINHA_PRODUCAO L WHERE I.ID_HISTORICO_ABERTURA_CAMARA = H.ID_HISTORICO_ABERTURA_CAMARA "
+        "AND L.ID_LINHA_PRODUCAO = H.ID_LINHA_PRODUCAO GROUP BY H.ID_LINHA_PRODUCAO, L.CODIGO_EMPRESA, "
+        "H.DATA_ABATE ORDER BY COUNT(*) DESC, H.DATA_ABATE");
+    const auto& row = busiest.rows.at(0);
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(withPasswords());
+    process->start(QStringLiteral(R10_BINARY),
+                   {QStringLiteral("report"), QStringLiteral("--server"),
+                    QString::fromStdString(plants().server().conninfo()), QStringLiteral("--user"),
+                    QString::fromStdString(plants().server().login()), QStringLiteral("--line"),
+                    QString::number(std::get<std::int64_t>(row[0])), QStringLiteral("--company"),
+                    QString::number(std::get<std::int64_t>(row[1])), QStringLiteral("--date"),
+                    QString::fromStdString(std::get<std::string>(row[2])), QStringLiteral("--out"), out});
+    return process;
+}
+
+// Lots of a day far from every report's, so that the writers change no figure a report prints.
+std::unique_ptr<QProcess> startWriter(int writer, int lots) {
+    QByteArray script;
+    for (int lot = 0; lot < lots; ++lot) {
+        script += QStringLiteral(
+                      "INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, SEQUENCIA, DATA) VALUES (%1, %2, "
+                      "TO_DATE('01/01/2030', 'DD/MM/YYYY'));\n")
+                      .arg(900000 + writer * 1000 + lot)
+                      .arg(lot + 1)
+                      .toUtf8();
+    }
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(withPasswords());
+    process->start(
+        QStringLiteral(R10_BINARY),
+        {QStringLiteral("sql"), QStringLiteral("--server"),
+         QString::fromStdString(plants().server().conninfo()), QStringLiteral("--user"),
+         QString::fromStdString(plants().server().login()), QStringLiteral("--role"), QStringLiteral("-")});
+    process->write(script);
+    process->closeWriteChannel();
+    return process;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(ServerReportTest, EightReportsAndFourWritersAtOnceGiveWhatEachGivesAlone) {
+    const QString alone = plants().folder() + QStringLiteral("/alone.raf");
+    {
+        const auto report = startServerReport(alone);
+        ASSERT_TRUE(report->waitForFinished(120000));
+        ASSERT_EQ(report->exitCode(), 0) << report->readAllStandardError().toStdString();
+    }
+    std::vector<std::unique_ptr<QProcess>> reports, writers;
+    for (int i = 0; i < 8; ++i)
+        reports.push_back(startServerReport(plants().folder() + QStringLiteral("/together-%1.raf").arg(i)));
+    constexpr int kLots = 40;
+    for (int w = 0; w < 4; ++w)
+        writers.push_back(startWriter(w, kLots));
+    for (auto& process : writers) {
+        ASSERT_TRUE(process->waitForFinished(120000));
+        EXPECT_EQ(process->exitCode(), 0) << process->readAllStandardError().toStdString();
+    }
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        ASSERT_TRUE(reports[i]->waitForFinished(120000));
+        EXPECT_EQ(reports[i]->exitCode(), 0) << reports[i]->readAllStandardError().toStdString();
+        EXPECT_EQ(fileBytes(plants().folder() + QStringLiteral("/together-%1.raf").arg(i)), fileBytes(alone))
+            << "report " << i;
+    }
+    const auto server = onServer();
+    EXPECT_EQ(server->execute("SELECT COUNT(*) FROM QUIRA_PEC.LOTE_ABATE WHERE ID_LOTE_ABATE >= 900000")
+                  .rows.at(0)
+                  .at(0),
+              Value{std::int64_t{4 * kLots}});
+}
+
+TEST(ServerReportTest, AConnectionTheServerEndsMidReportEndsTheRunWithEndOfFile) {
+    const auto admin = plants().server().admin();
+    const QString out = plants().folder() + QStringLiteral("/ended.pdf");
+    const auto report = startServerReport(out);
+    // The report's own backend, ended as soon as it is there: whatever the report is doing then, its next
+    // statement finds the connection gone.
+    int ended = 0;
+    while (ended == 0 && report->state() != QProcess::NotRunning) {
+        ended = std::stoi(admin
+                              ->execute("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity "
+                                        "WHERE usename = $1 AND datname = current_database()",
+                                        {plants().server().login()})
+                              .single());
+        report->waitForFinished(5);
+    }
+    ASSERT_GT(ended, 0) << "the report ended before its connection could be";
+    ASSERT_TRUE(report->waitForFinished(60000));
+    EXPECT_EQ(report->exitCode(), 1);
+    EXPECT_TRUE(report->readAllStandardError().contains("ORA-03113"));
+    EXPECT_FALSE(QFile::exists(out));
 }
 
 }  // namespace
