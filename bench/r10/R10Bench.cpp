@@ -16,6 +16,7 @@
 #include <optional>
 #include <set>
 
+#include "bench/r10/ServerDay.h"
 #include "bench/r10/StatementRecorder.h"
 #include "bench/support/CachedDemoDatabase.h"
 #include "bench/support/LargeDemoDay.h"
@@ -266,6 +267,11 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--day")
         return measureDay(argv[2]);
+    // The server day alone, for a quicker look at the server's figures.
+    if (argc == 2 && std::string(argv[1]) == "--server-day") {
+        r10::bench::printServerDay();
+        return 0;
+    }
     const LargeDay day;
     const r10::tools::ReportFilters filters = busiestDay();
     const DaySize size = daySize(*day.session(), filters);
@@ -312,6 +318,7 @@ int main(int argc, char** argv) {
     const DaySize xlSize = daySize(*sessionOn(xl.path, xl.password, xl.rolePassword), filters);
     std::printf("xl_day readings=%lld\n", static_cast<long long>(xlSize.readings));
     printDayInChild("xl", xl.path, xl.password, xl.rolePassword);
+    r10::bench::printServerDay();
     std::printf("ratio_vs_floor=%.3f\n", best.seconds / floorSeconds);
     return 0;
 }

@@ -83,7 +83,26 @@ std::string where(PGconn* conn) {
     throw DatabaseError("ORA-12514", "TNS:listener could not hand off the connection: " + text);
 }
 
+PgConnection::StatementObserver& observer() {
+    static PgConnection::StatementObserver seen;
+    return seen;
+}
+
+void observe(const std::string& sql, const std::vector<const char*>& values, const Oid* types) {
+    if (!observer())
+        return;
+    TypedParameters parameters;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        parameters.push_back(
+            {values[i] ? std::optional<std::string>(values[i]) : std::nullopt, types ? types[i] : 0});
+    observer()(sql, parameters);
+}
+
 }  // namespace
+
+void PgConnection::observeStatements(StatementObserver observer) {
+    plantdb::server::observer() = std::move(observer);
+}
 
 std::optional<std::string> PgResult::value(int row, int column) const {
     if (PQgetisnull(result_.get(), row, column))
@@ -183,6 +202,7 @@ PgResult PgConnection::executeTyped(const std::string& sql, const TypedParameter
 }
 
 PgResult PgConnection::run(const std::string& sql, const std::vector<const char*>& values, const Oid* types) {
+    observe(sql, values, types);
     ResultPtr result;
     if (values.empty()) {
         result.reset(PQexec(conn_, sql.c_str()));
@@ -204,6 +224,7 @@ std::int64_t PgConnection::executeEachRow(const std::string& sql, const TypedPar
         values.push_back(parameter.text ? parameter.text->c_str() : nullptr);
         types.push_back(parameter.type);
     }
+    observe(sql, values, types.data());
     if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), types.data(), values.data(),
                            nullptr, nullptr, 0)) {
         throwStatementError(nullptr);

@@ -67,6 +67,11 @@ using TypedParameters = std::vector<TypedParameter>;
 
 class PgConnection {
 public:
+    // Sees every statement a connection of this process runs, with its parameters, before it runs: for a
+    // benchmark that sends the same statements again straight through libpq. One at a time; none by default.
+    using StatementObserver = std::function<void(const std::string& sql, const TypedParameters& parameters)>;
+    static void observeStatements(StatementObserver observer);
+
     // conninfo is a libpq connection text ("host=... dbname=...") or URI ("postgresql://host/db"). A password
     // inside it is refused (ORA-01017 before any connect is tried). user and password, when given, win over
     // whatever libpq would find. Throws DatabaseError: ORA-12541 unreachable server (host and port named),
