@@ -45,9 +45,10 @@ int checkConninfo(const std::string& conninfo) {
             continue;
         const std::string_view keyword(option->keyword), value(option->val);
         if (keyword == "password") {
-            throw DatabaseError("ORA-01017",
-                                "invalid username/password; logon denied: the connection text "
-                                "holds a password; give it apart (a password file or PGPASSWORD)");
+            throw DatabaseError(
+                "ORA-01017",
+                "invalid username/password; logon denied: the connection text "
+                "holds a password; give it apart (the login's own password, a password file or PGPASSWORD)");
         }
         int asked = 0;
         if (keyword == "connect_timeout" &&

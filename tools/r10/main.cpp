@@ -9,15 +9,17 @@
 namespace {
 
 constexpr const char* kUsage = R"(usage:
-  r10 demo-db --out FILE [--seed N] [--size small|large|<readings>] [--user NAME] [--force]
-              [--password-file FILE] [--role-password-file FILE]
-  r10 sql --db FILE [--user NAME] [--password-file FILE] [--role [--role-password-file FILE]]
-          [--param NAME[:int|float|date|text]=VALUE]... [--format tsv|table] [SCRIPT|-]
-  r10 report --db FILE [--user NAME] [--password-file FILE] [--role-password-file FILE] [--company N]
-             --line ID --date dd/mm/yyyy [--situacao 0|1|2] [--destinos A,B] [--lotes 1,2]
+  r10 demo-db --out FILE|--server CONNINFO [--seed N] [--size small|large|<readings>] [--user NAME]
+              [--force] [--password-file FILE] [--role-password-file FILE]
+  r10 sql --db FILE|--server CONNINFO [--user NAME] [--password-file FILE]
+          [--role [--role-password-file FILE]] [--param NAME[:int|float|date|text]=VALUE]...
+          [--format tsv|table] [SCRIPT|-]
+  r10 report --db FILE|--server CONNINFO [--user NAME] [--password-file FILE] [--role-password-file FILE]
+             [--company N] --line ID --date dd/mm/yyyy [--situacao 0|1|2] [--destinos A,B] [--lotes 1,2]
              [--camaras 3,4] [--assinatura 0|1] [--dpi N] --out FILE.pdf|FILE.png|FILE.raf
   r10 view FILE.raf
 
+CONNINFO names a PostgreSQL server as libpq does ("host=db.plant port=5432 dbname=plant"), never a password.
 Passwords come from R10_DB_PASSWORD and R10_ROLE_PASSWORD, or from the files named above.
 The user defaults to R10_DB_USER, else R10.
 r10 report exits with 0 when the report is written, 3 when nothing is found, 1 on errors, 2 on usage errors.
