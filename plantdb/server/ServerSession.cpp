@@ -103,9 +103,15 @@ Value numberValue(std::string_view text, const ColumnType& declared) {
         return whole;
     double number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
-    if (declared.kind == ColumnKind::Integer && std::nearbyint(number) == number &&
-        std::fabs(number) < 9.0e15)
+    // The server writes a whole quotient or sum of NUMERIC with its scale ("2.0000"): it is the integer the
+    // embedded database gives.
+    const auto point = text.find('.');
+    const bool wholeText =
+        point != std::string_view::npos && text.find_first_not_of('0', point + 1) == std::string_view::npos;
+    if ((wholeText || declared.kind == ColumnKind::Integer) && std::nearbyint(number) == number &&
+        std::fabs(number) < 9.0e15) {
         return static_cast<std::int64_t>(number);
+    }
     return number;
 }
 

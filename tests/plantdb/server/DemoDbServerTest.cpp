@@ -12,7 +12,7 @@
 
 #include "plantdb/Value.h"
 #include "plantdb/catalog/Catalog.h"
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
 #include "tests/tools/r10/ProgramRun.h"
 

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/Catalog.h"
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
 #include "tests/tools/r10/ProgramRun.h"
 

@@ -17,7 +17,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
 #include "tests/tools/r10/ProgramRun.h"
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
 #include "tests/tools/r10/ProgramRun.h"
 

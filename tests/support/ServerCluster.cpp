@@ -1,4 +1,4 @@
-#include "tests/plantdb/server/ServerCluster.h"
+#include "tests/support/ServerCluster.h"
 
 #include <unistd.h>
 
