@@ -166,6 +166,8 @@ END
          R"(
 DECLARE
     sides text[] := CASE $2 WHEN 'AB' THEN ARRAY['A', 'B'] ELSE ARRAY[$2] END;
+    own_on_every_side boolean;
+    own text;
 BEGIN
     IF $2 IS NULL OR $2 NOT IN ('A', 'B', 'AB') THEN
         PERFORM quira.routine_error('QR502',
@@ -174,6 +176,22 @@ BEGIN
     END IF;
     IF $1 IS NULL THEN
         RETURN NULL;
+    END IF;
+    -- Nearly every side has destinations of its own; then the destinations for any carcass and the carcass
+    -- itself are not read. Every table read costs the role gate's check, once per call.
+    SELECT bool_or(no_primeiro) AND bool_or(no_ultimo),
+           string_agg(sigla, ', ' ORDER BY prioridade NULLS LAST, sigla COLLATE "C", id)
+               FILTER (WHERE lados = cardinality(sides))
+      INTO own_on_every_side, own
+      FROM (SELECT d.id_destino_abate AS id, d.sigla, d.prioridade, count(DISTINCT x.banda) AS lados,
+                   bool_or(x.banda = sides[1]) AS no_primeiro,
+                   bool_or(x.banda = sides[cardinality(sides)]) AS no_ultimo
+              FROM quira_pec.destino_registro_abate x
+              JOIN quira_pec.destino_abate d ON d.id_destino_abate = x.id_destino_abate
+             WHERE x.id_registro_abate = $1 AND x.banda = ANY (sides) AND d.sigla IS NOT NULL
+             GROUP BY d.id_destino_abate, d.sigla, d.prioridade) AS proprio;
+    IF own_on_every_side THEN
+        RETURN own;
     END IF;
     RETURN (
         WITH destino AS (

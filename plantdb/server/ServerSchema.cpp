@@ -152,6 +152,39 @@ std::string serverType(const ColumnType& type) {
     throw DatabaseError("ORA-00902", "invalid datatype");
 }
 
+namespace {
+
+// Columns an index carries besides its keys, so that the statements reading a table through it never
+// visit the table. The row security's check is a condition the planner cannot estimate, so it counts
+// every plant table at half its rows and finds the joins around a chamber opening's items smaller than
+// they are; only an index-only read of the items makes starting from them the cheapest plan it sees, as
+// it is: the report's lots, totals and detail of one opening read its few hundred items instead of every
+// carcass of the plant.
+struct CoveringIndex {
+    std::string_view table;  // SCHEMA.NAME
+    std::vector<std::string> keys;
+    std::vector<std::string> included;
+};
+
+const std::vector<CoveringIndex>& coveringIndexes() {
+    static const std::vector<CoveringIndex> indexes{
+        {"QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM",
+         {"ID_HISTORICO_ABERTURA_CAMARA", "BANDA"},
+         {"ID_REGISTRO_ABATE", "VALOR_PH", "RESULTADO_CLASSIFICACAO"}},
+    };
+    return indexes;
+}
+
+std::string includedColumns(const catalog::TableDef& def, const std::vector<std::string>& keys) {
+    for (const auto& index : coveringIndexes()) {
+        if (index.table == def.schema + "." + def.name && index.keys == keys)
+            return " INCLUDE (" + columnList(index.included) + ")";
+    }
+    return "";
+}
+
+}  // namespace
+
 std::vector<std::string> tableStatements(const catalog::Catalog& catalog) {
     std::vector<std::string> statements;
     for (const auto& def : catalog.tables()) {
@@ -161,7 +194,8 @@ std::vector<std::string> tableStatements(const catalog::Catalog& catalog) {
         // Named by table and place: names made of the columns outgrow the server's 63 characters.
         for (std::size_t i = 0; i < def.indexes.size(); ++i) {
             statements.push_back("CREATE INDEX " + lower(def.name) + "_i" + std::to_string(i + 1) + " ON " +
-                                 tableName(def) + " (" + columnList(def.indexes[i]) + ")");
+                                 tableName(def) + " (" + columnList(def.indexes[i]) + ")" +
+                                 includedColumns(def, def.indexes[i]));
         }
     }
     return statements;
@@ -228,6 +262,10 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
     // The passwords a session gives the gate arrive as bound parameters; they stay out of the server's log.
     connection.execute("ALTER ROLE " + login + " SET log_parameter_max_length = 0");
     connection.execute("ALTER ROLE " + login + " SET log_parameter_max_length_on_error = 0");
+    // The plant's tables are small and stay in the server's cache, where reading a page out of order costs
+    // little more than reading the next one; at the default of 4 the planner reads a whole table rather
+    // than look up the few hundred rows of one chamber opening by key.
+    connection.execute("ALTER ROLE " + login + " SET random_page_cost = 1.1");
 
     for (const auto& schema : plantSchemas()) {
         connection.execute("CREATE SCHEMA " + schema);
@@ -280,7 +318,7 @@ bool markNumberComparisonsLeakproof(PgConnection& connection) {
 void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog) {
     for (const auto& def : catalog.tables()) {
         if (isPlantTable(def))
-            connection.execute("ANALYZE " + tableName(def));
+            connection.execute("VACUUM (ANALYZE) " + tableName(def));
     }
 }
 

@@ -60,7 +60,8 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
 // user is a superuser; false, changing nothing, otherwise.
 bool markNumberComparisonsLeakproof(PgConnection& connection);
 
-// Gathers the planner's statistics of every plant table, as a load of many rows needs.
+// Gathers the planner's statistics of every plant table, as a load of many rows needs, and marks its pages
+// all-visible so that the planner counts an index-only read as one. Runs outside a transaction.
 void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog);
 
 }  // namespace plantdb::server
