@@ -12,8 +12,8 @@
 
 #include "plantdb/Value.h"
 #include "plantdb/catalog/Catalog.h"
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
 
 namespace {

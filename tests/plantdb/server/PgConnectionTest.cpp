@@ -12,8 +12,8 @@
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 
 namespace {
 

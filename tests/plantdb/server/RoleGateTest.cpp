@@ -9,8 +9,8 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/catalog/Catalog.h"
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
 
 namespace {

@@ -17,8 +17,8 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
 
 namespace {

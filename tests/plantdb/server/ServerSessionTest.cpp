@@ -18,8 +18,8 @@
 #include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "plantdb/server/ServerSession.h"
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
 
 namespace {

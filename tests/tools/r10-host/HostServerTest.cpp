@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/ServerCluster.h"
 #include "tests/support/RowNames.h"
+#include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
 
 namespace {
