@@ -248,8 +248,8 @@ int checksumOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* raw, int
     file->checksummed = &file->ownChecksummed;
     const int rc = base->xOpen(base, name, file->inner, flags, outFlags);
     if (rc != SQLITE_OK) {
+        // Its methods are still none, so SQLite does not close it.
         file->~File();
-        raw->pMethods = nullptr;
         return rc;
     }
     file->databaseFile = (flags & SQLITE_OPEN_MAIN_DB) != 0;
