@@ -10,6 +10,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "plantdb/ChecksumVfs.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/PasswordHash.h"
 #include "plantdb/Sqlite.h"
@@ -124,19 +125,31 @@ void useWriteAheadLog(sqlite3* db) {
     sqlite3_busy_timeout(db, sqlite::kLockWaitMilliseconds);
 }
 
+// Every page of a file still empty gets room for its checksum (ChecksumVfs.h); the count is kept in the
+// file's header, so it holds for every later connection.
+void reserveChecksumBytes(sqlite3* db) {
+    int reserved = sqlite::kChecksumBytes;
+    const int rc = sqlite3_file_control(db, "main", SQLITE_FCNTL_RESERVE_BYTES, &reserved);
+    if (rc != SQLITE_OK)
+        sqlite::throwError(db, rc);
+}
+
 }  // namespace
 
 void Database::create(const std::string& path) {
     createEmptyFile(path);
     try {
         auto db = sqlite::open(path, SQLITE_OPEN_READWRITE);
-        sqlite::exec(db.get(), "PRAGMA journal_mode=WAL");
+        reserveChecksumBytes(db.get());
+        // The schema is written through the rollback journal, so that the first page reaches the file itself
+        // and its header marks the file checksummed before any page of the log is written.
         sqlite::exec(db.get(), "BEGIN");
         sqlite::exec(db.get(), kAdministrationSchema);
         for (const auto& statement : catalog::schemaStatements(catalog::Catalog::plant())) {
             sqlite::exec(db.get(), statement);
         }
         sqlite::exec(db.get(), "COMMIT");
+        sqlite::exec(db.get(), "PRAGMA journal_mode=WAL");
     } catch (...) {
         // The file is this call's own: a half-made one would be refused as existing by the next attempt.
         std::error_code ignored;

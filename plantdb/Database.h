@@ -12,8 +12,8 @@ namespace plantdb {
 class Database {
 public:
     // Creates a new database file, readable and writable by its owner only, holding the plant schema, DUAL
-    // and no users. The file is created exclusively: an existing file is refused and never touched, and a
-    // file that fails half-way is removed.
+    // and no users, with a checksum on every page (ChecksumVfs.h). The file is created exclusively: an
+    // existing file is refused and never touched, and a file that fails half-way is removed.
     static void create(const std::string& path);
 
     // Opens an existing plant database file read-write, in write-ahead-log mode when it can; never creates
@@ -23,8 +23,9 @@ public:
     static sqlite::ConnectionPtr open(const std::string& path);
 
     // Throws ORA-01578 naming the file when db's file is found damaged: SQLite's structural check (pages that
-    // do not link up, records that overrun their page or do not fit their columns; it reads every page once)
-    // or a plant table without one of its columns. A changed value inside a well-formed record passes.
+    // do not link up, records that overrun their page or do not fit their columns; it reads every page once,
+    // so a page that does not match its checksum is found too) or a plant table without one of its columns.
+    // In a file made before the checksums, a changed value inside a well-formed record passes.
     static void refuseDamaged(sqlite3* db, const std::string& path);
 
     // Opens an existing database file for administration (as open does).

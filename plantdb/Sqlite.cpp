@@ -3,6 +3,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "plantdb/ChecksumVfs.h"
 #include "plantdb/DatabaseError.h"
 
 namespace plantdb::sqlite {
@@ -22,7 +23,7 @@ DatabaseError damagedFile(const std::string& path, const std::string& detail) {
 
 ConnectionPtr open(const std::string& path, int flags) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX, checksumVfsName());
     ConnectionPtr db(raw);
     if (rc != SQLITE_OK) {
         const int systemError = raw != nullptr ? sqlite3_system_errno(raw) : 0;
@@ -65,6 +66,8 @@ void throwError(sqlite3* db, int resultCode) {
             throw DatabaseError("ORA-00001", "unique constraint violated");
         case SQLITE_CONSTRAINT_NOTNULL:
             throw DatabaseError("ORA-01400", "cannot insert NULL (" + message + ")");
+        case SQLITE_IOERR_DATA:
+            throw damagedFile(fileOf(db), "a page does not match its checksum");
         default:
             break;
     }

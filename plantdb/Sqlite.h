@@ -26,8 +26,8 @@ struct ConnectionDeleter {
 };
 using ConnectionPtr = std::unique_ptr<sqlite3, ConnectionDeleter>;
 
-// Opens a connection that waits kLockWaitMilliseconds for a lock; throws DatabaseError (ORA-12154) when
-// SQLite refuses.
+// Opens a connection through the checksum VFS (ChecksumVfs.h) that waits kLockWaitMilliseconds for a lock;
+// throws DatabaseError (ORA-12154) when SQLite refuses.
 ConnectionPtr open(const std::string& path, int flags);
 
 // Prepares one statement; a SQLite error becomes DatabaseError (the database's own statements

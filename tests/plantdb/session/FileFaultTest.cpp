@@ -14,6 +14,7 @@
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
+#include "tests/plantdb/session/WithoutChecksums.h"
 #include "tests/support/OpenedConnections.h"
 #include "tests/support/RowNames.h"
 
@@ -153,6 +154,14 @@ void tableDefinitionDamaged(const PlantFile& file) {
     file.login();
 }
 
+// The same in a file made before the page checksums, where only the check of the plant's columns finds it.
+void tableDefinitionDamagedWithoutChecksums(const PlantFile& file) {
+    const std::string old = file.path() + ".old";
+    test::copyWithoutChecksums(file.path(), old);
+    std::filesystem::rename(old, file.path());
+    tableDefinitionDamaged(file);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Database, FileFault,
     testing::Values(FaultCase{"WriterWaitsTooLongForAnotherWriter", writerWaitsForAnotherWriter, "ORA-00054",
@@ -163,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
                     FaultCase{"FileCannotBeWritten", fileCannotBeWritten, "ORA-16000", "cannot be written"},
                     FaultCase{"FileDamaged", fileDamaged, "ORA-01578", "is damaged"},
                     FaultCase{"TableDefinitionDamaged", tableDefinitionDamaged, "ORA-01578",
+                              "does not match its checksum"},
+                    FaultCase{"TableDefinitionDamagedWithoutChecksums",
+                              tableDefinitionDamagedWithoutChecksums, "ORA-01578",
                               "has no column TEMPERATURA_FECHAMENTO"}),
     r10::test::RowName());
 

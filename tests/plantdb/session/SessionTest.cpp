@@ -16,6 +16,7 @@
 #include "plantdb/DatabaseError.h"
 #include "plantdb/PasswordHash.h"
 #include "plantdb/Session.h"
+#include "plantdb/Sqlite.h"
 #include "tests/support/RowNames.h"
 
 namespace plantdb {
@@ -53,11 +54,11 @@ protected:
         return "logged in";
     }
 
-    // Writes a login's row as a database made by an earlier version, or damaged, holds it.
+    // Writes a login's row as a database made by an earlier version, or damaged, holds it (through the
+    // database's own connection, which keeps the pages' checksums).
     void storeLogin(const std::string& login, const Blob& salt, const Blob& key, int iterations) const {
-        sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(path_.c_str(), &raw), SQLITE_OK);
-        const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close);
+        const auto db = sqlite::open(path_, SQLITE_OPEN_READWRITE);
+        sqlite3* raw = db.get();
         sqlite3_stmt* statement = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(raw,
                                      "INSERT OR REPLACE INTO plantdb_login (name, salt, hash, iterations) "
