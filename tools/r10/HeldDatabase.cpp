@@ -10,6 +10,8 @@
 
 #include <stdexcept>
 
+#include "plantdb/ChecksumVfs.h"
+
 #include "tools/r10/SideFiles.h"
 
 namespace r10::tools {
@@ -26,7 +28,10 @@ bool heldByAnother(int resultCode) {
 
 HeldDatabase::HeldDatabase(const fs::path& path) {
     sqlite3* db = nullptr;
-    const int opened = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // Through the plant database's own VFS: leaving the write-ahead log rewrites page 1, which must keep
+    // its checksum should the replacement fail and the old file stay.
+    const int opened =
+        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, plantdb::sqlite::checksumVfsName());
     connection_.reset(db);
     if (opened != SQLITE_OK)
         throw std::runtime_error("cannot open " + path.string() + " to replace it: " + sqlite3_errmsg(db));

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <string>
 
+#include "plantdb/ChecksumVfs.h"
 #include "tests/support/RowNames.h"
 #include "tests/tools/r10/ProgramRun.h"
 
@@ -153,11 +154,13 @@ TEST_F(DemoDbCommandTest, ForceReplacesAFileOnlyWithACompleteOne) {
                                       QStringLiteral("folder"), QStringLiteral("quote.txt")}));
 }
 
-// A connection of this test process to a database, standing for another program that has it open.
+// A connection of this test process to a database, standing for another program of the plant that has it
+// open (through the plant database's VFS, as they all do, so that what it writes keeps its checksums).
 class Connection {
 public:
     explicit Connection(const QString& path) {
-        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE,
+                            plantdb::sqlite::checksumVfsName()) != SQLITE_OK)
             ADD_FAILURE() << "cannot open " << path.toStdString();
     }
     ~Connection() { sqlite3_close_v2(db_); }
@@ -207,7 +210,8 @@ protected:
         const pid_t writer = fork();
         if (writer == 0) {
             sqlite3* db = nullptr;
-            sqlite3_open_v2(demo().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_open_v2(demo().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                            plantdb::sqlite::checksumVfsName());
             sqlite3_exec(db, GetParam().statements.c_str(), nullptr, nullptr, nullptr);
             ::kill(::getpid(), SIGKILL);
         }
