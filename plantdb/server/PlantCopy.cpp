@@ -5,23 +5,17 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <string>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Sqlite.h"
+#include "plantdb/dialect/parser/Token.h"
+#include "plantdb/dialect/printer/ServerNames.h"
 
 namespace plantdb::server {
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
 
 void appendText(std::string& out, std::string_view text) {
     for (const char c : text) {
@@ -100,7 +94,7 @@ void copyTable(sqlite3* source, PgConnection& target, const catalog::TableDef& d
     std::string select, columns;
     for (const auto& column : def.columns) {
         select += (select.empty() ? "\"" : ", \"") + column.name + "\"";
-        columns += (columns.empty() ? "" : ", ") + lower(column.name);
+        columns += (columns.empty() ? "" : ", ") + dialect::lowerAscii(column.name);
     }
     const auto statement = sqlite::prepare(source, "SELECT " + select + " FROM \"" + def.sqliteName() + "\"");
     std::string data;
@@ -115,8 +109,7 @@ void copyTable(sqlite3* source, PgConnection& target, const catalog::TableDef& d
     }
     if (step != SQLITE_DONE)
         throw DatabaseError("ORA-01115", "cannot read " + def.sqliteName() + ": " + sqlite3_errmsg(source));
-    target.copyFrom("COPY " + lower(def.schema) + "." + lower(def.name) + " (" + columns + ") FROM STDIN",
-                    data);
+    target.copyFrom("COPY " + dialect::serverTableName(def) + " (" + columns + ") FROM STDIN", data);
 }
 
 }  // namespace

@@ -12,10 +12,10 @@
 #include "plantdb/server/ServerRoutines.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 #include <stdexcept>
 
+#include "plantdb/dialect/printer/ServerNames.h"
 #include "plantdb/server/PgConnection.h"
 
 namespace plantdb::server {
@@ -319,7 +319,7 @@ constexpr std::size_t kCanonical = static_cast<std::size_t>(-1);
 
 std::string signature(const ServerRoutine& routine, std::size_t position = kCanonical,
                       Kind kind = Kind::number) {
-    std::string text = serverRoutineName(routine.qualifiedName) + "(";
+    std::string text = dialect::serverRoutineName(routine.qualifiedName) + "(";
     for (std::size_t i = 0; i < routine.parameters.size(); ++i) {
         text += i > 0 ? ", " : "";
         text += serverTypeOf(i == position ? kind : routine.parameters[i].kind);
@@ -348,8 +348,8 @@ std::string overloadStatement(const ServerRoutine& routine, std::size_t position
             arguments +=
                 i == position ? "quira.routine_number(" + argument + ", " + errorRoutine + ")" : argument;
         }
-        body = std::string(procedure ? "PERFORM " : "RETURN ") + serverRoutineName(routine.qualifiedName) +
-               "(" + arguments + ");";
+        body = std::string(procedure ? "PERFORM " : "RETURN ") +
+               dialect::serverRoutineName(routine.qualifiedName) + "(" + arguments + ");";
     } else {
         const std::string message =
             procedure ? "PL/SQL: numeric or value error"
@@ -371,17 +371,6 @@ bool defines(std::string_view qualifiedName, int argumentCount) {
 }
 
 }  // namespace
-
-std::string serverRoutineName(std::string_view qualifiedName) {
-    std::string name;
-    for (const char c : qualifiedName)
-        name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    const std::size_t schemaEnd = name.find('.');
-    std::replace(
-        name.begin() + static_cast<std::ptrdiff_t>(schemaEnd == std::string::npos ? 0 : schemaEnd + 1),
-        name.end(), '.', '_');
-    return name;
-}
 
 std::vector<std::string> routineStatements(const catalog::Catalog& catalog) {
     for (const auto& routine : catalog.routines()) {

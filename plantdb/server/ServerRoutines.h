@@ -12,9 +12,6 @@
 
 namespace plantdb::server {
 
-// "QUIRA.PKG_QUIRA.GET_EMPRESA" -> "quira.pkg_quira_get_empresa".
-std::string serverRoutineName(std::string_view qualifiedName);
-
 // The CREATE FUNCTION statements of every routine of the catalog, in the order they are to run. Throws
 // std::logic_error when the catalog holds a routine, or an argument count of one, that the server does not
 // define: the plant would otherwise install without it.

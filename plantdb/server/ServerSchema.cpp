@@ -13,38 +13,28 @@
 #include "plantdb/server/ServerSchema.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "plantdb/DatabaseError.h"
+#include "plantdb/dialect/parser/Token.h"
+#include "plantdb/dialect/printer/ServerNames.h"
 #include "plantdb/server/DialectFunctions.h"
 #include "plantdb/server/ServerRoutines.h"
 
 namespace plantdb::server {
 namespace {
 
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
-
 std::string columnList(const std::vector<std::string>& columns) {
     std::string text;
     for (const auto& column : columns)
-        text += (text.empty() ? "" : ", ") + lower(column);
+        text += (text.empty() ? "" : ", ") + dialect::lowerAscii(column);
     return text;
-}
-
-std::string tableName(const catalog::TableDef& def) {
-    return lower(def.schema) + "." + lower(def.name);
 }
 
 std::string columnsOf(const catalog::TableDef& def) {
     std::string text;
     for (const auto& column : def.columns) {
-        text += (text.empty() ? "" : ", ") + lower(column.name) + " " + serverType(column.type);
+        text += (text.empty() ? "" : ", ") + dialect::lowerAscii(column.name) + " " + serverType(column.type);
         if (!column.nullable)
             text += " NOT NULL";
     }
@@ -190,12 +180,12 @@ std::vector<std::string> tableStatements(const catalog::Catalog& catalog) {
     for (const auto& def : catalog.tables()) {
         if (!isPlantTable(def))
             continue;
-        statements.push_back("CREATE TABLE " + tableName(def) + " (" + columnsOf(def) + ")");
+        statements.push_back("CREATE TABLE " + dialect::serverTableName(def) + " (" + columnsOf(def) + ")");
         // Named by table and place: names made of the columns outgrow the server's 63 characters.
         for (std::size_t i = 0; i < def.indexes.size(); ++i) {
-            statements.push_back("CREATE INDEX " + lower(def.name) + "_i" + std::to_string(i + 1) + " ON " +
-                                 tableName(def) + " (" + columnList(def.indexes[i]) + ")" +
-                                 includedColumns(def, def.indexes[i]));
+            statements.push_back("CREATE INDEX " + dialect::lowerAscii(def.name) + "_i" +
+                                 std::to_string(i + 1) + " ON " + dialect::serverTableName(def) + " (" +
+                                 columnList(def.indexes[i]) + ")" + includedColumns(def, def.indexes[i]));
         }
     }
     return statements;
@@ -205,10 +195,10 @@ std::string sessionTableStatement(const catalog::Catalog& catalog) {
     for (const auto& def : catalog.tables()) {
         if (!def.sessionPrivate)
             continue;
-        std::string text = "CREATE TEMP TABLE " + lower(def.name) + " (" + columnsOf(def) + ")";
+        std::string text = "CREATE TEMP TABLE " + dialect::lowerAscii(def.name) + " (" + columnsOf(def) + ")";
         for (std::size_t i = 0; i < def.indexes.size(); ++i) {
-            text += "; CREATE INDEX " + lower(def.name) + "_i" + std::to_string(i + 1) + " ON " +
-                    lower(def.name) + " (" + columnList(def.indexes[i]) + ")";
+            text += "; CREATE INDEX " + dialect::lowerAscii(def.name) + "_i" + std::to_string(i + 1) +
+                    " ON " + dialect::lowerAscii(def.name) + " (" + columnList(def.indexes[i]) + ")";
         }
         return text;
     }
@@ -297,7 +287,7 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
     for (const auto& def : catalog.tables()) {
         if (!isPlantTable(def))
             continue;
-        const std::string table = tableName(def);
+        const std::string table = dialect::serverTableName(def);
         connection.execute("ALTER TABLE " + table + " ENABLE ROW LEVEL SECURITY");
         connection.execute(
             "CREATE POLICY quira_user ON " + table +
@@ -318,7 +308,7 @@ bool markNumberComparisonsLeakproof(PgConnection& connection) {
 void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog) {
     for (const auto& def : catalog.tables()) {
         if (isPlantTable(def))
-            connection.execute("VACUUM (ANALYZE) " + tableName(def));
+            connection.execute("VACUUM (ANALYZE) " + dialect::serverTableName(def));
     }
 }
 

@@ -1,7 +1,6 @@
 #include "plantdb/server/ServerSession.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +8,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/ParameterMatch.h"
+#include "plantdb/dialect/printer/ServerNames.h"
 #include "plantdb/server/ServerSchema.h"
 
 namespace plantdb::server {
@@ -28,14 +28,6 @@ constexpr Oid Float8 = 701;
 constexpr Oid Timestamp = 1114;
 constexpr Oid Numeric = 1700;
 }  // namespace oid
-
-// The server's roles are lower case; an Oracle user name is not case-sensitive.
-std::string roleName(std::string_view user) {
-    std::string role(user);
-    std::transform(role.begin(), role.end(), role.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return role;
-}
 
 std::string dateText(const DateTime& date) {
     const DateTime::Parts p = date.parts();
@@ -164,7 +156,7 @@ Value readValue(const PgResult& result, int row, int column, const ColumnType& d
 
 ServerSession::ServerSession(const std::string& conninfo, const std::string& user,
                              const std::string& password)
-    : connection_(conninfo, roleName(user), password),
+    : connection_(conninfo, dialect::serverLoginName(user), password),
       translations_(catalog::Catalog::plant(), dialect::Engine::Postgres) {
     connection_.execute(sessionTableStatement(catalog::Catalog::plant()));
 }

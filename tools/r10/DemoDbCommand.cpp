@@ -7,7 +7,6 @@
 // With --server the plant goes to a PostgreSQL database instead: the same rows, generated into an embedded
 // database in memory and copied to the server in the one transaction that also makes the schemas, the login
 // and the role's gate, so a failed run leaves the server's database as it was.
-#include <cctype>
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/PlantSchema.h"
 #include "plantdb/demo/DemoData.h"
+#include "plantdb/dialect/printer/ServerNames.h"
 #include "plantdb/server/PgConnection.h"
 #include "plantdb/server/PlantCopy.h"
 #include "plantdb/server/ServerSchema.h"
@@ -105,14 +105,6 @@ fs::path partialName(const fs::path& target) {
     return fs::path(target.string() + suffix);
 }
 
-// The server's login: the user's name in lower case, as PostgreSQL folds unquoted names.
-std::string serverLogin(const std::string& user) {
-    std::string login = user;
-    for (char& c : login)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return login;
-}
-
 // The administrator connects as PostgreSQL's own tools do (PGUSER, PGPASSWORD, the password file, the
 // socket).
 void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOptions& options,
@@ -131,7 +123,8 @@ void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOpti
         throw UsageError("the database already holds the plant (schema " + existing.front() +
                          "); use --force to replace it");
     server::dropPlantSchemas(admin);
-    server::installPlant(admin, catalog, {serverLogin(options.user), password, roleSecret});
+    server::installPlant(admin, catalog,
+                         {plantdb::dialect::serverLoginName(options.user), password, roleSecret});
     server::copyPlantRows(generated.get(), admin, catalog);
     const bool leakproof = server::markNumberComparisonsLeakproof(admin);
     admin.execute("COMMIT");
@@ -188,8 +181,9 @@ int runDemoDb(Arguments arguments) {
     }
     if (serverConninfo) {
         writeServerPlant(*serverConninfo, options, password, roleSecret, force);
-        std::cout << "r10: wrote the plant to the server (login " << serverLogin(options.user) << ", "
-                  << options.readings << " readings wanted, seed " << options.seed << ")\n";
+        std::cout << "r10: wrote the plant to the server (login "
+                  << plantdb::dialect::serverLoginName(options.user) << ", " << options.readings
+                  << " readings wanted, seed " << options.seed << ")\n";
         return 0;
     }
     std::error_code ignored;

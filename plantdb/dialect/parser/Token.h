@@ -21,6 +21,17 @@ inline std::string upperAscii(std::string_view text) {
     return upper;
 }
 
+// Lower case for the ASCII letters only, as upperAscii.
+inline std::string lowerAscii(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
 enum class TokenKind {
     Word,              // unquoted identifier or keyword: text as written, upper upper-cased
     QuotedIdentifier,  // "...": text without the quotes, exact case

@@ -2,18 +2,10 @@
 
 #include <algorithm>
 
+#include "plantdb/dialect/parser/Token.h"
+
 namespace plantdb::dialect {
 namespace {
-
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-std::string lowered(std::string_view name) {
-    std::string out(name);
-    std::transform(out.begin(), out.end(), out.begin(), lowerAscii);
-    return out;
-}
 
 // What Oracle reads as an unquoted name: it folds to upper case as the server folds to lower.
 bool isFoldedName(std::string_view name) {
@@ -27,19 +19,25 @@ bool isFoldedName(std::string_view name) {
 }  // namespace
 
 std::string serverTableName(const catalog::TableDef& table) {
-    return (table.sessionPrivate ? std::string("pg_temp") : lowered(table.schema)) + "." +
-           lowered(table.name);
+    return (table.sessionPrivate ? std::string("pg_temp") : lowerAscii(table.schema)) + "." +
+           lowerAscii(table.name);
 }
 
-std::string serverRoutineName(const catalog::RoutineDef& routine) {
-    std::string name = lowered(routine.qualifiedName);
+std::string serverRoutineName(std::string_view qualifiedName) {
+    std::string name = lowerAscii(qualifiedName);
     const auto schemaEnd = name.find('.');
-    std::replace(name.begin() + static_cast<std::ptrdiff_t>(schemaEnd + 1), name.end(), '.', '_');
+    std::replace(
+        name.begin() + static_cast<std::ptrdiff_t>(schemaEnd == std::string::npos ? 0 : schemaEnd + 1),
+        name.end(), '.', '_');
     return name;
 }
 
+std::string serverRoutineName(const catalog::RoutineDef& routine) {
+    return serverRoutineName(routine.qualifiedName);
+}
+
 std::string serverColumnName(std::string_view oracleName) {
-    const std::string name = isFoldedName(oracleName) ? lowered(oracleName) : std::string(oracleName);
+    const std::string name = isFoldedName(oracleName) ? lowerAscii(oracleName) : std::string(oracleName);
     std::string out = "\"";
     for (const char c : name) {
         if (c == '"')
@@ -48,6 +46,10 @@ std::string serverColumnName(std::string_view oracleName) {
     }
     out += '"';
     return out;
+}
+
+std::string serverLoginName(std::string_view login) {
+    return lowerAscii(login);
 }
 
 }  // namespace plantdb::dialect
