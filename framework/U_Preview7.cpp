@@ -193,6 +193,7 @@ TCF_Preview7::TCF_Preview7(QWidget* parent)
     : QDialog(parent),
       ToolBar1(new QFrame(this)),
       ppViewer1(new report::Viewer(this)),
+      FindBar1(new report::FindBar(ppViewer1, this)),
       Panel1(new QFrame(this)),
       L_Status(new QLabel(QStringLiteral("..."), Panel1)),
       PopupMenu1(new QMenu(this)) {
@@ -223,6 +224,7 @@ TCF_Preview7::TCF_Preview7(QWidget* parent)
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(ppViewer1, 1);
+    layout->addWidget(FindBar1);
     layout->addWidget(Panel1);
 
     buildPopupMenu();
@@ -309,6 +311,12 @@ void TCF_Preview7::buildPopupMenu() {
         item("Irparapgina1", QString::fromUtf8("Ir para página ..."), QKeySequence(Qt::CTRL | Qt::Key_G));
     Zoom1 = item("Zoom1", QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z));
     PopupMenu1->addSeparator();
+    Localizar1 = item("Localizar1", QStringLiteral("Localizar"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    Localizarproxima1 =
+        item("Localizarproxima1", QString::fromUtf8("Localizar próxima"), QKeySequence(Qt::Key_F3));
+    Localizaranterior1 = item("Localizaranterior1", QStringLiteral("Localizar anterior"),
+                              QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    PopupMenu1->addSeparator();
     Sair1 = item("Sair1", QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape));
 }
 
@@ -346,6 +354,12 @@ void TCF_Preview7::connectHandlers() {
     ui::connectGuarded(Irparapgina1, &QAction::triggered, this, [this] { Irparapgina1Click(Irparapgina1); });
     ui::connectGuarded(Zoom1, &QAction::triggered, this, [this] { Zoom1Click(Zoom1); });
     ui::connectGuarded(Sair1, &QAction::triggered, this, [this] { Sair1Click(Sair1); });
+    ui::connectGuarded(Localizar1, &QAction::triggered, this, [this] { Localizar1Click(Localizar1); });
+    ui::connectGuarded(Localizarproxima1, &QAction::triggered, this,
+                       [this] { Localizarproxima1Click(Localizarproxima1); });
+    ui::connectGuarded(Localizaranterior1, &QAction::triggered, this,
+                       [this] { Localizaranterior1Click(Localizaranterior1); });
+    ui::connectGuarded(FindBar1, &report::FindBar::closed, this, [this] { FindBar1Close(FindBar1); });
 }
 
 void TCF_Preview7::Execute(report::Report& report) {
@@ -383,7 +397,8 @@ bool TCF_Preview7::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::ShortcutOverride) {
         const QKeySequence pressed(static_cast<QKeyEvent*>(event)->keyCombination());
-        for (const QAction* action : {Imprime1, Irparapgina1, Zoom1, Sair1}) {
+        for (const QAction* action :
+             {Imprime1, Irparapgina1, Zoom1, Localizar1, Localizarproxima1, Localizaranterior1, Sair1}) {
             if (action->shortcut() == pressed) {
                 event->ignore();
                 return true;
@@ -529,6 +544,23 @@ void TCF_Preview7::Zoom1Click(QObject*) {
 
 void TCF_Preview7::Sair1Click(QObject* sender) {
     B_SairClick(sender);
+}
+
+void TCF_Preview7::Localizar1Click(QObject*) {
+    FindBar1->open();
+}
+
+void TCF_Preview7::Localizarproxima1Click(QObject*) {
+    FindBar1->findNext();
+}
+
+void TCF_Preview7::Localizaranterior1Click(QObject*) {
+    FindBar1->findPrevious();
+}
+
+// The keyboard goes back to the page field, which pages and scrolls.
+void TCF_Preview7::FindBar1Close(QObject*) {
+    NumEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace r10::framework

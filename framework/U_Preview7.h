@@ -1,6 +1,8 @@
 // TCF_Preview7: the window in which a generated report is read on screen and printed. A report form creates
 // it, hands it the report through Execute (modal) and releases it afterwards. The pages are generated the
-// first time the page field gets the focus in a showing, which happens as the window opens.
+// first time the page field gets the focus in a showing, which happens as the window opens. Ctrl+F (or
+// "Localizar" in the context menu) opens a find bar under the viewer; F3 and Shift+F3 go to the next and
+// previous match.
 #pragma once
 
 #include <QDialog>
@@ -8,6 +10,7 @@
 #include "framework/NumEdit.h"
 #include "platform/report/layout/ValueFormatter.h"
 #include "platform/report/template/Report.h"
+#include "platform/report/viewer/FindBar.h"
 #include "platform/report/viewer/Viewer.h"
 
 class QAction;
@@ -64,6 +67,10 @@ private:
     void Imprime1Click(QObject* sender);
     void Irparapgina1Click(QObject* sender);
     void Zoom1Click(QObject* sender);
+    void Localizar1Click(QObject* sender);
+    void Localizarproxima1Click(QObject* sender);
+    void Localizaranterior1Click(QObject* sender);
+    void FindBar1Close(QObject* sender);
     void Sair1Click(QObject* sender);
 
     QFrame* ToolBar1;
@@ -81,12 +88,17 @@ private:
     QLabel* Label2;
     QComboBox* AdrockComboBox1;
     report::Viewer* ppViewer1;
+    // Under the viewer while the user searches the pages' text.
+    report::FindBar* FindBar1;
     QFrame* Panel1;
     QLabel* L_Status;
     QMenu* PopupMenu1;
     QAction* Imprime1;
     QAction* Irparapgina1;
     QAction* Zoom1;
+    QAction* Localizar1;
+    QAction* Localizarproxima1;
+    QAction* Localizaranterior1;
     QAction* Sair1;
 
     // The report has been generated into the viewer during this showing.

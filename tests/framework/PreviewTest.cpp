@@ -144,7 +144,8 @@ TEST_F(PreviewTest, ControlsCarryTheirCaptionsAndHints) {
         menu.append(action->isSeparator() ? s("-") : action->text() + s(" ") + action->shortcut().toString());
     }
     EXPECT_EQ(menu, (QStringList{s("Imprime Ctrl+P"), s("-"), s("Ir para página ... Ctrl+G"),
-                                 s("Zoom Ctrl+Z"), s("-"), s("Sair Esc")}));
+                                 s("Zoom Ctrl+Z"), s("-"), s("Localizar Ctrl+F"), s("Localizar próxima F3"),
+                                 s("Localizar anterior Shift+F3"), s("-"), s("Sair Esc")}));
 }
 
 // The context menu draws in the window's own typeface and size, not in the application's.

@@ -80,6 +80,7 @@ void Viewer::setReport(Report* report) {
     updateScrollBars();
     viewport()->update();
     setStatus(QString());
+    emit pagesAdded(0);
 }
 
 void Viewer::setDocument(Document document) {
@@ -91,6 +92,7 @@ void Viewer::setDocument(Document document) {
     if (!document_.pages.empty()) {
         showPage(0);
     }
+    emit pagesAdded(0);
     setStatus(pageCountText());
 }
 
@@ -109,6 +111,7 @@ void Viewer::generate() {
     updateScrollBars();
     viewport()->update();
     setStatus(tr("Gerando a página %1").arg(1));
+    emit pagesAdded(0);
     timer_.start();
 }
 
@@ -171,12 +174,16 @@ void Viewer::advance() {
 
 void Viewer::collectPages() {
     const bool first = document_.pages.empty();
+    const int added = pageCount();
     for (int index = pageCount(); index < run_->completedPages(); ++index) {
         document_.pages.push_back(run_->page(index));
         addThumbnail(document_.pages.back());
     }
     if (first && !document_.pages.empty()) {
         showPage(0);
+    }
+    if (pageCount() > added) {
+        emit pagesAdded(added);
     }
 }
 
@@ -207,6 +214,25 @@ void Viewer::gotoPage(int number) {
     if (pageCount() > 0) {
         showPage(std::clamp(number, 1, pageCount()) - 1);
     }
+}
+
+void Viewer::showArea(int number, const QRectF& areaMm) {
+    if (number != absolutePageNo()) {
+        gotoPage(number);
+    }
+    const double scale = dotsPerMm();
+    // The area in the scrolled content, where the page starts after its margin; an area out of view is
+    // brought to the middle of the view.
+    const auto bringIntoView = [](QScrollBar* bar, double from, double to, int view) {
+        const double start = kPageMargin + from;
+        const double end = kPageMargin + to;
+        if (start < bar->value() || end > bar->value() + view) {
+            bar->setValue(qRound((start + end - view) / 2));
+        }
+    };
+    bringIntoView(horizontalScrollBar(), areaMm.left() * scale, areaMm.right() * scale, viewport()->width());
+    bringIntoView(verticalScrollBar(), areaMm.top() * scale, areaMm.bottom() * scale, viewport()->height());
+    viewport()->update();
 }
 
 void Viewer::showPage(int index) {
@@ -358,6 +384,14 @@ void Viewer::paintEvent(QPaintEvent*) {
     painter.translate(page.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), page.size()));
     PageRenderer::paint(painter, document_.pages[static_cast<std::size_t>(current_)], dotsPerMm());
+    if (overlay_) {
+        overlay_(painter, current_, dotsPerMm());
+    }
+}
+
+void Viewer::setPageOverlay(PageOverlay overlay) {
+    overlay_ = std::move(overlay);
+    viewport()->update();
 }
 
 void Viewer::resizeEvent(QResizeEvent* event) {

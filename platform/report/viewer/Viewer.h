@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QIcon>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -56,6 +57,8 @@ public:
 
     // Pages generated so far.
     int pageCount() const { return static_cast<int>(document_.pages.size()); }
+    // A page generated so far, from 0; valid until the pages are dropped (pagesAdded with first 0).
+    const Page& page(int index) const { return document_.pages.at(static_cast<std::size_t>(index)); }
     // The page shown, from 1; 0 while there is none.
     int absolutePageNo() const { return current_ + 1; }
     void firstPage();
@@ -64,6 +67,9 @@ public:
     void lastPage();
     // Shows page `number`, generating up to it first; a number outside the report shows the nearest page.
     void gotoPage(int number);
+    // Shows page `number` scrolled so that `areaMm` (on the paper, in millimetres) is in view, at the zoom
+    // shown; a page shown already keeps its scrolling when the area is in view.
+    void showArea(int number, const QRectF& areaMm);
 
     ZoomSetting zoomSetting() const { return zoom_; }
     // The scale the page is shown at, in percent of its true size on the screen.
@@ -86,10 +92,19 @@ public:
 
     void setThumbnailsVisible(bool visible);
 
+    // Paints over the page shown, after its primitives, with the painter at the paper's top-left corner:
+    // `overlay` gets the page's index (from 0) and the scale in pixels per millimetre. An empty function
+    // paints nothing.
+    using PageOverlay = std::function<void(QPainter& painter, int pageIndex, double dotsPerMm)>;
+    void setPageOverlay(PageOverlay overlay);
+
 signals:
     // A page was shown (also when a navigation shows the page already shown).
     void pageChanged();
     void statusChanged();
+    // Pages from index `first` on are new; with `first` 0 the pages before are gone (a new run, another
+    // report or document).
+    void pagesAdded(int first);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -127,6 +142,7 @@ private:
     QTimer timer_;
     QListWidget* thumbnails_;
     QIcon blankThumbnail_;
+    PageOverlay overlay_;
     // A page is being generated: the run must not be replaced or dropped under the hooks.
     bool inHook_ = false;
     bool stopAfterHook_ = false;
