@@ -1,5 +1,6 @@
 // Report engine figures: generating and writing a long two-column readings report to PDF, against the floor
-// of painting the same display list straight to QPdfWriter without the engine.
+// of painting the same display list straight to QPdfWriter without the engine; and searching the text of its
+// pages, as the preview's find bar does on every key typed.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -18,6 +19,7 @@
 #include "platform/report/template/Shape.h"
 #include "platform/report/template/SubReport.h"
 #include "platform/report/template/SystemVariable.h"
+#include "platform/report/viewer/TextSearch.h"
 
 namespace {
 
@@ -152,6 +154,25 @@ void generatePages(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pages), benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(generatePages)->Arg(20)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// A search of every page of a report as long as the busiest day's (about 300 pages): the time between a
+// key typed in the find bar and its count. "hilton" is found on some rows, "carcaça 1054" on none.
+void searchPages(benchmark::State& state, const char* query) {
+    ReadingsReport bench(300);
+    const Document document = Generator(brazil()).generate(bench.report());
+    std::size_t matches = 0;
+    for (auto _ : state) {
+        const TextSearch search(QString::fromUtf8(query));
+        matches = 0;
+        for (std::size_t page = 0; page < document.pages.size(); ++page) {
+            matches += search.find(document.pages[page], static_cast<int>(page)).size();
+        }
+    }
+    state.counters["pages"] = static_cast<double>(document.pages.size());
+    state.counters["matches"] = static_cast<double>(matches);
+}
+BENCHMARK_CAPTURE(searchPages, found, "hilton")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(searchPages, not_found, "carcaça 1054")->Unit(benchmark::kMillisecond);
 
 void compareWithFloor() {
     QTemporaryDir directory;
