@@ -213,10 +213,13 @@ void FindBar::paintMatches(QPainter& painter, int pageIndex, double dotsPerMm) c
     if (isHidden()) {
         return;
     }
-    const auto onPage = std::ranges::equal_range(matches_, pageIndex, {}, &TextMatch::page);
+    const auto first = std::lower_bound(matches_.begin(), matches_.end(), pageIndex,
+                                        [](const TextMatch& match, int page) { return match.page < page; });
+    const auto end = std::upper_bound(first, matches_.end(), pageIndex,
+                                      [](int page, const TextMatch& match) { return page < match.page; });
     painter.save();
     painter.setPen(Qt::NoPen);
-    for (auto match = onPage.begin(); match != onPage.end(); ++match) {
+    for (auto match = first; match != end; ++match) {
         const bool current = match - matches_.begin() == current_;
         painter.setBrush(current ? kCurrentMatchColour : kMatchColour);
         for (const MatchPiece& piece : match->pieces) {
