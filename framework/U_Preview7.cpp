@@ -378,6 +378,12 @@ void TCF_Preview7::ExecuteDocument(report::Document document) {
 void TCF_Preview7::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
+        // A showing opens on the page field, whose focus generates the report: a find bar left open by the
+        // last showing would keep the focus from it.
+        if (FindBar1->isAncestorOf(focusWidget())) {
+            NumEdit1->setFocus(Qt::OtherFocusReason);
+        }
+        FindBar1->hide();
         ui::runGuarded(this, [this] { FormShow(this); });
     }
 }

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <set>
 #include <variant>
 
@@ -137,7 +138,7 @@ protected:
     TCF_Preview7 preview;
 };
 
-TEST_F(PreviewFindTest, KeysGoThroughTheMatchesAcrossPages) {
+TEST_F(PreviewFindTest, KeysAndButtonsGoThroughTheMatchesAcrossPages) {
     execute();
     runToEnd();
     EXPECT_TRUE(bar()->isHidden());
@@ -149,23 +150,32 @@ TEST_F(PreviewFindTest, KeysGoThroughTheMatchesAcrossPages) {
     EXPECT_EQ(matchPage(), 1);
     EXPECT_EQ(matchText(), s("Câmara"));
 
+    // A step presses a key in the bar's text, or clicks the bar's button when it names one.
     const struct {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
+        const char* button;
         int page;
         const char* text;
         const char* status;
     } steps[] = {
-        {"F3 to the next page's match", Qt::Key_F3, Qt::NoModifier, 3, "CÂMARA", "2 de 2"},
-        {"F3 past the last starts again", Qt::Key_F3, Qt::NoModifier, 1, "Câmara", "1 de 2"},
-        {"Shift+F3 before the first goes to the last", Qt::Key_F3, Qt::ShiftModifier, 3, "CÂMARA", "2 de 2"},
-        {"Shift+F3 to the previous", Qt::Key_F3, Qt::ShiftModifier, 1, "Câmara", "1 de 2"},
-        {"Enter to the next", Qt::Key_Return, Qt::NoModifier, 3, "CÂMARA", "2 de 2"},
-        {"Shift+Enter to the previous", Qt::Key_Return, Qt::ShiftModifier, 1, "Câmara", "1 de 2"},
+        {"F3 to the next page's match", Qt::Key_F3, Qt::NoModifier, nullptr, 3, "CÂMARA", "2 de 2"},
+        {"F3 past the last starts again", Qt::Key_F3, Qt::NoModifier, nullptr, 1, "Câmara", "1 de 2"},
+        {"Shift+F3 before the first goes to the last", Qt::Key_F3, Qt::ShiftModifier, nullptr, 3, "CÂMARA",
+         "2 de 2"},
+        {"Shift+F3 to the previous", Qt::Key_F3, Qt::ShiftModifier, nullptr, 1, "Câmara", "1 de 2"},
+        {"Enter to the next", Qt::Key_Return, Qt::NoModifier, nullptr, 3, "CÂMARA", "2 de 2"},
+        {"Shift+Enter to the previous", Qt::Key_Return, Qt::ShiftModifier, nullptr, 1, "Câmara", "1 de 2"},
+        {"Próxima to the next", Qt::Key_unknown, Qt::NoModifier, "findNext", 3, "CÂMARA", "2 de 2"},
+        {"Anterior to the previous", Qt::Key_unknown, Qt::NoModifier, "findPrevious", 1, "Câmara", "1 de 2"},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(findText(), step.key, step.modifiers);
+        if (step.button != nullptr) {
+            QTest::mouseClick(control<QToolButton>(step.button), Qt::LeftButton);
+        } else {
+            QTest::keyClick(findText(), step.key, step.modifiers);
+        }
         EXPECT_EQ(viewer()->absolutePageNo(), step.page) << step.name;
         EXPECT_EQ(pageField()->value(), step.page) << step.name << ": the page field follows";
         EXPECT_EQ(matchPage(), step.page) << step.name;
@@ -220,6 +230,13 @@ TEST_F(PreviewFindTest, EscClosesOnlyTheBar) {
     QTest::keyClick(pageField(), Qt::Key_F3);
     EXPECT_TRUE(bar()->isVisible()) << "F3 opens the bar again, on the next match";
     EXPECT_EQ(findStatus(), s("2 de 38"));
+    QTest::mouseClick(control<QToolButton>("findClose"), Qt::LeftButton);
+    EXPECT_TRUE(bar()->isHidden()) << "the bar's close button";
+    EXPECT_TRUE(pageField()->hasFocus());
+
+    QTest::keyClick(pageField(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(findText()->hasFocus());
+    EXPECT_EQ(findText()->selectedText(), s("carcaca")) << "the text is there to type over";
     QTest::keyClick(findText(), Qt::Key_Escape);
     QTest::keyClick(pageField(), Qt::Key_Escape);
     EXPECT_FALSE(preview.isVisible());
@@ -298,6 +315,31 @@ TEST_F(PreviewFindTest, ASearchTypedWhileGeneratingGrowsWithThePages) {
         EXPECT_EQ(viewer()->absolutePageNo(), page);
         EXPECT_EQ(matchText(), s(kCarcass));
     }
+}
+
+// A later showing opens with the bar closed and generates the report again; the search counts the new run's
+// pages, not both runs'.
+TEST_F(PreviewFindTest, AnotherShowingSearchesTheNewRunOnly) {
+    execute();
+    runToEnd();
+    QTest::keyClick(pageField(), Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(findText(), s(kCarcass));
+    QTest::keyClick(findText(), Qt::Key_F3);
+    ASSERT_EQ(findStatus(), s("2 de 4"));
+
+    preview.hide();
+    execute();
+    EXPECT_TRUE(bar()->isHidden());
+    runToEnd();
+    EXPECT_EQ(preview.focusWidget(), pageField()) << "a showing opens on the page field";
+    EXPECT_EQ(viewer()->pageCount(), 40) << "whose focus generates the report";
+    QTest::keyClick(pageField(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(findText()->selectedText(), s(kCarcass));
+    EXPECT_EQ(findStatus(), s("4 ocorrências")) << "none gone to yet";
+    QTest::keyClick(findText(), Qt::Key_F3);
+    EXPECT_EQ(findStatus(), s("1 de 4"));
+    EXPECT_EQ(matchPage(), 4);
+    EXPECT_EQ(matchText(), s(kCarcass));
 }
 
 // r10 view shows an archive in the same window: its pages are there at once and searched as they are.

@@ -195,8 +195,12 @@ void FindBar::updateStatus() {
         return;
     }
     const bool generating = viewer_->generating();
-    QString text = matches_.empty() ? tr("Nenhuma ocorrência")
-                                    : tr("%1 de %2").arg(current_ + 1).arg(static_cast<int>(matches_.size()));
+    const int count = static_cast<int>(matches_.size());
+    // Matches found with the bar closed (a new run) are counted until the user goes to one.
+    QString text = count == 0      ? tr("Nenhuma ocorrência")
+                   : current_ >= 0 ? tr("%1 de %2").arg(current_ + 1).arg(count)
+                   : count == 1    ? tr("1 ocorrência")
+                                   : tr("%1 ocorrências").arg(count);
     if (generating) {
         text += tr(" até a página %1 (gerando o relatório)").arg(searchedPages_);
     }
