@@ -103,7 +103,8 @@ void Viewer::generate() {
     run_.reset();
     generator_ = std::make_unique<Generator>(conventions_);
     run_.emplace(generator_->start(*report_));
-    document_ = Document{run_->documentName(), {}};
+    document_ = Document{};
+    document_.name = run_->documentName();
     thumbnails_->clear();
     current_ = -1;
     updateScrollBars();
