@@ -4,6 +4,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -71,6 +74,56 @@ protected:
 };
 
 Document* OutputTest::document_ = nullptr;
+
+// The sample with an outline of its two pages and the properties a report gives its files.
+Document withOutline(Document document) {
+    const auto title = [](const char* text) { return QString::fromUtf8(text); };
+    document.outline = {{title("Câmara: 7 - Câmara de Resfriamento 07"), 0, 0, 47.625},
+                        {title("Abertura 2"), 1, 1, 102.5},
+                        {title("Total Geral"), 0, 1, 150.0}};
+    document.properties = {title("R10 - Registro de pH em Meias Carcaças"), title("Linha 1 - 17/05/2024"),
+                           title("Frigorífico Modelo Ltda")};
+    return document;
+}
+
+// The bookmarks of a PDF as qpdf reads them, depth first: "level page top title" each, the top in points
+// from the foot of the page as the destination gives it.
+QStringList bookmarksOf(const QJsonArray& items, int level = 0) {
+    QStringList bookmarks;
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        const QJsonArray destination = item[QStringLiteral("dest")].toArray();
+        bookmarks.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(level)
+                             .arg(item[QStringLiteral("destpageposfrom1")].toInt())
+                             .arg(destination.size() == 5 ? destination[3].toDouble() : -1.0, 0, 'f', 1)
+                             .arg(item[QStringLiteral("title")].toString()));
+        bookmarks += bookmarksOf(item[QStringLiteral("kids")].toArray(), level + 1);
+    }
+    return bookmarks;
+}
+
+TEST_F(OutputTest, PdfCarriesTheOutlineAsBookmarksAndTheProperties) {
+    FileOutput::writePdf(withOutline(*document_), path("report.pdf"));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path("report.pdf")});
+    for (const char* line :
+         {"Title:           R10 - Registro de pH em Meias Carcaças", "Subject:         Linha 1 - 17/05/2024",
+          "Author:          Frigorífico Modelo Ltda"}) {
+        EXPECT_TRUE(info.contains(QString::fromUtf8(line))) << info.toStdString();
+    }
+    // The outline tree's links and counts are what a reader needs: qpdf finds nothing to warn of.
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path("report.pdf")});
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path("report.pdf")}).toUtf8())
+            .object();
+    // The page is 595 points tall; 47.625 mm is 135 points, 102.5 mm 290.6 and 150 mm 425.2.
+    EXPECT_EQ(bookmarksOf(json[QStringLiteral("outlines")].toArray()).join(QLatin1Char('\n')).toStdString(),
+              "0 1 460.0 Câmara: 7 - Câmara de Resfriamento 07\n"
+              "1 2 304.4 Abertura 2\n"
+              "0 2 169.8 Total Geral");
+}
 
 TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontSubsetsAndTheReportsText) {
     ASSERT_EQ(document_->pages.size(), 2u);
@@ -197,17 +250,6 @@ QByteArray archiveOfPages(double width, double height, quint32 pages, double tex
             << false << quint32(0xFF000000) << false;
     }
     return bytes;
-}
-
-// The sample with an outline of its two pages and the properties a report gives its files.
-Document withOutline(Document document) {
-    const auto title = [](const char* text) { return QString::fromUtf8(text); };
-    document.outline = {{title("Câmara: 7 - Câmara de Resfriamento 07"), 0, 0, 47.625},
-                        {title("Abertura 2"), 1, 1, 102.5},
-                        {title("Total Geral"), 0, 1, 150.0}};
-    document.properties = {title("R10 - Registro de pH em Meias Carcaças"), title("Linha 1 - 17/05/2024"),
-                           title("Frigorífico Modelo Ltda")};
-    return document;
 }
 
 TEST_F(OutputTest, ArchiveKeepsTheOutlineAndTheProperties) {
