@@ -1,5 +1,6 @@
 // The page viewer of a preview window: one generated page at a time on a scroll box, page navigation, zoom,
-// a status text, page thumbnails beside the page, and printing.
+// a status text, page thumbnails beside the page, the report's outline beside them (when it has one), and
+// printing.
 //
 // Pages are generated from the event loop, one per turn, so the first page shows as soon as it exists and the
 // window answers while the rest follow. Hiding the viewer (its window closing) stops the run; printing, the
@@ -21,6 +22,8 @@
 class QListWidget;
 
 namespace r10::report {
+
+class OutlinePanel;
 
 class Viewer : public QAbstractScrollArea {
     Q_OBJECT
@@ -64,6 +67,9 @@ public:
     void lastPage();
     // Shows page `number`, generating up to it first; a number outside the report shows the nearest page.
     void gotoPage(int number);
+    // Shows page `number` as gotoPage() does, scrolled so that `topMm` from the top of the paper is at the
+    // top of the view (as near as the scroll bar goes).
+    void gotoPlace(int number, double topMm);
 
     ZoomSetting zoomSetting() const { return zoom_; }
     // The scale the page is shown at, in percent of its true size on the screen.
@@ -112,6 +118,8 @@ private:
     QRect pageRect() const;
     void updateScrollBars();
     void layoutThumbnails();
+    void updatePanels();
+    void collectOutline();
     void addThumbnail(const Page& page);
     void drawVisibleThumbnails();
 
@@ -126,6 +134,7 @@ private:
     QString status_;
     QTimer timer_;
     QListWidget* thumbnails_;
+    OutlinePanel* outline_;
     QIcon blankThumbnail_;
     // A page is being generated: the run must not be replaced or dropped under the hooks.
     bool inHook_ = false;
