@@ -19,6 +19,9 @@ OutlinePanel::OutlinePanel(QWidget* parent) : QTreeWidget(parent) {
     header()->hide();
     setUniformRowHeights(true);
     setExpandsOnDoubleClick(false);
+    // A title too long for the panel keeps its start and its end: in a report of many sections the end is
+    // often what tells two entries apart (the same chamber opened twice differs only by the time).
+    setTextElideMode(Qt::ElideMiddle);
     setToolTip(tr("Índice do relatório"));
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { choose(item); });
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr int kLineStep = 20;
 constexpr int kThumbnailWidth = 100;
 constexpr int kThumbnailPanelWidth = 140;
-constexpr int kOutlinePanelWidth = 240;
+constexpr int kOutlinePanelWidth = 260;
 constexpr int kMaxPercentage = 1000;
 // Set on a thumbnail item once its page is drawn on it.
 constexpr int kDrawnRole = Qt::UserRole + 1;
