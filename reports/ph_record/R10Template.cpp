@@ -667,6 +667,8 @@ std::unique_ptr<report::Report> TemplateBuilder::build() {
     report->maxDetailRowsPerPage = 30;
     report->summaryOnNewPage = true;
     report->beforePrint = hooks_.ppRelatorioBeforePrint;
+    report->summaryOutlineTitle = QStringLiteral("Total Geral");
+    report->properties.title = utf8("R10 - Registro de pH em Meias Carcaças");
 
     declare(*pipes_.ppBDEPipeline1, kOpeningFields);
     declare(*pipes_.ppBDEPipeline2, kReadingFields);
@@ -699,6 +701,9 @@ void TemplateBuilder::openingGroup(report::Report& report) {
     Band& block = group.addHeader(QStringLiteral("ppGroupHeaderBand1"), 21.696);
     block.beforePrint = hooks_.ppGroupHeaderBand1BeforePrint;
     add(block, kChamberBlock, pipes_.ppBDEPipeline1, block.height);
+    // A clerk looks an opening up by its chamber and the moment it opened.
+    group.outlineTitle = {&named<report::Label>("ppLabel3"), &named<report::DBText>("ppDBText8"),
+                          &named<report::Label>("ppLabel6"), &named<report::DBText>("ppDBText3")};
     lots(block);
 
     Band& footer = group.addFooter(QStringLiteral("ppGroupFooterBand1"), 3.969);

@@ -293,6 +293,21 @@ void TF_RMapaRegistroPHV6::leDataEmissao() {
         !consulta.isEmpty() && !consulta.field(0).isNull() && consulta.field(0).asFloat() == 1.0;
 }
 
+void TF_RMapaRegistroPHV6::propriedadesDoDocumento() {
+    data::Query consulta;
+    consulta.setConnection(&Global_Library.DBXConnection);
+    consulta.setText(core::statementText(sql::Q_Empresa));
+    const QString empresa = empresaDaLinha();
+    consulta.paramByName(QStringLiteral("codigo_empresa"))
+        .setValue(empresa.isEmpty() ? QVariant() : QVariant(empresa.toDouble()));
+    consulta.open();
+    report::DocumentProperties& propriedades = ppRelatorio->ppRelatorio().properties;
+    propriedades.author = consulta.isEmpty() ? QString() : consulta.field(0).asString();
+    propriedades.subject = QStringLiteral("Linha Produção: %1 - Data do Abate: %2")
+                               .arg(cds_Relatorio->fieldByName(QStringLiteral("DESCRICAO_LINHA")).asString(),
+                                    cxDateEditDataAbate->date().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
 QString TF_RMapaRegistroPHV6::empresaDaLinha() const {
     return cds_LinhaProducao->isActive()
                ? cds_LinhaProducao->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString()
@@ -459,6 +474,7 @@ bool TF_RMapaRegistroPHV6::prepareRun() {
         return false;
     }
     abreItensRelatorio();
+    propriedadesDoDocumento();
     return true;
 }
 

@@ -116,6 +116,8 @@ private:
     // Filter helpers.
     void leDataEmissao();
     QString empresaDaLinha() const;
+    // What the report's files say they are: the line and day of this run, and the line's company.
+    void propriedadesDoDocumento();
     // Clears the key and stages the field's non-blank lines as typed (integers or text); `onStaged` hears of
     // each line once its row is in. A line that is no integer stops there, the rows before it staged.
     void stageLines(const QPlainTextEdit& field, int chave, bool asInteger,

@@ -26,6 +26,11 @@ inline constexpr std::string_view Q_DataEmissao = R"SQL(select data_emissao_rela
   from quira_pec.parametros
   where codigo_empresa = :codigo_empresa)SQL";
 
+// The company of a line, which the report's files name as their author; :codigo_empresa.
+inline constexpr std::string_view Q_Empresa = R"SQL(select razao_social
+  from quira_fis.empresa
+  where codigo_empresa = :codigo_empresa)SQL";
+
 // Destination pick: destinations of type P not yet staged under key 3.
 inline constexpr std::string_view PesquisaDestino =
     R"SQL(select 0 SEL       ,d.sigla "Destino"       ,d.descricao "Descrição"       , d.ativo     from quira_pec.destino_abate d  where d.tipo_destino = 'P'    and not exists (select 1 from quira.clausula_in c where c.chave = 3 and c.caracter = d.sigla)  order by prioridade )SQL";

@@ -19,6 +19,15 @@ void collectSums(const std::vector<std::unique_ptr<Component>>& components, std:
     }
 }
 
+// The texts of the lines among `primitives` from `first` on, a component's lines when it has just laid out.
+void collectTexts(const std::vector<Primitive>& primitives, std::size_t first, QStringList& texts) {
+    for (std::size_t i = first; i < primitives.size(); ++i) {
+        if (const auto* run = std::get_if<TextRun>(&primitives[i]); run && !run->text.isEmpty()) {
+            texts.push_back(run->text);
+        }
+    }
+}
+
 std::optional<LaidBand> layoutIfPresent(BandLayouter& layouter, Band* band) {
     if (band == nullptr) {
         return std::nullopt;
@@ -44,21 +53,33 @@ std::vector<DBCalc*> BandLayouter::sumsOf(const Band* band) {
     return sums;
 }
 
-LaidBand BandLayouter::layout(Band& band) {
+LaidBand BandLayouter::layout(Band& band, std::span<const Component* const> titleParts) {
     if (band.beforePrint) {
         band.beforePrint();
     }
     LaidBand laid;
     laid.designHeight = band.height;
+    std::vector<QStringList> partTexts(titleParts.size());
     for (const auto& component : band.components()) {
         if (auto* subReport = dynamic_cast<SubReport*>(component.get())) {
             if (auto sub = layoutSubReport(*subReport)) {
                 laid.subReports.push_back(std::move(*sub));
             }
         } else {
+            const std::size_t before = laid.primitives.fixed.size();
             component->layout(context_, laid.primitives);
+            const auto part = std::find(titleParts.begin(), titleParts.end(), component.get());
+            if (part != titleParts.end()) {
+                collectTexts(laid.primitives.fixed, before,
+                             partTexts[static_cast<std::size_t>(part - titleParts.begin())]);
+            }
         }
     }
+    QStringList title;
+    for (const QStringList& texts : partTexts) {
+        title += texts;
+    }
+    laid.title = title.join(QLatin1Char(' '));
     std::stable_sort(
         laid.subReports.begin(), laid.subReports.end(),
         [](const LaidSubReport& a, const LaidSubReport& b) { return a.design.top() < b.design.top(); });

@@ -4,6 +4,7 @@
 // summary), so every hook fires exactly once, here.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/report/layout/LaidBand.h"
@@ -19,7 +20,9 @@ public:
     // The page number and time that system variables print from now on.
     void setPage(int pageNumber, const QDateTime& now);
 
-    LaidBand layout(Band& band);
+    // With `titleParts`, the band's title is the text each of those components prints, in their order,
+    // joined by spaces.
+    LaidBand layout(Band& band, std::span<const Component* const> titleParts = {});
 
     // The sums among the band's components (also inside regions), in the order they print.
     static std::vector<DBCalc*> sumsOf(const Band* band);

@@ -130,9 +130,30 @@ struct Page {
     friend bool operator==(const Page&, const Page&) = default;
 };
 
+// A place in the report a reader can go to straight: a group where its header starts, or the summary.
+struct OutlineEntry {
+    QString title;
+    int level = 0;       // 0 outermost; an entry belongs under the last entry before it one level up
+    int page = 0;        // 0-based
+    double topMm = 0.0;  // from the top of the paper
+
+    friend bool operator==(const OutlineEntry&, const OutlineEntry&) = default;
+};
+
+// What a file of the report says it is; empty texts are left out.
+struct DocumentProperties {
+    QString title;
+    QString subject;
+    QString author;
+
+    friend bool operator==(const DocumentProperties&, const DocumentProperties&) = default;
+};
+
 struct Document {
     QString name;
     std::vector<Page> pages;
+    std::vector<OutlineEntry> outline;  // in page order
+    DocumentProperties properties;
 
     friend bool operator==(const Document&, const Document&) = default;
 };

@@ -1,6 +1,7 @@
 #include "platform/report/layout/Generator.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/report/layout/BandLayouter.h"
 #include "platform/report/layout/Pager.h"
@@ -26,6 +27,8 @@ public:
     int completedPages() const;
     const Page& page(int index) const;
     const QString& documentName() const { return document_.name; }
+    std::span<const OutlineEntry> outline() const;
+    const DocumentProperties& properties() const { return document_.properties; }
     Document takeDocument();
 
     double bottom() const override { return bodyBottom_; }
@@ -33,6 +36,7 @@ public:
     bool breakPage() override;
     void put(const Primitive& item) override { document_.pages.back().items.push_back(item); }
     bool measuring() const override { return false; }
+    void bandStarts(double top) override;
 
 private:
     enum class Stage { Start, Rows, Done, Failed };
@@ -45,6 +49,9 @@ private:
     void finishPage();
     void placeBand(Band* band);
     void placeBody(Band* band);
+    void placeEntry(Band* band, int level, std::span<const Component* const> titleParts,
+                    const QString& title);
+    int outlineLevel(std::size_t groupLevel) const;
     void openGroup(std::size_t level);
     void closeGroupsFrom(std::size_t level);
     void printDetail();
@@ -55,6 +62,8 @@ private:
     const Generator::Clock& clock_;
     Pipeline& master_;
     Document document_;
+    // The entry of the band being placed, until the placer says where the band starts.
+    std::optional<OutlineEntry> pendingEntry_;
     Stage stage_ = Stage::Start;
     std::vector<DBCalc*> masterSums_;
     std::vector<QVariant> groupKeys_;
@@ -141,6 +150,13 @@ const Page& Generation::Run::page(int index) const {
     return document_.pages[static_cast<std::size_t>(index)];
 }
 
+std::span<const OutlineEntry> Generation::Run::outline() const {
+    const auto complete =
+        std::find_if(document_.outline.begin(), document_.outline.end(),
+                     [pages = completedPages()](const OutlineEntry& entry) { return entry.page >= pages; });
+    return {document_.outline.begin(), complete};
+}
+
 Document Generation::Run::takeDocument() {
     if (stage_ != Stage::Done) {
         throw ReportError(QStringLiteral("the run of %1 has not ended").arg(document_.name).toStdString());
@@ -189,6 +205,7 @@ void Generation::Run::begin() {
     if (report_.beforePrint) {
         report_.beforePrint();
     }
+    document_.properties = report_.properties;
     master_.first();
     startPage();
 }
@@ -220,9 +237,14 @@ void Generation::Run::end() {
         if (report_.summaryOnNewPage && bodyPlaced_) {
             breakPage();
         }
-        placeBody(summary);
+        if (report_.summaryOutlineTitle.isEmpty()) {
+            placeBody(summary);
+        } else {
+            placeEntry(summary, 0, {}, report_.summaryOutlineTitle);
+        }
     }
     finishPage();
+    document_.properties = report_.properties;
 }
 
 bool Generation::Run::groupBreaksAt(std::size_t level) const {
@@ -236,7 +258,11 @@ void Generation::Run::openGroup(std::size_t level) {
     }
     groupKeys_[level] = master_.value(group.breakField());
     const bool opensPage = y <= freshTop_ + kFreshTopTolerance;
-    placeBody(group.header());
+    if (group.outlineTitle.empty() || group.header() == nullptr) {
+        placeBody(group.header());
+    } else {
+        placeEntry(group.header(), outlineLevel(level), group.outlineTitle, QString());
+    }
     openGroups_ = level + 1;
     // Every further page of the group begins with this header again, so below a header that opens the page
     // a fresh page has no more room than this one: content judged against the page top would move on and
@@ -280,6 +306,32 @@ void Generation::Run::placeBody(Band* band) {
     if (band != nullptr) {
         placeBand(band);
         bodyPlaced_ = true;
+    }
+}
+
+int Generation::Run::outlineLevel(std::size_t groupLevel) const {
+    const auto& groups = report_.groups();
+    return static_cast<int>(std::count_if(groups.begin(),
+                                          groups.begin() + static_cast<std::ptrdiff_t>(groupLevel),
+                                          [](const auto& outer) { return !outer->outlineTitle.empty(); }));
+}
+
+// The title is `title`, or what `titleParts` print when it is empty.
+void Generation::Run::placeEntry(Band* band, int level, std::span<const Component* const> titleParts,
+                                 const QString& title) {
+    const LaidBand laid = layouter_.layout(*band, titleParts);
+    pendingEntry_ = OutlineEntry{title.isEmpty() ? laid.title : title, level, 0, 0.0};
+    Placer(*this).place(laid, report_.page.marginsMm.left());
+    bodyPlaced_ = true;
+}
+
+void Generation::Run::bandStarts(double top) {
+    // The page header and the footer that a page break for the band places come before the band itself.
+    if (pendingEntry_ && !startingPage_) {
+        pendingEntry_->page = static_cast<int>(document_.pages.size()) - 1;
+        pendingEntry_->topMm = top;
+        document_.outline.push_back(std::move(*pendingEntry_));
+        pendingEntry_.reset();
     }
 }
 
@@ -370,6 +422,14 @@ const Page& Generation::page(int index) const {
 
 const QString& Generation::documentName() const {
     return run_->documentName();
+}
+
+std::span<const OutlineEntry> Generation::outline() const {
+    return run_->outline();
+}
+
+const DocumentProperties& Generation::properties() const {
+    return run_->properties();
 }
 
 Document Generation::takeDocument() {

@@ -10,6 +10,9 @@
 // hook after the last group footer. Content is laid out once, with its hooks, and then placed: moving content
 // to another page never fires a hook again.
 //
+// Where a group with an outline title begins (its header's first occurrence) and where the summary begins,
+// the document's outline gains an entry: a group's level counts the groups around it that have titles.
+//
 // A run can also go page by page (Generation), so a viewer shows the first page while the rest is still to
 // come; the pages and the hook order are those of a run in one go, only spread over several calls.
 #pragma once
@@ -17,6 +20,7 @@
 #include <QDateTime>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "platform/report/layout/DisplayList.h"
 #include "platform/report/layout/TextMetrics.h"
@@ -65,6 +69,10 @@ public:
     // A complete page, 0-based; valid until the next call that changes the run.
     const Page& page(int index) const;
     const QString& documentName() const;
+    // The outline's entries on complete pages, in page order; valid until the next call that changes the run.
+    std::span<const OutlineEntry> outline() const;
+    // The report's document properties as they stand after the report's hook (at the end, as they ended).
+    const DocumentProperties& properties() const;
     // The whole document of a finished run; the run is left empty. Throws ReportError before the end.
     Document takeDocument();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct LaidSubReport;
 
 struct LaidBand {
     double designHeight = 0.0;
+    QString title;                          // the texts of the components asked for as its title
     BandPrimitives primitives;              // relative to the band's top-left corner
     std::vector<LaidSubReport> subReports;  // in the order of their tops
 };

@@ -20,6 +20,9 @@ public:
     virtual bool breakPage() = 0;
     virtual void put(const Primitive& item) = 0;
     virtual bool measuring() const = 0;
+    // A band placed on its own (not inside another's subreport) begins at `top` of the current page, any
+    // page break to make room for it done.
+    virtual void bandStarts(double top) { static_cast<void>(top); }
 
     double y = 0.0;
 };

@@ -87,6 +87,9 @@ bool Placer::place(const LaidBand& band, double x) {
         return false;
     }
     const double bandTop = pager_.y;
+    if (frames_.empty()) {
+        pager_.bandStarts(bandTop);
+    }
     for (const Primitive& item : band.primitives.fixed) {
         pager_.put(translated(item, QPointF(x, bandTop)));
     }

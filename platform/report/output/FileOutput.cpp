@@ -38,6 +38,15 @@ std::filesystem::perms newFilePermissions() {
     return static_cast<std::filesystem::perms>(0666 & ~mask);
 }
 
+std::vector<PdfBookmark> bookmarksOf(const Document& document) {
+    std::vector<PdfBookmark> bookmarks;
+    bookmarks.reserve(document.outline.size());
+    for (const OutlineEntry& entry : document.outline) {
+        bookmarks.push_back({entry.title, entry.level, entry.page, entry.topMm});
+    }
+    return bookmarks;
+}
+
 }  // namespace
 
 void FileOutput::writePdf(const Document& document, const QString& path) {
@@ -79,7 +88,9 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
         cannotWrite(path, painted.errorString());
     }
     try {
-        rewritePdf(painted.fileName(), file);
+        const DocumentProperties& properties = document.properties;
+        rewritePdf(painted.fileName(), file, bookmarksOf(document),
+                   {properties.title, properties.subject, properties.author});
     } catch (const ReportError& error) {
         cannotWrite(path, QString::fromStdString(error.what()));
     }

@@ -1,4 +1,5 @@
-// Writing a generated report to files: a PDF of all pages (fonts embedded), PNG pages at a resolution, and
+// Writing a generated report to files: a PDF of all pages (fonts embedded, the outline as its bookmarks, the
+// document's properties as its own), PNG pages at a resolution, and
 // the file names proposed in the user's documents folder. A file is replaced only by a complete one: each is
 // written under a name of its own beside its target and renamed when complete.
 #pragma once

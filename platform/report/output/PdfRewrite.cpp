@@ -3,6 +3,7 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFObjectHandle.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
 
 #include <QFile>
@@ -63,14 +64,94 @@ void tagFontSubsets(QPDF& pdf) {
     }
 }
 
+constexpr double kPointsPerMm = 72.0 / 25.4;
+
+// The place a bookmark leads to: its page, scrolled so that the bookmark's top is at the top of the window.
+QPDFObjectHandle destination(QPDFPageObjectHelper page, double topMm) {
+    const QPDFObjectHandle::Rectangle box = page.getMediaBox().getArrayAsRectangle();
+    return QPDFObjectHandle::newArray(
+        {page.getObjectHandle(), QPDFObjectHandle::newName("/XYZ"), QPDFObjectHandle::newReal(box.llx, 3),
+         QPDFObjectHandle::newReal(box.ury - topMm * kPointsPerMm, 3), QPDFObjectHandle::newNull()});
+}
+
+// The outline tree: every item linked to its parent and its siblings, every parent to its first and last
+// child, and every count the number of items below (all open).
+void writeOutline(QPDF& pdf, const std::vector<PdfBookmark>& bookmarks) {
+    if (bookmarks.empty())
+        return;
+    std::vector<QPDFPageObjectHelper> pages = QPDFPageDocumentHelper(pdf).getAllPages();
+    QPDFObjectHandle root = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+    root.replaceKey("/Type", QPDFObjectHandle::newName("/Outlines"));
+
+    struct Open {
+        QPDFObjectHandle item;
+        QPDFObjectHandle lastChild;
+        long long below = 0;
+    };
+    std::vector<Open> open{{root, QPDFObjectHandle::newNull(), 0}};
+    auto close = [&open] {
+        Open closed = open.back();
+        open.pop_back();
+        if (closed.below > 0)
+            closed.item.replaceKey("/Count", QPDFObjectHandle::newInteger(closed.below));
+        open.back().below += closed.below;
+    };
+    for (const PdfBookmark& bookmark : bookmarks) {
+        if (bookmark.page < 0 || static_cast<std::size_t>(bookmark.page) >= pages.size())
+            throw ReportError("bookmark \"" + bookmark.title.toStdString() + "\" leads to page " +
+                              std::to_string(bookmark.page + 1) + " of " + std::to_string(pages.size()));
+        while (open.size() > static_cast<std::size_t>(bookmark.level) + 1)
+            close();
+        Open& parent = open.back();
+        QPDFObjectHandle item = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        item.replaceKey("/Title", QPDFObjectHandle::newUnicodeString(bookmark.title.toStdString()));
+        item.replaceKey("/Parent", parent.item);
+        item.replaceKey("/Dest", destination(pages[static_cast<std::size_t>(bookmark.page)], bookmark.topMm));
+        if (parent.lastChild.isNull()) {
+            parent.item.replaceKey("/First", item);
+        } else {
+            parent.lastChild.replaceKey("/Next", item);
+            item.replaceKey("/Prev", parent.lastChild);
+        }
+        parent.item.replaceKey("/Last", item);
+        parent.lastChild = item;
+        ++parent.below;
+        open.push_back({item, QPDFObjectHandle::newNull(), 0});
+    }
+    while (open.size() > 1)
+        close();
+    root.replaceKey("/Count", QPDFObjectHandle::newInteger(open.back().below));
+    QPDFObjectHandle catalog = pdf.getRoot();
+    catalog.replaceKey("/Outlines", root);
+    catalog.replaceKey("/PageMode", QPDFObjectHandle::newName("/UseOutlines"));
+}
+
+void writeInfo(QPDF& pdf, const PdfInfo& info) {
+    QPDFObjectHandle trailer = pdf.getTrailer();
+    QPDFObjectHandle dictionary = trailer.getKey("/Info");
+    if (!dictionary.isDictionary()) {
+        dictionary = pdf.makeIndirectObject(QPDFObjectHandle::newDictionary());
+        trailer.replaceKey("/Info", dictionary);
+    }
+    const std::pair<const char*, const QString*> entries[] = {
+        {"/Title", &info.title}, {"/Subject", &info.subject}, {"/Author", &info.author}};
+    for (const auto& [key, text] : entries) {
+        if (!text->isEmpty())
+            dictionary.replaceKey(key, QPDFObjectHandle::newUnicodeString(text->toStdString()));
+    }
+}
+
 }  // namespace
 
-void rewritePdf(const QString& painted, QIODevice& target) {
+void rewritePdf(const QString& painted, QIODevice& target, const std::vector<PdfBookmark>& bookmarks,
+                const PdfInfo& info) {
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
         pdf.processFile(QFile::encodeName(painted).constData());
         tagFontSubsets(pdf);
+        writeOutline(pdf, bookmarks);
+        writeInfo(pdf, info);
         DeviceSink sink(target);
         QPDFWriter writer(pdf);
         writer.setOutputPipeline(&sink);

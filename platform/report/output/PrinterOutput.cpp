@@ -1,11 +1,34 @@
 #include "platform/report/output/PrinterOutput.h"
 
 #include <QPainter>
+#include <algorithm>
 
+#include "platform/report/output/FileOutput.h"
 #include "platform/report/output/PageRenderer.h"
 #include "platform/report/template/ReportError.h"
 
 namespace r10::report {
+
+namespace {
+
+// Pages `from` to `to` (0-based) of `document` with the outline's entries on them, each at most one level
+// below the entry kept before it, so that one whose parent lies outside the range still has a place.
+Document pagesOf(const Document& document, int from, int to) {
+    Document part;
+    part.name = document.name;
+    part.properties = document.properties;
+    part.pages.assign(document.pages.begin() + from, document.pages.begin() + to + 1);
+    for (const OutlineEntry& entry : document.outline) {
+        if (entry.page >= from && entry.page <= to) {
+            const int deepest = part.outline.empty() ? 0 : part.outline.back().level + 1;
+            part.outline.push_back(
+                {entry.title, std::min(entry.level, deepest), entry.page - from, entry.topMm});
+        }
+    }
+    return part;
+}
+
+}  // namespace
 
 void PrinterOutput::print(const Document& document, QPrinter& printer) {
     if (document.pages.empty()) {
@@ -15,6 +38,13 @@ void PrinterOutput::print(const Document& document, QPrinter& printer) {
     const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int from = ranged ? printer.fromPage() : 1;
     const int to = ranged ? std::min(printer.toPage(), last) : last;
+
+    // Printing to a PDF file writes the file a PDF of the report is, bookmarks and properties with it, which
+    // Qt's printer cannot.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        FileOutput::writePdf(pagesOf(document, from - 1, to - 1), printer.outputFileName());
+        return;
+    }
 
     printer.setDocName(document.name);
     printer.setFullPage(true);

@@ -14,7 +14,9 @@ namespace r10::report {
 namespace {
 
 constexpr quint32 kMagic = 0x52414631;
-constexpr quint16 kVersion = 1;
+constexpr quint16 kVersion = 2;
+// Archives written before the outline: pages only.
+constexpr quint16 kPagesOnlyVersion = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_4;
 // Larger than any page picture; a count beyond it means a damaged file, not a huge allocation.
 constexpr qint64 kMaxImagePixels = qint64(1) << 28;
@@ -27,6 +29,8 @@ constexpr double kMaxPageSideMm = 5000.0;
 // Positions and sizes inside a page, in millimetres, with room for what a page's edge cuts off.
 constexpr double kMaxCoordinateMm = 10 * kMaxPageSideMm;
 constexpr double kMaxPointSize = 1000.0;
+// More entries than any page of a report begins.
+constexpr quint32 kMaxEntriesPerPage = 1000;
 
 enum Kind : quint8 { kText = 0, kBox = 1, kRule = 2, kPicture = 3 };
 
@@ -242,6 +246,31 @@ Primitive readItem(QDataStream& in, const std::vector<QImage>& images, const QSt
     }
 }
 
+// An entry must lead to a page of the document, at a place on it, and sit at most one level below the entry
+// before it, so that every entry has a parent to hang under.
+void readOutline(QDataStream& in, Document& document, const QString& path) {
+    quint32 count = 0;
+    in >> count;
+    if (in.status() == QDataStream::Ok && count > kMaxPages * kMaxEntriesPerPage) {
+        damaged(path, QStringLiteral("its outline has %1 entries, more than its pages can hold").arg(count));
+    }
+    int deepest = 0;
+    for (quint32 i = 0; i < count && in.status() == QDataStream::Ok; ++i) {
+        OutlineEntry entry;
+        quint32 level = 0, page = 0;
+        in >> entry.title >> level >> page >> entry.topMm;
+        if (in.status() != QDataStream::Ok)
+            break;
+        if (page >= document.pages.size() || level > quint32(deepest) || !isCoordinate(entry.topMm)) {
+            damaged(path, QStringLiteral("outline entry %1 leads nowhere in the report").arg(i + 1));
+        }
+        entry.level = int(level);
+        entry.page = int(page);
+        deepest = entry.level + 1;
+        document.outline.push_back(std::move(entry));
+    }
+}
+
 }  // namespace
 
 void ReportArchive::write(const Document& document, const QString& path) {
@@ -264,6 +293,11 @@ void ReportArchive::write(const Document& document, const QString& path) {
             std::visit(writer, item);
         }
     }
+    out << quint32(document.outline.size());
+    for (const OutlineEntry& entry : document.outline) {
+        out << entry.title << quint32(entry.level) << quint32(entry.page) << entry.topMm;
+    }
+    out << document.properties.title << document.properties.subject << document.properties.author;
     if (out.status() != QDataStream::Ok || !file.commit()) {
         throw ReportError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()).toStdString());
     }
@@ -282,7 +316,7 @@ Document ReportArchive::read(const QString& path) {
     if (in.status() != QDataStream::Ok || magic != kMagic) {
         damaged(path, QStringLiteral("not a report archive"));
     }
-    if (version != kVersion) {
+    if (version != kVersion && version != kPagesOnlyVersion) {
         damaged(path, QStringLiteral("version %1 is not known").arg(version));
     }
     Document document;
@@ -317,11 +351,15 @@ Document ReportArchive::read(const QString& path) {
         page.items.squeeze();
         document.pages.push_back(std::move(page));
     }
+    if (version != kPagesOnlyVersion && in.status() == QDataStream::Ok) {
+        readOutline(in, document, path);
+        in >> document.properties.title >> document.properties.subject >> document.properties.author;
+    }
     if (in.status() != QDataStream::Ok) {
         damaged(path, QStringLiteral("the file is cut short or damaged"));
     }
     if (!in.atEnd()) {
-        damaged(path, QStringLiteral("unexpected data after the last page"));
+        damaged(path, QStringLiteral("unexpected data after the end of the report"));
     }
     return document;
 }

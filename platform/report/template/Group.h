@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/report/template/Band.h"
 
@@ -24,6 +25,10 @@ public:
 
     bool startOnNewPage = false;
     bool reprintHeaderOnNewPage = false;
+    // Components of the header whose texts, as they print where the group begins, joined by spaces in
+    // this order, title the group's entry in the report's outline; none: the group has no entry. Not owned:
+    // the header owns them.
+    std::vector<const Component*> outlineTitle;
 
 private:
     QString name_;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/report/layout/DisplayList.h"
 #include "platform/report/template/Band.h"
 #include "platform/report/template/Group.h"
 #include "platform/report/template/Pipeline.h"
@@ -43,6 +44,10 @@ public:
     std::function<void()> beforePrint;
     int maxDetailRowsPerPage = 0;  // 0: as many as fit
     bool summaryOnNewPage = false;
+    // The summary's entry in the outline; empty: none.
+    QString summaryOutlineTitle;
+    // What the report's files say they are; the report's hook may still change them.
+    DocumentProperties properties;
 
 private:
     QString name_;

@@ -13,6 +13,7 @@
 #include "platform/report/output/PageRenderer.h"
 #include "platform/report/output/PrinterOutput.h"
 #include "platform/report/template/ReportError.h"
+#include "platform/report/viewer/OutlinePanel.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Guarded.h"
 
@@ -23,6 +24,7 @@ namespace {
 constexpr int kLineStep = 20;
 constexpr int kThumbnailWidth = 100;
 constexpr int kThumbnailPanelWidth = 140;
+constexpr int kOutlinePanelWidth = 260;
 constexpr int kMaxPercentage = 1000;
 // Set on a thumbnail item once its page is drawn on it.
 constexpr int kDrawnRole = Qt::UserRole + 1;
@@ -38,7 +40,8 @@ QSize thumbnailSize(const Page& page) {
 Viewer::Viewer(QWidget* parent)
     : QAbstractScrollArea(parent),
       conventions_(FormatConventions::fromLocale(QLocale())),
-      thumbnails_(new QListWidget(this)) {
+      thumbnails_(new QListWidget(this)),
+      outline_(new OutlinePanel(this)) {
     setObjectName(QStringLiteral("viewer"));
     // The vertical bar stays, so fitting the page to the width never makes it come and go.
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -61,6 +64,11 @@ Viewer::Viewer(QWidget* parent)
     connect(thumbnails_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this] { drawVisibleThumbnails(); });
     setViewportMargins(kThumbnailPanelWidth, 0, 0, 0);
+    // Shown once the document has an entry.
+    outline_->hide();
+    connect(outline_, &OutlinePanel::entryChosen, this, [this](int page, double topMm) {
+        r10::ui::runGuarded(window(), [&] { gotoPlace(page + 1, topMm); });
+    });
 
     timer_.setInterval(0);
     connect(&timer_, &QTimer::timeout, this, &Viewer::generateStep);
@@ -76,9 +84,9 @@ void Viewer::setReport(Report* report) {
     report_ = report;
     document_ = Document{};
     thumbnails_->clear();
+    outline_->clearEntries();
     current_ = -1;
-    updateScrollBars();
-    viewport()->update();
+    updatePanels();
     setStatus(QString());
     emit pagesAdded(0);
 }
@@ -89,6 +97,8 @@ void Viewer::setDocument(Document document) {
     for (const Page& page : document_.pages) {
         addThumbnail(page);
     }
+    outline_->showEntries(document_.outline);
+    updatePanels();
     if (!document_.pages.empty()) {
         showPage(0);
     }
@@ -105,11 +115,12 @@ void Viewer::generate() {
     run_.reset();
     generator_ = std::make_unique<Generator>(conventions_);
     run_.emplace(generator_->start(*report_));
-    document_ = Document{run_->documentName(), {}};
+    document_ = Document{};
+    document_.name = run_->documentName();
     thumbnails_->clear();
+    outline_->clearEntries();
     current_ = -1;
-    updateScrollBars();
-    viewport()->update();
+    updatePanels();
     setStatus(tr("Gerando a página %1").arg(1));
     emit pagesAdded(0);
     timer_.start();
@@ -179,11 +190,23 @@ void Viewer::collectPages() {
         document_.pages.push_back(run_->page(index));
         addThumbnail(document_.pages.back());
     }
+    collectOutline();
     if (first && !document_.pages.empty()) {
         showPage(0);
     }
     if (pageCount() > added) {
         emit pagesAdded(added);
+    }
+}
+
+void Viewer::collectOutline() {
+    const std::span<const OutlineEntry> outline = run_->outline();
+    document_.outline.assign(outline.begin(), outline.end());
+    document_.properties = run_->properties();
+    const bool appears = !outline_->hasEntries() && !outline.empty();
+    outline_->showEntries(outline);
+    if (appears) {
+        updatePanels();
     }
 }
 
@@ -233,6 +256,13 @@ void Viewer::showArea(int number, const QRectF& areaMm) {
     bringIntoView(horizontalScrollBar(), areaMm.left() * scale, areaMm.right() * scale, viewport()->width());
     bringIntoView(verticalScrollBar(), areaMm.top() * scale, areaMm.bottom() * scale, viewport()->height());
     viewport()->update();
+}
+
+void Viewer::gotoPlace(int number, double topMm) {
+    gotoPage(number);
+    if (current_ >= 0) {
+        verticalScrollBar()->setValue(qRound(topMm * dotsPerMm()));
+    }
 }
 
 void Viewer::showPage(int index) {
@@ -419,7 +449,15 @@ void Viewer::scrollContentsBy(int, int) {
 
 void Viewer::setThumbnailsVisible(bool visible) {
     thumbnails_->setVisible(visible);
-    setViewportMargins(visible ? kThumbnailPanelWidth : 0, 0, 0, 0);
+    updatePanels();
+}
+
+// The panels take the left of the viewer, the outline outermost; hidden ones take no room.
+void Viewer::updatePanels() {
+    outline_->setVisible(outline_->hasEntries());
+    const int outlineWidth = outline_->isHidden() ? 0 : kOutlinePanelWidth;
+    const int thumbnailsWidth = thumbnails_->isHidden() ? 0 : kThumbnailPanelWidth;
+    setViewportMargins(outlineWidth + thumbnailsWidth, 0, 0, 0);
     layoutThumbnails();
     updateScrollBars();
     viewport()->update();
@@ -427,7 +465,9 @@ void Viewer::setThumbnailsVisible(bool visible) {
 
 void Viewer::layoutThumbnails() {
     const QRect area = contentsRect();
-    thumbnails_->setGeometry(area.left(), area.top(), kThumbnailPanelWidth, area.height());
+    const int outlineWidth = outline_->isHidden() ? 0 : kOutlinePanelWidth;
+    outline_->setGeometry(area.left(), area.top(), outlineWidth, area.height());
+    thumbnails_->setGeometry(area.left() + outlineWidth, area.top(), kThumbnailPanelWidth, area.height());
     drawVisibleThumbnails();
 }
 

@@ -1,5 +1,6 @@
 // The page viewer of a preview window: one generated page at a time on a scroll box, page navigation, zoom,
-// a status text, page thumbnails beside the page, and printing.
+// a status text, page thumbnails beside the page, the report's outline beside them (when it has one), and
+// printing.
 //
 // Pages are generated from the event loop, one per turn, so the first page shows as soon as it exists and the
 // window answers while the rest follow. Hiding the viewer (its window closing) stops the run; printing, the
@@ -22,6 +23,8 @@
 class QListWidget;
 
 namespace r10::report {
+
+class OutlinePanel;
 
 class Viewer : public QAbstractScrollArea {
     Q_OBJECT
@@ -70,6 +73,9 @@ public:
     // Shows page `number` scrolled so that `areaMm` (on the paper, in millimetres) is in view, at the zoom
     // shown; a page shown already keeps its scrolling when the area is in view.
     void showArea(int number, const QRectF& areaMm);
+    // Shows page `number` as gotoPage() does, scrolled so that `topMm` from the top of the paper is at the
+    // top of the view (as near as the scroll bar goes).
+    void gotoPlace(int number, double topMm);
 
     ZoomSetting zoomSetting() const { return zoom_; }
     // The scale the page is shown at, in percent of its true size on the screen.
@@ -127,6 +133,8 @@ private:
     QRect pageRect() const;
     void updateScrollBars();
     void layoutThumbnails();
+    void updatePanels();
+    void collectOutline();
     void addThumbnail(const Page& page);
     void drawVisibleThumbnails();
 
@@ -141,6 +149,7 @@ private:
     QString status_;
     QTimer timer_;
     QListWidget* thumbnails_;
+    OutlinePanel* outline_;
     QIcon blankThumbnail_;
     PageOverlay overlay_;
     // A page is being generated: the run must not be replaced or dropped under the hooks.

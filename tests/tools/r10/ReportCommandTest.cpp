@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
 #include <memory>
 
 #include "framework/U_Preview7.h"
@@ -263,6 +265,45 @@ TEST_F(ReportCommandTest, ArchiveOpensInThePreviewWithEveryPage) {
               pages == 1 ? QString::fromUtf8("1 página") : QString::fromUtf8("%1 páginas").arg(pages));
     // Nothing failed in the window's handlers (the page field's first focus has no report to run).
     EXPECT_TRUE(dialogs.messages().empty());
+}
+
+TEST_F(ReportCommandTest, ArchiveOpensInThePreviewWithItsOutline) {
+    const QString archive = file(QStringLiteral("R10.raf"));
+    ASSERT_EQ(r10(reportOn(archive)).exitCode, 0);
+    const r10::report::Document document = r10::report::ReportArchive::read(archive);
+    ASSERT_GE(document.outline.size(), 2u) << "an opening and the general totals";
+    const r10::report::OutlineEntry& lastOpening = document.outline[document.outline.size() - 2];
+    ASSERT_GT(lastOpening.page, 0) << "the first page shows before any click";
+
+    r10::ui::RecordingDialogs dialogs;
+    QStringList titles;
+    int shownPage = 0;
+    dialogs.script([&](QDialog& window) {
+        window.show();
+        QCoreApplication::processEvents();
+        auto* tree = window.findChild<QTreeWidget*>(QStringLiteral("outline"));
+        for (int row = 0; tree != nullptr && row < tree->topLevelItemCount(); ++row) {
+            titles.append(tree->topLevelItem(row)->text(0));
+        }
+        if (tree != nullptr && tree->topLevelItemCount() >= 2) {
+            const QRect entry = tree->visualItemRect(tree->topLevelItem(tree->topLevelItemCount() - 2));
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, entry.center());
+        }
+        shownPage = window.findChild<r10::report::Viewer*>(QStringLiteral("ppViewer1"))->absolutePageNo();
+        window.hide();
+        return QDialog::Accepted;
+    });
+    r10::framework::TCF_Preview7 preview;
+    preview.ExecuteDocument(r10::report::Document(document));
+
+    QStringList expected;
+    for (const r10::report::OutlineEntry& entry : document.outline) {
+        expected.append(entry.title);
+    }
+    EXPECT_EQ(titles.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+    EXPECT_TRUE(lastOpening.title.startsWith(QString::fromUtf8("Câmara: ")))
+        << lastOpening.title.toStdString();
+    EXPECT_EQ(shownPage, lastOpening.page + 1) << "a click on the last opening shows its page";
 }
 
 TEST_F(ReportCommandTest, ViewRefusesWhatItCannotShow) {

@@ -4,6 +4,9 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -71,6 +74,56 @@ protected:
 };
 
 Document* OutputTest::document_ = nullptr;
+
+// The sample with an outline of its two pages and the properties a report gives its files.
+Document withOutline(Document document) {
+    const auto title = [](const char* text) { return QString::fromUtf8(text); };
+    document.outline = {{title("Câmara: 7 - Câmara de Resfriamento 07"), 0, 0, 47.625},
+                        {title("Abertura 2"), 1, 1, 102.5},
+                        {title("Total Geral"), 0, 1, 150.0}};
+    document.properties = {title("R10 - Registro de pH em Meias Carcaças"), title("Linha 1 - 17/05/2024"),
+                           title("Frigorífico Modelo Ltda")};
+    return document;
+}
+
+// The bookmarks of a PDF as qpdf reads them, depth first: "level page top title" each, the top in points
+// from the foot of the page as the destination gives it.
+QStringList bookmarksOf(const QJsonArray& items, int level = 0) {
+    QStringList bookmarks;
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        const QJsonArray destination = item[QStringLiteral("dest")].toArray();
+        bookmarks.append(QStringLiteral("%1 %2 %3 %4")
+                             .arg(level)
+                             .arg(item[QStringLiteral("destpageposfrom1")].toInt())
+                             .arg(destination.size() == 5 ? destination[3].toDouble() : -1.0, 0, 'f', 1)
+                             .arg(item[QStringLiteral("title")].toString()));
+        bookmarks += bookmarksOf(item[QStringLiteral("kids")].toArray(), level + 1);
+    }
+    return bookmarks;
+}
+
+TEST_F(OutputTest, PdfCarriesTheOutlineAsBookmarksAndTheProperties) {
+    FileOutput::writePdf(withOutline(*document_), path("report.pdf"));
+
+    const QString info = run(QStringLiteral("pdfinfo"), {path("report.pdf")});
+    for (const char* line :
+         {"Title:           R10 - Registro de pH em Meias Carcaças", "Subject:         Linha 1 - 17/05/2024",
+          "Author:          Frigorífico Modelo Ltda"}) {
+        EXPECT_TRUE(info.contains(QString::fromUtf8(line))) << info.toStdString();
+    }
+    // The outline tree's links and counts are what a reader needs: qpdf finds nothing to warn of.
+    run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path("report.pdf")});
+    const QJsonObject json =
+        QJsonDocument::fromJson(
+            run(QStringLiteral("qpdf"), {QStringLiteral("--json"), path("report.pdf")}).toUtf8())
+            .object();
+    // The page is 595 points tall; 47.625 mm is 135 points, 102.5 mm 290.6 and 150 mm 425.2.
+    EXPECT_EQ(bookmarksOf(json[QStringLiteral("outlines")].toArray()).join(QLatin1Char('\n')).toStdString(),
+              "0 1 460.0 Câmara: 7 - Câmara de Resfriamento 07\n"
+              "1 2 304.4 Abertura 2\n"
+              "0 2 169.8 Total Geral");
+}
 
 TEST_F(OutputTest, PdfIsA4LandscapeWithEmbeddedFontSubsetsAndTheReportsText) {
     ASSERT_EQ(document_->pages.size(), 2u);
@@ -185,6 +238,64 @@ TEST_F(OutputTest, ArchiveRoundTripGivesIdenticalPages) {
                   {QStringLiteral("-layout"), path("original.pdf"), QStringLiteral("-")}));
 }
 
+// An archive of `pages` pages of the given size, each with one text at the given baseline.
+QByteArray archiveOfPages(double width, double height, quint32 pages, double textX = 10) {
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_4);
+    out << quint32(0x52414631) << quint16(1) << QStringLiteral("R10") << quint32(0) << pages;
+    for (quint32 page = 0; page < std::min(pages, 2u); ++page) {
+        out << width << height << quint32(1);
+        out << quint8(0) << textX << 20.0 << QStringLiteral("5,95") << QStringLiteral("Arial") << 8.0 << false
+            << false << quint32(0xFF000000) << false;
+    }
+    return bytes;
+}
+
+TEST_F(OutputTest, ArchiveKeepsTheOutlineAndTheProperties) {
+    ASSERT_GE(document_->pages.size(), 2u);
+    const Document original = withOutline(*document_);
+    ReportArchive::write(original, path("report.raf"));
+    EXPECT_EQ(ReportArchive::read(path("report.raf")), original);
+}
+
+TEST_F(OutputTest, ArchiveWrittenBeforeTheOutlineOpensWithoutOne) {
+    QFile file(path("old.raf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(archiveOfPages(297, 210, 2));
+    file.close();
+
+    const Document reopened = ReportArchive::read(path("old.raf"));
+
+    EXPECT_EQ(reopened.pages.size(), 2u);
+    EXPECT_TRUE(reopened.outline.empty());
+    EXPECT_EQ(reopened.properties, DocumentProperties{});
+}
+
+TEST_F(OutputTest, ArchiveRefusesOutlineEntriesThatLeadNowhere) {
+    struct Row {
+        const char* name;
+        OutlineEntry entry;
+    };
+    const std::vector<Row> rows = {
+        {"a page after the last", {QStringLiteral("x"), 0, 2, 10.0}},
+        {"two levels below the entry before", {QStringLiteral("x"), 2, 1, 10.0}},
+        {"an infinite position", {QStringLiteral("x"), 0, 1, std::numeric_limits<double>::infinity()}},
+    };
+    for (const Row& row : rows) {
+        Document damaged = withOutline(*document_);
+        damaged.outline.insert(damaged.outline.begin() + 1, row.entry);
+        ReportArchive::write(damaged, path("damaged.raf"));
+        try {
+            ReportArchive::read(path("damaged.raf"));
+            ADD_FAILURE() << row.name << ": read";
+        } catch (const ReportError& error) {
+            EXPECT_NE(std::string(error.what()).find("outline entry 2 leads nowhere"), std::string::npos)
+                << row.name << ": " << error.what();
+        }
+    }
+}
+
 TEST_F(OutputTest, ArchiveRefusesFilesThatAreNotWholeArchives) {
     ReportArchive::write(*document_, path("whole.raf"));
     QFile whole(path("whole.raf"));
@@ -227,20 +338,6 @@ TEST_F(OutputTest, ArchiveRefusesPictureSizesTheFileCannotHold) {
          archiveWithPictureHeader(QImage::Format_RGB32, 16384, 16384, 0), "does not fit in the file"},
     };
     expectRefused(cases);
-}
-
-// An archive of `pages` pages of the given size, each with one text at the given baseline.
-QByteArray archiveOfPages(double width, double height, quint32 pages, double textX = 10) {
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_4);
-    out << quint32(0x52414631) << quint16(1) << QStringLiteral("R10") << quint32(0) << pages;
-    for (quint32 page = 0; page < std::min(pages, 2u); ++page) {
-        out << width << height << quint32(1);
-        out << quint8(0) << textX << 20.0 << QStringLiteral("5,95") << QStringLiteral("Arial") << 8.0 << false
-            << false << quint32(0xFF000000) << false;
-    }
-    return bytes;
 }
 
 // Sizes no page has and counts no report reaches are refused before the viewer or a renderer sees them.

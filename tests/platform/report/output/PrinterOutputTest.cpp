@@ -1,8 +1,12 @@
 #include "platform/report/output/PrinterOutput.h"
 
 #include <gtest/gtest.h>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/report/layout/Generator.h"
 #include "platform/report/template/ReportError.h"
@@ -20,10 +24,28 @@ QString pdfInfo(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The bookmarks of the PDF at `path`, depth first, each as its level in dots before its title.
+QString bookmarks(const QString& path) {
+    QProcess process;
+    process.start(QStringLiteral("qpdf"),
+                  {QStringLiteral("--json=2"), QStringLiteral("--json-key=outlines"), path});
+    EXPECT_TRUE(process.waitForFinished(30000));
+    QStringList titles;
+    std::function<void(const QJsonArray&, int)> walk = [&](const QJsonArray& items, int level) {
+        for (const QJsonValue& item : items) {
+            titles.append(QString(level, QLatin1Char('.')) + item[QStringLiteral("title")].toString());
+            walk(item[QStringLiteral("kids")].toArray(), level + 1);
+        }
+    };
+    walk(QJsonDocument::fromJson(process.readAllStandardOutput())[QStringLiteral("outlines")].toArray(), 0);
+    return titles.join(QLatin1Char(' '));
+}
+
 struct RangeCase {
     int from;  // 0: all pages
     int to;
     const char* pages;
+    const char* bookmarks;  // those on the pages printed, the level in dots
 };
 
 void PrintTo(const RangeCase& c, std::ostream* out) {
@@ -39,8 +61,12 @@ class PrinterOutputTest : public ::testing::TestWithParam<RangeCase> {};
 TEST_P(PrinterOutputTest, PrintsThePagesAskedForUnderTheDocumentName) {
     testing::SampleReport sample(130);
     sample.report().page.documentName = QStringLiteral("Registro");
-    const Document document = Generator(FormatConventions()).generate(sample.report());
+    Document document = Generator(FormatConventions()).generate(sample.report());
     ASSERT_EQ(document.pages.size(), 2u);
+    document.outline = {{QStringLiteral("Camara"), 0, 0, 30.0},
+                        {QStringLiteral("Abertura"), 1, 0, 40.0},
+                        {QStringLiteral("Leituras"), 2, 1, 40.0},
+                        {QStringLiteral("Total"), 0, 1, 80.0}};
 
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("printed.pdf"));
@@ -59,10 +85,13 @@ TEST_P(PrinterOutputTest, PrintsThePagesAskedForUnderTheDocumentName) {
         << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("Pages:           ") + QString::fromLatin1(GetParam().pages)))
         << info.toStdString();
+    EXPECT_EQ(bookmarks(path).toStdString(), GetParam().bookmarks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, PrinterOutputTest,
-                         ::testing::Values(RangeCase{0, 0, "2"}, RangeCase{2, 2, "1"}, RangeCase{1, 9, "2"}),
+                         ::testing::Values(RangeCase{0, 0, "2", "Camara .Abertura ..Leituras Total"},
+                                           RangeCase{2, 2, "1", "Leituras Total"},
+                                           RangeCase{1, 9, "2", "Camara .Abertura ..Leituras Total"}),
                          r10::test::RowName());
 
 TEST(PrinterOutput, RefusesAnEmptyReport) {
