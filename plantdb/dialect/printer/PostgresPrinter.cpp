@@ -30,17 +30,28 @@ enum Precedence {
     AtomLevel,
 };
 
-int binaryPrecedence(const std::string& op) {
-    if (op == "OR")
-        return OrLevel;
-    if (op == "AND")
-        return AndLevel;
-    if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
-        return ComparisonLevel;
-    if (op == "+" || op == "-")
-        return AdditionLevel;
-    if (op == "*" || op == "/")
-        return MultiplicationLevel;
+int binaryPrecedence(ast::BinaryOp op) {
+    switch (op) {
+        case ast::BinaryOp::Or:
+            return OrLevel;
+        case ast::BinaryOp::And:
+            return AndLevel;
+        case ast::BinaryOp::Equal:
+        case ast::BinaryOp::NotEqual:
+        case ast::BinaryOp::Less:
+        case ast::BinaryOp::LessOrEqual:
+        case ast::BinaryOp::Greater:
+        case ast::BinaryOp::GreaterOrEqual:
+            return ComparisonLevel;
+        case ast::BinaryOp::Add:
+        case ast::BinaryOp::Subtract:
+            return AdditionLevel;
+        case ast::BinaryOp::Multiply:
+        case ast::BinaryOp::Divide:
+            return MultiplicationLevel;
+        case ast::BinaryOp::Concatenate:
+            return OtherOperatorLevel;
+    }
     return OtherOperatorLevel;
 }
 
@@ -48,11 +59,11 @@ int precedence(const Expr& expr) {
     switch (expr.kind) {
         case ExprKind::Binary: {
             // Arithmetic is printed as a call (ora.number, ora.add_days, ...).
-            const int level = binaryPrecedence(expr.text);
+            const int level = binaryPrecedence(expr.binaryOp);
             return level == AdditionLevel || level == MultiplicationLevel ? AtomLevel : level;
         }
         case ExprKind::Unary:
-            return expr.text == "NOT" ? NotLevel : UnaryLevel;
+            return expr.unaryOp == ast::UnaryOp::Not ? NotLevel : UnaryLevel;
         case ExprKind::IsNull:
             return IsLevel;
         case ExprKind::Like:
@@ -158,7 +169,7 @@ public:
         } else {
             branch(*q.left);
             out += ' ';
-            out += q.setOperator == "MINUS" ? "EXCEPT" : q.setOperator.c_str();
+            out += q.setOperator == ast::SetOperator::Minus ? "EXCEPT" : spelling(q.setOperator);
             out += ' ';
             branch(*q.right);
         }
@@ -537,21 +548,22 @@ private:
     }
 
     void unary(const Expr& e) {
-        if (e.text == "NOT") {
+        if (e.unaryOp == ast::UnaryOp::Not) {
             out += "NOT ";
             operand(*e.args[0], NotLevel);
             return;
         }
         // -(-x), never --x, which the server reads as a comment.
-        out += e.text;
+        out += spelling(e.unaryOp);
         out += '(';
         numberArgument(*e.args[0]);
         out += ')';
     }
 
     void binary(const Expr& e) {
-        const std::string& op = e.text;
-        if ((op == "+" || op == "-") && (isDate(*e.args[0]) || isDate(*e.args[1]))) {
+        const ast::BinaryOp op = e.binaryOp;
+        const bool sum = op == ast::BinaryOp::Add || op == ast::BinaryOp::Subtract;
+        if (sum && (isDate(*e.args[0]) || isDate(*e.args[1]))) {
             dateArithmetic(e);
             return;
         }
@@ -559,7 +571,7 @@ private:
         if (level == AdditionLevel || level == MultiplicationLevel) {
             // Each partial result is checked, as Oracle's NUMBER ends where the server's numeric goes on.
             out += "ora.number(";
-            if (op == "/" && e.args[0]->kind != ExprKind::NumberLiteral) {
+            if (op == ast::BinaryOp::Divide && e.args[0]->kind != ExprKind::NumberLiteral) {
                 // The dividend is made numeric: a count divided by a count is no integer division.
                 out += "CAST(";
                 numberArgument(*e.args[0]);
@@ -567,8 +579,10 @@ private:
             } else {
                 arithmeticOperand(*e.args[0], level);
             }
-            out += ' ' + op + ' ';
-            if (op == "/" && !isNonZeroLiteral(*e.args[1])) {
+            out += ' ';
+            out += spelling(op);
+            out += ' ';
+            if (op == ast::BinaryOp::Divide && !isNonZeroLiteral(*e.args[1])) {
                 // ORA-01476 rather than the server's own error for a divisor of zero.
                 out += "ora.divisor(";
                 numberArgument(*e.args[1]);
@@ -581,7 +595,9 @@ private:
         }
         const bool associative = level == OrLevel || level == AndLevel;
         operand(*e.args[0], associative ? level : level + 1);
-        out += ' ' + op + ' ';
+        out += ' ';
+        out += spelling(op);
+        out += ' ';
         operand(*e.args[1], associative ? level : level + 1);
     }
 
@@ -597,14 +613,14 @@ private:
     void dateArithmetic(const Expr& e) {
         const Expr& left = *e.args[0];
         const Expr& right = *e.args[1];
-        if (e.text == "-" && isDate(left) && isDate(right)) {
+        if (e.binaryOp == ast::BinaryOp::Subtract && isDate(left) && isDate(right)) {
             out += "ora.days_between(";
             expr(left);
             out += ", ";
             expr(right);
         } else {
             const bool leftIsDate = isDate(left);
-            out += e.text == "+" ? "ora.add_days(" : "ora.subtract_days(";
+            out += e.binaryOp == ast::BinaryOp::Add ? "ora.add_days(" : "ora.subtract_days(";
             expr(leftIsDate ? left : right);
             out += ", ";
             numberArgument(leftIsDate ? right : left);

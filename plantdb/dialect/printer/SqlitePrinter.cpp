@@ -30,28 +30,38 @@ enum Precedence {
     AtomLevel,
 };
 
-int binaryPrecedence(const std::string& op) {
-    if (op == "OR")
-        return OrLevel;
-    if (op == "AND")
-        return AndLevel;
-    if (op == "=" || op == "<>" || op == "IS")
-        return EqualityLevel;
-    if (op == "<" || op == "<=" || op == ">" || op == ">=")
-        return RelationLevel;
-    if (op == "+" || op == "-")
-        return AdditionLevel;
-    if (op == "*" || op == "/")
-        return MultiplicationLevel;
+int binaryPrecedence(ast::BinaryOp op) {
+    switch (op) {
+        case ast::BinaryOp::Or:
+            return OrLevel;
+        case ast::BinaryOp::And:
+            return AndLevel;
+        case ast::BinaryOp::Equal:
+        case ast::BinaryOp::NotEqual:
+            return EqualityLevel;
+        case ast::BinaryOp::Less:
+        case ast::BinaryOp::LessOrEqual:
+        case ast::BinaryOp::Greater:
+        case ast::BinaryOp::GreaterOrEqual:
+            return RelationLevel;
+        case ast::BinaryOp::Add:
+        case ast::BinaryOp::Subtract:
+            return AdditionLevel;
+        case ast::BinaryOp::Multiply:
+        case ast::BinaryOp::Divide:
+            return MultiplicationLevel;
+        case ast::BinaryOp::Concatenate:
+            return ConcatenationLevel;
+    }
     return ConcatenationLevel;
 }
 
 int precedence(const Expr& expr) {
     switch (expr.kind) {
         case ExprKind::Binary:
-            return binaryPrecedence(expr.text);
+            return binaryPrecedence(expr.binaryOp);
         case ExprKind::Unary:
-            return expr.text == "NOT" ? NotLevel : UnaryLevel;
+            return expr.unaryOp == ast::UnaryOp::Not ? NotLevel : UnaryLevel;
         case ExprKind::Like:
         case ExprKind::IsNull:
         case ExprKind::Between:
@@ -186,7 +196,7 @@ public:
             checkCompoundTerms(q);
             branch(*q.left, true);
             out += ' ';
-            out += q.setOperator == "MINUS" ? "EXCEPT" : q.setOperator.c_str();
+            out += q.setOperator == ast::SetOperator::Minus ? "EXCEPT" : spelling(q.setOperator);
             out += ' ';
             const Within next(*this, entries::nextBranch);
             branch(*q.right, false);
@@ -441,7 +451,8 @@ private:
     // only the bare one is a position here, any other is a constant to sort by.
     static bool sqliteReadsAsPosition(const Expr& e) {
         const Expr* inner = &e;
-        while (inner->kind == ExprKind::Paren || (inner->kind == ExprKind::Unary && inner->text != "NOT"))
+        while (inner->kind == ExprKind::Paren ||
+               (inner->kind == ExprKind::Unary && inner->unaryOp != ast::UnaryOp::Not))
             inner = inner->args[0].get();
         return inner != &e && inner->kind == ExprKind::NumberLiteral;
     }
@@ -518,23 +529,23 @@ private:
     }
 
     void unary(const Expr& e) {
-        if (e.text == "NOT") {
+        if (e.unaryOp == ast::UnaryOp::Not) {
             out += "NOT ";
             operand(*e.args[0], NotLevel, entries::negation);
             return;
         }
         // -(-x), never --x, which SQLite reads as a comment.
-        out += e.text;
+        out += spelling(e.unaryOp);
         operand(*e.args[0], AtomLevel, entries::sign);
     }
 
     void binary(const Expr& e) {
-        const int level = binaryPrecedence(e.text);
+        const int level = binaryPrecedence(e.binaryOp);
         const bool associative = level == OrLevel || level == AndLevel;
         const bool comparison = level == EqualityLevel || level == RelationLevel;
         operand(*e.args[0], comparison ? level + 1 : level, 0);
         out += ' ';
-        out += e.text;
+        out += spelling(e.binaryOp);
         out += ' ';
         operand(*e.args[1], associative ? level : level + 1, entries::rightOperand);
     }
