@@ -1,5 +1,6 @@
 // Syntax tree of the Oracle dialect the plug-in's statements use. The parser builds it exactly
-// as written; the binder annotates it (names, types); rewrites change it; a printer per engine emits its text.
+// as written; the binder annotates it (names, types); rewrites change it; a printer per engine
+// emits its text.
 #pragma once
 
 #include <memory>
