@@ -386,7 +386,9 @@ protected:
 
     // The server types a bare NULL operand as text, which cannot be compared with numbers or dates;
     // it is given the type of the values it is compared with (it meets none of them either way).
-    void caseOperand(const Expr& operand, const Expr& firstWhen) override {
+    void caseOperand(const Expr& caseExpr) override {
+        const Expr& operand = *caseExpr.caseOperand;
+        const Expr& firstWhen = *caseExpr.whens.front().first;
         const char* type = nullptr;
         if (operand.kind == ExprKind::NullLiteral && firstWhen.type) {
             switch (firstWhen.type->kind) {

@@ -251,7 +251,7 @@ void Printer::caseExpr(const ast::Expr& e) {
     if (e.caseOperand) {
         out += " ";
         const Within operand(*this, Part::CaseOperand);
-        caseOperand(*e.caseOperand, *e.whens.front().first);
+        caseOperand(e);
     }
     bool first = true;
     for (const auto& [condition, result] : e.whens) {
@@ -268,8 +268,8 @@ void Printer::caseExpr(const ast::Expr& e) {
     caseEnd(e);
 }
 
-void Printer::caseOperand(const ast::Expr& operand, const ast::Expr&) {
-    expr(operand);
+void Printer::caseOperand(const ast::Expr& caseExpr) {
+    expr(*caseExpr.caseOperand);
 }
 
 void Printer::operand(const ast::Expr& e, int minimum, Part part) {

@@ -138,8 +138,8 @@ protected:
     virtual void binary(const ast::Expr& e);
     virtual void like(const ast::Expr& e);
     virtual void caseExpr(const ast::Expr& e);
-    // The operand of a simple CASE; firstWhen is the value of its first WHEN.
-    virtual void caseOperand(const ast::Expr& operand, const ast::Expr& firstWhen);
+    // The operand of the simple CASE caseExpr.
+    virtual void caseOperand(const ast::Expr& caseExpr);
 
     // ---- What the hooks print with ---------------------------------------------------------------
 
