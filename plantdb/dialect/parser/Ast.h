@@ -69,8 +69,8 @@ enum class UnaryOp { Minus, Plus, Not };
 
 enum class SetOperator { UnionAll, Union, Intersect, Minus };
 
-// Oracle's spelling of each operator: for messages and for the names Oracle gives unaliased
-// expressions ("<>" for != and ^= too).
+// Oracle's spelling of each operator, the one the printers write ("<>" for != and ^= too). The
+// names Oracle gives unaliased expressions come from the text as written (SelectItem), not from here.
 std::string_view spelling(BinaryOp op);
 std::string_view spelling(UnaryOp op);
 std::string_view spelling(SetOperator op);
