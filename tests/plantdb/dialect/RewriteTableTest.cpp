@@ -66,7 +66,7 @@ TEST_P(Bound, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Notation, Bound,
+    DialectNotation, Bound,
     ::testing::Values(
         Row{"aliases and operators as written",
             "select d.sigla sigla_destino, d.descricao \"Descrição\" from quira_pec.destino_abate d where "
@@ -98,7 +98,7 @@ TEST_P(Windows, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Windows,
+    DialectRewrite, Windows,
     ::testing::Values(
         Row{"ordered only by its partition the ordering goes",
             "SELECT COUNT(*) OVER (PARTITION BY D.SIGLA ORDER BY D.SIGLA DESC) FROM QUIRA_PEC.DESTINO_ABATE "
@@ -125,7 +125,7 @@ TEST_P(OuterJoins, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, OuterJoins,
+    DialectRewrite, OuterJoins,
     ::testing::Values(
         Row{"the marked term moves into the join",
             "SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
@@ -158,7 +158,7 @@ TEST_P(Nvl, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Nvl,
+    DialectRewrite, Nvl,
     ::testing::Values(
         Row{"a NOT NULL column is itself, a nullable one keeps NVL",
             "SELECT NVL(R.ID_REGISTRO_ABATE, 0), NVL(R.PESO, 0) FROM QUIRA_PEC.REGISTRO_ABATE R",
@@ -179,7 +179,7 @@ TEST_P(NumberConversions, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, NumberConversions,
+    DialectRewrite, NumberConversions,
     ::testing::Values(
         Row{"the text side of a comparison with a number",
             "SELECT 1 FROM QUIRA_PEC.DESTINO_ABATE D WHERE D.SIGLA = 5 AND D.SIGLA = 'A' AND D.PRIORIDADE > "
@@ -215,7 +215,7 @@ TEST_P(DecodeNullSafe, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, DecodeWithKeys,
+    DialectRewrite, DecodeWithKeys,
     ::testing::Values(
         Row{"both sides may be NULL",
             "SELECT DECODE(D.SIGLA, NULL, 'sem', 'com') FROM QUIRA_PEC.DESTINO_ABATE D",
@@ -231,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
             "QUIRA_PEC.DESTINO_ABATE D"}),
     r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(
-    Rule, DecodeNullSafe,
+    DialectRewrite, DecodeNullSafe,
     ::testing::Values(
         Row{"both sides may be NULL",
             "SELECT DECODE(D.SIGLA, NULL, 'sem', 'com') FROM QUIRA_PEC.DESTINO_ABATE D",
@@ -249,7 +249,7 @@ TEST_P(Concatenation, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Concatenation,
+    DialectRewrite, Concatenation,
     ::testing::Values(
         Row{"a chain is one call", "SELECT D.SIGLA || '-' || D.DESCRICAO FROM QUIRA_PEC.DESTINO_ABATE D",
             "SELECT ora_concat(D.SIGLA, '-', D.DESCRICAO) FROM QUIRA_PEC.DESTINO_ABATE D"},
@@ -267,7 +267,7 @@ TEST_P(Division, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Division,
+    DialectRewrite, Division,
     ::testing::Values(
         Row{"each division is a call, the left one inside",
             "SELECT (D.PRIORIDADE + 1) / D.ATIVO / 2 FROM QUIRA_PEC.DESTINO_ABATE D",
@@ -284,7 +284,7 @@ TEST_P(DateComparisons, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, DateComparisons,
+    DialectRewrite, DateComparisons,
     ::testing::Values(
         Row{"the other side of a comparison, a date with a date stays",
             "SELECT 1 FROM QUIRA_PEC.LOTE_ABATE L WHERE L.DATA = :data AND L.DATA <= SYSDATE",
@@ -306,7 +306,7 @@ TEST_P(Arithmetic, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Arithmetic,
+    DialectRewrite, Arithmetic,
     ::testing::Values(
         Row{"a chain of sums is one call with its signs",
             "SELECT D.PRIORIDADE - 1 + D.ATIVO FROM QUIRA_PEC.DESTINO_ABATE D",
@@ -323,7 +323,7 @@ TEST_P(Functions, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, Functions,
+    DialectRewrite, Functions,
     ::testing::Values(
         Row{"Oracle's functions and pseudo-columns",
             "SELECT SUBSTR(D.SIGLA, 1, 2), NVL(D.SIGLA, 'x'), SYSDATE, USER FROM QUIRA_PEC.DESTINO_ABATE D",
@@ -344,7 +344,7 @@ TEST_P(NullOrdering, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, NullOrdering,
+    DialectRewrite, NullOrdering,
     ::testing::Values(
         Row{"last ascending, first descending, as written when written",
             "SELECT D.SIGLA FROM QUIRA_PEC.DESTINO_ABATE D ORDER BY D.SIGLA, D.PRIORIDADE DESC, D.ATIVO "
@@ -363,7 +363,7 @@ TEST_P(ColumnValues, GivesTheTree) {
     EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Rule, ColumnValues,
+    DialectRewrite, ColumnValues,
     ::testing::Values(
         Row{"values fitted to sized columns",
             "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, MINIMO_PH) VALUES (:id, :sigla, "
