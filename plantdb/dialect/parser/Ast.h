@@ -1,10 +1,12 @@
 // Syntax tree of the Oracle dialect the plug-in's statements use. The parser builds it exactly
-// as written; the binder annotates it (names, types); rewrites change it; the printer emits SQLite.
+// as written; the binder annotates it (names, types); rewrites change it; a printer per engine
+// emits its text.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -47,6 +49,35 @@ struct ColumnBinding {
 using ExprPtr = std::unique_ptr<Expr>;
 using QueryPtr = std::unique_ptr<Query>;
 
+enum class BinaryOp {
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Concatenate,
+    Equal,
+    NotEqual,
+    Less,
+    LessOrEqual,
+    Greater,
+    GreaterOrEqual,
+    And,
+    Or,
+};
+
+enum class UnaryOp { Minus, Plus, Not };
+
+enum class SetOperator { UnionAll, Union, Intersect, Minus };
+
+// Oracle's spelling of each operator, the one the printers write ("<>" for != and ^= too). The
+// names Oracle gives unaliased expressions come from the text as written (SelectItem), not from here.
+std::string_view spelling(BinaryOp op);
+std::string_view spelling(UnaryOp op);
+std::string_view spelling(SetOperator op);
+
+// The Binary operator Oracle spells so; none for any other text.
+std::optional<BinaryOp> binaryOperator(std::string_view spelled);
+
 enum class ExprKind {
     NumberLiteral,  // text: the number as written ("7.5", "0", "1E3")
     StringLiteral,  // text: the value, quotes removed and '' undoubled ('' itself is the empty text)
@@ -55,18 +86,17 @@ enum class ExprKind {
     Name,           // name: a dotted chain (column, alias.column, a routine called without
                     // parentheses, SYSDATE, USER, ROWID, ...); outerJoin when followed by (+)
     Function,       // name: the dotted routine or function name; args; distinct; star for COUNT(*); over
-    Unary,          // text: "-", "+" or "NOT"; args[0]
-    Binary,  // text: "+", "-", "*", "/", "||", "=", "<>", "<", "<=", ">", ">=", "AND", "OR"; args[0], args[1]
-             // (the rewrites add "IS", SQLite's NULL-safe equality)
-    Like,    // args: value, pattern [, escape]; negated
-    IsNull,  // args[0]; negated for IS NOT NULL
-    Between,      // args: value, low, high; negated
-    InList,       // args[0]: value; args[1..]: the list; negated
-    InQuery,      // args[0]: value; query; negated
-    Exists,       // query; negated for NOT EXISTS
-    ScalarQuery,  // query: a parenthesised sub-query used as a value
-    Case,         // caseOperand (simple CASE) or none (searched CASE); whens; caseElse
-    Paren,        // args[0], written between parentheses
+    Unary,          // unaryOp; args[0]
+    Binary,         // binaryOp; args[0], args[1]
+    Like,           // args: value, pattern [, escape]; negated
+    IsNull,         // args[0]; negated for IS NOT NULL
+    Between,        // args: value, low, high; negated
+    InList,         // args[0]: value; args[1..]: the list; negated
+    InQuery,        // args[0]: value; query; negated
+    Exists,         // query; negated for NOT EXISTS
+    ScalarQuery,    // query: a parenthesised sub-query used as a value
+    Case,           // caseOperand (simple CASE) or none (searched CASE); whens; caseElse
+    Paren,          // args[0], written between parentheses
 };
 
 struct OrderItem {
@@ -86,7 +116,9 @@ struct Expr {
     // Levels of the tree this node roots as the parser built it (1 for a leaf), sub-queries
     // included; the parser keeps it within kMaxDepth (Limits.h).
     int height = 1;
-    std::string text;
+    std::string text;                   // the literal or the parameter name, as the kind says
+    BinaryOp binaryOp = BinaryOp::Add;  // Binary only
+    UnaryOp unaryOp = UnaryOp::Minus;   // Unary only
     std::vector<Identifier> name;
     std::vector<ExprPtr> args;
     QueryPtr query;
@@ -161,9 +193,9 @@ struct QueryBlock {
 // query expression it closes.
 struct Query {
     Position pos;
-    int height = 1;                     // as Expr::height
-    std::unique_ptr<QueryBlock> block;  // when not compound
-    std::string setOperator;            // "UNION ALL", "UNION", "INTERSECT", "MINUS" when compound
+    int height = 1;                                   // as Expr::height
+    std::unique_ptr<QueryBlock> block;                // when not compound
+    SetOperator setOperator = SetOperator::UnionAll;  // when compound
     QueryPtr left;
     QueryPtr right;
     std::vector<OrderItem> orderBy;

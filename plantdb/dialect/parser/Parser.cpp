@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/dialect/parser/Limits.h"
@@ -285,21 +286,23 @@ private:
         QueryPtr result = queryTerm();
         for (;;) {
             const Token& op = peek();
-            std::string setOperator;
+            SetOperator setOperator = SetOperator::UnionAll;
             if (op.isWord("UNION")) {
-                setOperator = peek(1).isWord("ALL") ? "UNION ALL" : "UNION";
-            } else if (op.isWord("INTERSECT") || op.isWord("MINUS")) {
-                setOperator = op.upper;
+                setOperator = peek(1).isWord("ALL") ? SetOperator::UnionAll : SetOperator::Union;
+            } else if (op.isWord("INTERSECT")) {
+                setOperator = SetOperator::Intersect;
+            } else if (op.isWord("MINUS")) {
+                setOperator = SetOperator::Minus;
             } else {
                 break;
             }
             advance();
-            if (setOperator == "UNION ALL") {
+            if (setOperator == SetOperator::UnionAll) {
                 advance();
             }
             auto compound = std::make_unique<Query>();
             compound->pos = result->pos;
-            compound->setOperator = std::move(setOperator);
+            compound->setOperator = setOperator;
             compound->left = std::move(result);
             compound->right = queryTerm();
             measure(*compound, op.pos);
@@ -529,8 +532,9 @@ private:
         expr->text = std::move(text);
         return expr;
     }
-    static ExprPtr binary(const Token& op, std::string text, ExprPtr left, ExprPtr right) {
-        ExprPtr expr = makeExpr(ExprKind::Binary, op.pos, std::move(text));
+    static ExprPtr binary(const Token& op, BinaryOp binaryOp, ExprPtr left, ExprPtr right) {
+        ExprPtr expr = makeExpr(ExprKind::Binary, op.pos);
+        expr->binaryOp = binaryOp;
         expr->args.push_back(std::move(left));
         expr->args.push_back(std::move(right));
         return measured(std::move(expr));
@@ -549,7 +553,7 @@ private:
         ExprPtr left = conjunction();
         while (peek().isWord("OR")) {
             const Token& op = advance();
-            left = binary(op, "OR", std::move(left), conjunction());
+            left = binary(op, BinaryOp::Or, std::move(left), conjunction());
         }
         return left;
     }
@@ -558,7 +562,7 @@ private:
         ExprPtr left = negation();
         while (peek().isWord("AND")) {
             const Token& op = advance();
-            left = binary(op, "AND", std::move(left), negation());
+            left = binary(op, BinaryOp::And, std::move(left), negation());
         }
         return left;
     }
@@ -574,36 +578,46 @@ private:
             exists->negated = true;
             return exists;
         }
-        ExprPtr expr = makeExpr(ExprKind::Unary, op.pos, "NOT");
+        ExprPtr expr = makeExpr(ExprKind::Unary, op.pos);
+        expr->unaryOp = UnaryOp::Not;
         expr->args.push_back(negation());
         return measured(std::move(expr));
     }
 
-    static const char* comparisonOperator(const Token& token) {
+    static std::optional<BinaryOp> comparisonOperator(const Token& token) {
         if (token.kind != TokenKind::Symbol) {
-            return nullptr;
+            return std::nullopt;
         }
-        if (token.text == "!=" || token.text == "^=" || token.text == "<>") {
-            return "<>";
+        if (token.text == "!=" || token.text == "^=") {
+            return BinaryOp::NotEqual;
         }
-        for (const char* op : {"=", "<", "<=", ">", ">="}) {
-            if (token.text == op) {
+        const std::optional<BinaryOp> op = binaryOperator(token.text);
+        if (!op) {
+            return std::nullopt;
+        }
+        switch (*op) {
+            case BinaryOp::Equal:
+            case BinaryOp::NotEqual:
+            case BinaryOp::Less:
+            case BinaryOp::LessOrEqual:
+            case BinaryOp::Greater:
+            case BinaryOp::GreaterOrEqual:
                 return op;
-            }
+            default:
+                return std::nullopt;
         }
-        return nullptr;
     }
 
     ExprPtr comparison() {
         ExprPtr left = additive();
         const Token& op = peek();
-        if (const char* comparisonOp = comparisonOperator(op)) {
+        if (const std::optional<BinaryOp> comparisonOp = comparisonOperator(op)) {
             advance();
             if ((peek().isWord("ANY") || peek().isWord("ALL") || peek().isWord("SOME")) &&
                 peek(1).isSymbol("(")) {
                 unimplemented(peek(), peek().upper + " comparison");
             }
-            return binary(op, comparisonOp, std::move(left), additive());
+            return binary(op, *comparisonOp, std::move(left), additive());
         }
         if (op.isWord("IS")) {
             advance();
@@ -669,7 +683,7 @@ private:
         ExprPtr left = multiplicative();
         while (peek().isSymbol("+") || peek().isSymbol("-") || peek().isSymbol("||")) {
             const Token& op = advance();
-            left = binary(op, op.text, std::move(left), multiplicative());
+            left = binary(op, *binaryOperator(op.text), std::move(left), multiplicative());
         }
         return left;
     }
@@ -678,7 +692,7 @@ private:
         ExprPtr left = unary();
         while (peek().isSymbol("*") || peek().isSymbol("/")) {
             const Token& op = advance();
-            left = binary(op, op.text, std::move(left), unary());
+            left = binary(op, *binaryOperator(op.text), std::move(left), unary());
         }
         return left;
     }
@@ -689,7 +703,8 @@ private:
         }
         NestingGuard guard(*this, peek());
         const Token& op = advance();
-        ExprPtr expr = makeExpr(ExprKind::Unary, op.pos, op.text);
+        ExprPtr expr = makeExpr(ExprKind::Unary, op.pos);
+        expr->unaryOp = op.isSymbol("-") ? UnaryOp::Minus : UnaryOp::Plus;
         expr->args.push_back(unary());
         return measured(std::move(expr));
     }

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "plantdb/catalog/Catalog.h"
+#include "plantdb/dialect/printer/Printer.h"
 #include "plantdb/dialect/printer/ServerNames.h"
 
 namespace plantdb::dialect {
@@ -15,53 +16,54 @@ namespace {
 using ast::Expr;
 using ast::ExprKind;
 
-// PostgreSQL's binding strength, weakest first; atoms bind tightest.
-enum Precedence {
-    OrLevel = 1,
-    AndLevel,
-    NotLevel,
-    IsLevel,          // IS NULL
-    ComparisonLevel,  // = <> < <= > >=
-    PatternLevel,     // LIKE BETWEEN IN
-    OtherOperatorLevel,
-    AdditionLevel,
-    MultiplicationLevel,
-    UnaryLevel,
-    AtomLevel,
-};
+using Level = Printer::Precedence;
 
-int binaryPrecedence(const std::string& op) {
-    if (op == "OR")
-        return OrLevel;
-    if (op == "AND")
-        return AndLevel;
-    if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=")
-        return ComparisonLevel;
-    if (op == "+" || op == "-")
-        return AdditionLevel;
-    if (op == "*" || op == "/")
-        return MultiplicationLevel;
-    return OtherOperatorLevel;
+int binaryPrecedence(ast::BinaryOp op) {
+    switch (op) {
+        case ast::BinaryOp::Or:
+            return Level::OrLevel;
+        case ast::BinaryOp::And:
+            return Level::AndLevel;
+        case ast::BinaryOp::Equal:
+        case ast::BinaryOp::NotEqual:
+        case ast::BinaryOp::Less:
+        case ast::BinaryOp::LessOrEqual:
+        case ast::BinaryOp::Greater:
+        case ast::BinaryOp::GreaterOrEqual:
+            return Level::EqualityLevel;
+        case ast::BinaryOp::Add:
+        case ast::BinaryOp::Subtract:
+            return Level::AdditionLevel;
+        case ast::BinaryOp::Multiply:
+        case ast::BinaryOp::Divide:
+            return Level::MultiplicationLevel;
+        case ast::BinaryOp::Concatenate:
+            return Level::OtherOperatorLevel;
+    }
+    return Level::OtherOperatorLevel;
 }
 
-int precedence(const Expr& expr) {
+// PostgreSQL's binding strength: IS NULL below the comparisons, which bind alike, below LIKE,
+// BETWEEN and IN, below any other operator.
+int serverPrecedence(const Expr& expr) {
     switch (expr.kind) {
         case ExprKind::Binary: {
             // Arithmetic is printed as a call (ora.number, ora.add_days, ...).
-            const int level = binaryPrecedence(expr.text);
-            return level == AdditionLevel || level == MultiplicationLevel ? AtomLevel : level;
+            const int level = binaryPrecedence(expr.binaryOp);
+            return level == Level::AdditionLevel || level == Level::MultiplicationLevel ? Level::AtomLevel
+                                                                                        : level;
         }
         case ExprKind::Unary:
-            return expr.text == "NOT" ? NotLevel : UnaryLevel;
+            return expr.unaryOp == ast::UnaryOp::Not ? Level::NotLevel : Level::UnaryLevel;
         case ExprKind::IsNull:
-            return IsLevel;
+            return Level::IsLevel;
         case ExprKind::Like:
         case ExprKind::Between:
         case ExprKind::InList:
         case ExprKind::InQuery:
-            return PatternLevel;
+            return Level::PatternLevel;
         default:
-            return AtomLevel;
+            return Level::AtomLevel;
     }
 }
 
@@ -93,26 +95,6 @@ bool isWholeNumberText(const std::string& number) {
 bool isNonZeroLiteral(const Expr& expr) {
     return expr.kind == ExprKind::NumberLiteral &&
            expr.text.find_first_of("123456789") < expr.text.find_first_of("eE");
-}
-
-void appendStringLiteral(std::string& out, const std::string& value) {
-    out += '\'';
-    for (const char c : value) {
-        if (c == '\'')
-            out += '\'';
-        out += c;
-    }
-    out += '\'';
-}
-
-void appendQuoted(std::string& out, const std::string& name) {
-    out += '"';
-    for (const char c : name) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    out += '"';
 }
 
 // The SQLite functions of the rewrites whose server function takes the same arguments, and its name.
@@ -148,31 +130,30 @@ const ServerFunction* find(const std::array<ServerFunction, N>& functions, std::
     return nullptr;
 }
 
-class Printer {
+class PostgresPrinter : public Printer {
 public:
-    std::string out;
+    void call(const ast::Call& c) {
+        out += "SELECT ";
+        out += serverRoutineName(*c.routine);
+        out += "(";
+        list(c.args, Part::ListItem);
+        out += ")";
+    }
 
-    void query(const ast::Query& q) {
-        if (q.block) {
-            block(*q.block, q.columns);
-        } else {
-            branch(*q.left);
-            out += ' ';
-            out += q.setOperator == "MINUS" ? "EXCEPT" : q.setOperator.c_str();
-            out += ' ';
-            branch(*q.right);
+protected:
+    int precedence(const Expr& e) const override { return serverPrecedence(e); }
+    int binaryLevel(ast::BinaryOp op) const override { return binaryPrecedence(op); }
+    int predicateOperandLevel(const Expr& predicate) const override {
+        return predicate.kind == ExprKind::IsNull ? PatternLevel : OtherOperatorLevel;
+    }
+
+    // A branch that is a compound itself or has its own ORDER BY is parenthesised.
+    void branch(const ast::Query& q, bool) override {
+        if (q.block && q.orderBy.empty()) {
+            query(q);
+            return;
         }
-        if (!q.orderBy.empty()) {
-            out += " ORDER BY ";
-            orderItems(q.orderBy, true);
-        } else if (givesGroupsInKeyOrder(q)) {
-            out += " ORDER BY ";
-            for (std::size_t i = 0; i < q.block->groupBy.size(); ++i) {
-                out += i > 0 ? ", " : "";
-                expr(*q.block->groupBy[i]);
-                out += " NULLS FIRST";
-            }
-        }
+        subquery(q, Part::InlineView);
     }
 
     // Oracle leaves the order of a grouped query without ORDER BY open; the embedded database gives the
@@ -180,94 +161,42 @@ public:
     // report prints such rows in the order they come (the totals of an opening), so the server gives them in
     // key order too and both engines print the same page. A key that is a bare number would read as a
     // position.
-    static bool givesGroupsInKeyOrder(const ast::Query& q) {
+    void unordered(const ast::Query& q) override {
         if (!q.block || q.block->groupBy.empty())
-            return false;
-        return std::none_of(q.block->groupBy.begin(), q.block->groupBy.end(), [](const ast::ExprPtr& key) {
-            return ast::withoutParens(*key).kind == ExprKind::NumberLiteral;
-        });
-    }
-
-    void expr(const Expr& e) {
-        switch (e.kind) {
-            case ExprKind::NumberLiteral:
-                // A whole number would be an integer there, and integers divide and overflow as Oracle's
-                // numbers do not.
-                out += e.text;
-                if (isWholeNumberText(e.text))
-                    out += "::numeric";
-                break;
-            case ExprKind::StringLiteral:
-                appendStringLiteral(out, e.text);
-                break;
-            case ExprKind::NullLiteral:
-                out += "NULL";
-                break;
-            case ExprKind::Parameter:
-                out += '$';
-                out += std::to_string(e.parameterIndex);
-                break;
-            case ExprKind::Name:
-                column(e);
-                break;
-            case ExprKind::Function:
-                function(e);
-                break;
-            case ExprKind::Unary:
-                unary(e);
-                break;
-            case ExprKind::Binary:
-                binary(e);
-                break;
-            case ExprKind::Like:
-                like(e);
-                break;
-            case ExprKind::IsNull:
-                operand(*e.args[0], PatternLevel);
-                out += e.negated ? " IS NOT NULL" : " IS NULL";
-                break;
-            case ExprKind::Between:
-                operand(*e.args[0], OtherOperatorLevel);
-                out += e.negated ? " NOT BETWEEN " : " BETWEEN ";
-                operand(*e.args[1], OtherOperatorLevel);
-                out += " AND ";
-                operand(*e.args[2], OtherOperatorLevel);
-                break;
-            case ExprKind::InList:
-                inList(e);
-                break;
-            case ExprKind::InQuery:
-                operand(*e.args[0], OtherOperatorLevel);
-                out += e.negated ? " NOT IN " : " IN ";
-                subquery(*e.query);
-                break;
-            case ExprKind::Exists:
-                out += e.negated ? "NOT EXISTS " : "EXISTS ";
-                subquery(*e.query);
-                break;
-            case ExprKind::ScalarQuery:
-                subquery(*e.query);
-                break;
-            case ExprKind::Case:
-                caseExpr(e);
-                break;
-            case ExprKind::Paren:
-                out += "(";
-                expr(*e.args[0]);
-                out += ")";
-                break;
+            return;
+        const bool positions = std::any_of(
+            q.block->groupBy.begin(), q.block->groupBy.end(),
+            [](const ast::ExprPtr& key) { return ast::withoutParens(*key).kind == ExprKind::NumberLiteral; });
+        if (positions)
+            return;
+        out += " ORDER BY ";
+        for (std::size_t i = 0; i < q.block->groupBy.size(); ++i) {
+            out += i > 0 ? ", " : "";
+            expr(*q.block->groupBy[i]);
+            out += " NULLS FIRST";
         }
     }
 
-    void list(const std::vector<ast::ExprPtr>& exprs) {
-        for (std::size_t i = 0; i < exprs.size(); ++i) {
-            if (i > 0)
-                out += ", ";
-            expr(*exprs[i]);
+    // A bare whole number in a query's ORDER BY is a position, on the server as in Oracle; any other
+    // number is printed as a numeric, which the server sorts by as a constant, as Oracle does.
+    void orderKey(const Expr& e, bool queryOrder) override {
+        if (queryOrder && e.kind == ExprKind::NumberLiteral && isWholeNumberText(e.text)) {
+            out += e.text;
+        } else {
+            expr(e);
         }
     }
 
-    void table(const catalog::TableDef& def) {
+    void resultName(const ast::SelectItem&, const Column& column) override {
+        out += " AS ";
+        out += serverColumnName(column.name);
+    }
+
+    // The server reads "a, b LEFT JOIN c ON ..." as a, (b LEFT JOIN c ON ...), where the condition
+    // cannot name a; CROSS JOIN keeps every item before the LEFT JOIN in its reach.
+    std::string_view fromSeparator() const override { return " CROSS JOIN "; }
+
+    void table(const catalog::TableDef& def, const std::vector<ast::Identifier>&) override {
         if (def.schema.empty()) {
             out += "(SELECT 'X'::varchar AS \"dummy\")";
         } else {
@@ -275,19 +204,11 @@ public:
         }
     }
 
-    void alias(const std::string& name) {
-        out += " AS ";
-        appendQuoted(out, name);
-    }
-
-    void target(const ast::TableTarget& t) {
-        table(*t.tableDef);
-        alias(t.sqlAlias);
-    }
+    void columnName(const std::string& column) override { out += serverColumnName(column); }
 
     // A value an INSERT or an UPDATE gives a column: text to a number column and a number to a text
     // column convert as Oracle converts them (the column rule has fitted sized columns already).
-    void columnValue(const catalog::TableDef& table, const std::string& column, const Expr& value) {
+    void columnValue(const catalog::TableDef& table, const std::string& column, const Expr& value) override {
         const catalog::ColumnDef* def = table.findColumn(column);
         const ColumnKind kind = def ? def->type.kind : ColumnKind::Binary;
         if (kind == ColumnKind::Integer || kind == ColumnKind::Decimal) {
@@ -299,97 +220,20 @@ public:
         }
     }
 
-    void call(const ast::Call& c) {
-        out += "SELECT ";
-        out += serverRoutineName(*c.routine);
-        out += "(";
-        list(c.args);
-        out += ")";
+    // A whole number would be an integer there, and integers divide and overflow as Oracle's numbers
+    // do not.
+    void numberLiteral(const Expr& e) override {
+        out += e.text;
+        if (isWholeNumberText(e.text))
+            out += "::numeric";
     }
 
-private:
-    // A branch that is a compound itself or has its own ORDER BY is parenthesised.
-    void branch(const ast::Query& q) {
-        if (q.block && q.orderBy.empty()) {
-            query(q);
-            return;
-        }
-        subquery(q);
+    void parameter(const Expr& e) override {
+        out += '$';
+        out += std::to_string(e.parameterIndex);
     }
 
-    void subquery(const ast::Query& q) {
-        out += "(";
-        query(q);
-        out += ")";
-    }
-
-    void block(const ast::QueryBlock& b, const std::vector<Column>& columns) {
-        out += b.distinct ? "SELECT DISTINCT " : "SELECT ";
-        for (std::size_t i = 0; i < b.items.size(); ++i) {
-            if (i > 0)
-                out += ", ";
-            expr(*b.items[i].expr);
-            out += " AS ";
-            out += serverColumnName(columns[i].name);
-        }
-        out += " FROM ";
-        for (std::size_t i = 0; i < b.from.size(); ++i)
-            fromItem(b.from[i], i == 0);
-        if (b.where) {
-            out += " WHERE ";
-            expr(*b.where);
-        }
-        if (!b.groupBy.empty()) {
-            out += " GROUP BY ";
-            list(b.groupBy);
-        }
-        if (b.having) {
-            out += " HAVING ";
-            expr(*b.having);
-        }
-    }
-
-    // The server reads "a, b LEFT JOIN c ON ..." as a, (b LEFT JOIN c ON ...), where the condition
-    // cannot name a; CROSS JOIN keeps every item before the LEFT JOIN in its reach.
-    void fromItem(const ast::FromItem& item, bool first) {
-        if (item.leftJoinOn) {
-            out += " LEFT JOIN ";
-        } else if (!first) {
-            out += " CROSS JOIN ";
-        }
-        if (item.subquery) {
-            subquery(*item.subquery);
-        } else {
-            table(*item.tableDef);
-        }
-        alias(item.sqlAlias);
-        if (item.leftJoinOn) {
-            out += " ON (";
-            expr(*item.leftJoinOn);
-            out += ")";
-        }
-    }
-
-    // A bare whole number in a query's ORDER BY is a position, on the server as in Oracle; any other
-    // number is printed as a numeric, which the server sorts by as a constant, as Oracle does.
-    void orderItems(const std::vector<ast::OrderItem>& items, bool positions) {
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (i > 0)
-                out += ", ";
-            const Expr& e = *items[i].expr;
-            if (positions && e.kind == ExprKind::NumberLiteral && isWholeNumberText(e.text)) {
-                out += e.text;
-            } else {
-                expr(e);
-            }
-            if (items[i].descending)
-                out += " DESC";
-            if (items[i].nullsFirst)
-                out += *items[i].nullsFirst ? " NULLS FIRST" : " NULLS LAST";
-        }
-    }
-
-    void column(const Expr& e) {
+    void column(const Expr& e) override {
         if (!e.column)
             throw std::logic_error("a name reached the printer unbound");
         const ast::ColumnBinding& c = *e.column;
@@ -406,54 +250,20 @@ private:
         out += serverColumnName(c.column);
     }
 
-    // An argument the server function takes as text: a number or a date becomes Oracle's text for it
-    // (ora.text has an overload per type, chosen by what a parameter is bound to).
-    void textArgument(const Expr& e) {
-        if (isText(e)) {
-            expr(e);
-            return;
-        }
-        out += "ora.text(";
-        expr(e);
-        out += ")";
-    }
-
-    // An operand the server takes as a number: text converts as Oracle converts it (ORA-01722).
-    void numberArgument(const Expr& e) {
-        if (isNumber(e)) {
-            operand(e, AtomLevel);
-            return;
-        }
-        out += "ora.as_number(";
-        expr(e);
-        out += ")";
-    }
-
-    void call(std::string_view name, const Expr& e, void (Printer::*argument)(const Expr&)) {
-        out += name;
-        out += '(';
-        for (std::size_t i = 0; i < e.args.size(); ++i) {
-            if (i > 0)
-                out += ", ";
-            (this->*argument)(*e.args[i]);
-        }
-        out += ')';
-    }
-
-    void function(const Expr& e) {
+    void function(const Expr& e) override {
         if (e.routine) {
             out += serverRoutineName(*e.routine);
             out += '(';
-            list(e.args);
+            list(e.args, Part::ListItem);
             out += ')';
             return;
         }
         if (e.sqliteFunction.empty())
             throw std::logic_error("an Oracle function reached the printer");
         if (const auto* same = find(kSameArguments, e.sqliteFunction)) {
-            aggregate(same->server, e);
+            functionCall(same->server, e);
         } else if (const auto* text = find(kTextArguments, e.sqliteFunction)) {
-            call(text->server, e, &Printer::textArgument);
+            convertingCall(text->server, e, &PostgresPrinter::textArgument);
         } else if (e.sqliteFunction == "ora_substr") {
             out += "ora.substr(";
             textArgument(*e.args[0]);
@@ -504,117 +314,57 @@ private:
         }
     }
 
-    void aggregate(std::string_view name, const Expr& e) {
-        out += name;
-        out += '(';
-        if (e.distinct)
-            out += "DISTINCT ";
-        if (e.star)
-            out += "*";
-        list(e.args);
-        out += ")";
-        if (!e.over)
-            return;
-        out += " OVER (";
-        if (!e.over->partitionBy.empty()) {
-            out += "PARTITION BY ";
-            list(e.over->partitionBy);
-        }
-        if (!e.over->orderBy.empty()) {
-            out += e.over->partitionBy.empty() ? "ORDER BY " : " ORDER BY ";
-            orderItems(e.over->orderBy, false);
-        }
-        out += ")";
-    }
-
-    void operand(const Expr& e, int minimum) {
-        const bool wrap = precedence(e) < minimum;
-        if (wrap)
-            out += "(";
-        expr(e);
-        if (wrap)
-            out += ")";
-    }
-
-    void unary(const Expr& e) {
-        if (e.text == "NOT") {
-            out += "NOT ";
-            operand(*e.args[0], NotLevel);
+    void unary(const Expr& e) override {
+        if (e.unaryOp == ast::UnaryOp::Not) {
+            Printer::unary(e);
             return;
         }
         // -(-x), never --x, which the server reads as a comment.
-        out += e.text;
+        out += spelling(e.unaryOp);
         out += '(';
         numberArgument(*e.args[0]);
         out += ')';
     }
 
-    void binary(const Expr& e) {
-        const std::string& op = e.text;
-        if ((op == "+" || op == "-") && (isDate(*e.args[0]) || isDate(*e.args[1]))) {
+    void binary(const Expr& e) override {
+        const ast::BinaryOp op = e.binaryOp;
+        const bool sum = op == ast::BinaryOp::Add || op == ast::BinaryOp::Subtract;
+        if (sum && (isDate(*e.args[0]) || isDate(*e.args[1]))) {
             dateArithmetic(e);
             return;
         }
         const int level = binaryPrecedence(op);
-        if (level == AdditionLevel || level == MultiplicationLevel) {
-            // Each partial result is checked, as Oracle's NUMBER ends where the server's numeric goes on.
-            out += "ora.number(";
-            if (op == "/" && e.args[0]->kind != ExprKind::NumberLiteral) {
-                // The dividend is made numeric: a count divided by a count is no integer division.
-                out += "CAST(";
-                numberArgument(*e.args[0]);
-                out += " AS numeric)";
-            } else {
-                arithmeticOperand(*e.args[0], level);
-            }
-            out += ' ' + op + ' ';
-            if (op == "/" && !isNonZeroLiteral(*e.args[1])) {
-                // ORA-01476 rather than the server's own error for a divisor of zero.
-                out += "ora.divisor(";
-                numberArgument(*e.args[1]);
-                out += ')';
-            } else {
-                arithmeticOperand(*e.args[1], level + 1);
-            }
-            out += ')';
+        if (level != AdditionLevel && level != MultiplicationLevel) {
+            Printer::binary(e);
             return;
         }
-        const bool associative = level == OrLevel || level == AndLevel;
-        operand(*e.args[0], associative ? level : level + 1);
-        out += ' ' + op + ' ';
-        operand(*e.args[1], associative ? level : level + 1);
-    }
-
-    void arithmeticOperand(const Expr& e, int minimum) {
-        if (isNumber(e)) {
-            operand(e, minimum);
+        // Each partial result is checked, as Oracle's NUMBER ends where the server's numeric goes on.
+        out += "ora.number(";
+        if (op == ast::BinaryOp::Divide && e.args[0]->kind != ExprKind::NumberLiteral) {
+            // The dividend is made numeric: a count divided by a count is no integer division.
+            out += "CAST(";
+            numberArgument(*e.args[0]);
+            out += " AS numeric)";
         } else {
-            numberArgument(e);
+            arithmeticOperand(*e.args[0], level);
         }
-    }
-
-    // DATE + n, n + DATE and DATE - n move a date by days, DATE - DATE counts the days between.
-    void dateArithmetic(const Expr& e) {
-        const Expr& left = *e.args[0];
-        const Expr& right = *e.args[1];
-        if (e.text == "-" && isDate(left) && isDate(right)) {
-            out += "ora.days_between(";
-            expr(left);
-            out += ", ";
-            expr(right);
+        out += ' ';
+        out += spelling(op);
+        out += ' ';
+        if (op == ast::BinaryOp::Divide && !isNonZeroLiteral(*e.args[1])) {
+            // ORA-01476 rather than the server's own error for a divisor of zero.
+            out += "ora.divisor(";
+            numberArgument(*e.args[1]);
+            out += ')';
         } else {
-            const bool leftIsDate = isDate(left);
-            out += e.text == "+" ? "ora.add_days(" : "ora.subtract_days(";
-            expr(leftIsDate ? left : right);
-            out += ", ";
-            numberArgument(leftIsDate ? right : left);
+            arithmeticOperand(*e.args[1], level + 1);
         }
         out += ')';
     }
 
     // The server's LIKE escapes with a backslash unless told otherwise; Oracle's has no escape
     // character unless one is written.
-    void like(const Expr& e) {
+    void like(const Expr& e) override {
         textArgument(*e.args[0]);
         out += e.negated ? " NOT LIKE " : " LIKE ";
         textArgument(*e.args[1]);
@@ -626,39 +376,19 @@ private:
         }
     }
 
-    void inList(const Expr& e) {
-        operand(*e.args[0], OtherOperatorLevel);
-        out += e.negated ? " NOT IN (" : " IN (";
-        for (std::size_t i = 1; i < e.args.size(); ++i) {
-            if (i > 1)
-                out += ", ";
-            expr(*e.args[i]);
-        }
-        out += ")";
-    }
-
-    void caseExpr(const Expr& e) {
+    void caseExpr(const Expr& e) override {
         if (e.matchesNull) {
             nullSafeCase(e);
-            return;
+        } else {
+            Printer::caseExpr(e);
         }
-        out += "CASE";
-        if (e.caseOperand) {
-            out += " ";
-            caseOperand(*e.caseOperand, *e.whens.front().first);
-        }
-        for (const auto& [condition, result] : e.whens) {
-            out += " WHEN ";
-            expr(*condition);
-            out += " THEN ";
-            expr(*result);
-        }
-        caseEnd(e);
     }
 
     // The server types a bare NULL operand as text, which cannot be compared with numbers or dates;
     // it is given the type of the values it is compared with (it meets none of them either way).
-    void caseOperand(const Expr& operand, const Expr& firstWhen) {
+    void caseOperand(const Expr& caseExpr) override {
+        const Expr& operand = *caseExpr.caseOperand;
+        const Expr& firstWhen = *caseExpr.whens.front().first;
         const char* type = nullptr;
         if (operand.kind == ExprKind::NullLiteral && firstWhen.type) {
             switch (firstWhen.type->kind) {
@@ -683,12 +413,67 @@ private:
         out += ")";
     }
 
-    void caseEnd(const Expr& e) {
-        if (e.caseElse) {
-            out += " ELSE ";
-            expr(*e.caseElse);
+private:
+    // An argument the server function takes as text: a number or a date becomes Oracle's text for it
+    // (ora.text has an overload per type, chosen by what a parameter is bound to).
+    void textArgument(const Expr& e) {
+        if (isText(e)) {
+            expr(e);
+            return;
         }
-        out += " END";
+        out += "ora.text(";
+        expr(e);
+        out += ")";
+    }
+
+    // An operand the server takes as a number: text converts as Oracle converts it (ORA-01722).
+    void numberArgument(const Expr& e) {
+        if (isNumber(e)) {
+            operand(e, AtomLevel);
+            return;
+        }
+        out += "ora.as_number(";
+        expr(e);
+        out += ")";
+    }
+
+    void convertingCall(std::string_view name, const Expr& e,
+                        void (PostgresPrinter::*argument)(const Expr&)) {
+        out += name;
+        out += '(';
+        for (std::size_t i = 0; i < e.args.size(); ++i) {
+            if (i > 0)
+                out += ", ";
+            (this->*argument)(*e.args[i]);
+        }
+        out += ')';
+    }
+
+    void arithmeticOperand(const Expr& e, int minimum) {
+        if (isNumber(e)) {
+            operand(e, minimum);
+        } else {
+            numberArgument(e);
+        }
+    }
+
+    // DATE + n, n + DATE and DATE - n move a date by days, DATE - DATE counts the days between.
+    void dateArithmetic(const Expr& e) {
+        const Expr& left = *e.args[0];
+        const Expr& right = *e.args[1];
+        if (e.binaryOp == ast::BinaryOp::Subtract && isDate(left) && isDate(right)) {
+            out += "ora.days_between(";
+            expr(left);
+            out += ", ";
+            expr(right);
+        } else {
+            const bool leftIsDate = isDate(left);
+            out += e.binaryOp == ast::BinaryOp::Add ? "ora.add_days(" : "ora.subtract_days(";
+            expr(leftIsDate ? left : right);
+            out += ", ";
+            numberArgument(leftIsDate ? right : left);
+        }
+        out += ')';
     }
 
     // A CASE whose NULL operand meets a NULL WHEN value (DECODE). A column or a parameter is compared
@@ -706,10 +491,10 @@ private:
             if (once) {
                 out += "\"decode\".\"operand\"";
             } else {
-                operand(value, ComparisonLevel);
+                operand(value, EqualityLevel);
             }
             out += " IS NOT DISTINCT FROM ";
-            operand(*condition, ComparisonLevel);
+            operand(*condition, EqualityLevel);
             out += " THEN ";
             expr(*result);
         }
@@ -724,7 +509,7 @@ private:
 
 template <typename Print>
 std::string printed(const Print& print) {
-    Printer printer;
+    PostgresPrinter printer;
     print(printer);
     return printer.out;
 }
@@ -736,64 +521,19 @@ std::string printPostgres(const ast::Query& query) {
 }
 
 std::string printPostgres(const ast::Insert& insert) {
-    return printed([&](Printer& printer) {
-        printer.out += "INSERT INTO ";
-        printer.table(*insert.target.tableDef);
-        printer.out += " (";
-        for (std::size_t i = 0; i < insert.columns.size(); ++i) {
-            if (i > 0)
-                printer.out += ", ";
-            printer.out += serverColumnName(insert.columns[i].normalized());
-        }
-        printer.out += ") ";
-        if (insert.query) {
-            printer.query(*insert.query);
-        } else {
-            printer.out += "VALUES (";
-            for (std::size_t i = 0; i < insert.values.size(); ++i) {
-                if (i > 0)
-                    printer.out += ", ";
-                printer.columnValue(*insert.target.tableDef, insert.columns[i].normalized(),
-                                    *insert.values[i]);
-            }
-            printer.out += ")";
-        }
-    });
+    return printed([&](Printer& printer) { printer.insert(insert); });
 }
 
 std::string printPostgres(const ast::Update& update) {
-    return printed([&](Printer& printer) {
-        printer.out += "UPDATE ";
-        printer.target(update.target);
-        printer.out += " SET ";
-        for (std::size_t i = 0; i < update.assignments.size(); ++i) {
-            if (i > 0)
-                printer.out += ", ";
-            printer.out += serverColumnName(update.assignments[i].first.normalized());
-            printer.out += " = ";
-            printer.columnValue(*update.target.tableDef, update.assignments[i].first.normalized(),
-                                *update.assignments[i].second);
-        }
-        if (update.where) {
-            printer.out += " WHERE ";
-            printer.expr(*update.where);
-        }
-    });
+    return printed([&](Printer& printer) { printer.update(update); });
 }
 
 std::string printPostgres(const ast::Delete& remove) {
-    return printed([&](Printer& printer) {
-        printer.out += "DELETE FROM ";
-        printer.target(remove.target);
-        if (remove.where) {
-            printer.out += " WHERE ";
-            printer.expr(*remove.where);
-        }
-    });
+    return printed([&](Printer& printer) { printer.remove(remove); });
 }
 
 std::string printPostgresCall(const ast::Call& call) {
-    return printed([&](Printer& printer) { printer.call(call); });
+    return printed([&](PostgresPrinter& printer) { printer.call(call); });
 }
 
 }  // namespace plantdb::dialect

@@ -62,12 +62,12 @@ public:
         }
         if (expr->kind != ast::ExprKind::Binary)
             return;
-        if (expr->text == "+" || expr->text == "-") {
+        if (expr->binaryOp == ast::BinaryOp::Add || expr->binaryOp == ast::BinaryOp::Subtract) {
             // A DATE sum only takes in a left operand that is one too (and a NUMBER sum a NUMBER
             // sum), so every step of one call gives the same type: d - e + 1 is one ora_sum,
             // d + 1 - e an ora_sum of an ora_date_sum.
-            chain(expr, isDate(*expr) ? kDateSum : kSum, expr->text[0]);
-        } else if (expr->text == "*") {
+            chain(expr, isDate(*expr) ? kDateSum : kSum, expr->binaryOp == ast::BinaryOp::Add ? '+' : '-');
+        } else if (expr->binaryOp == ast::BinaryOp::Multiply) {
             chain(expr, kProduct, 0);
         }
     }

@@ -69,10 +69,11 @@ std::string sqliteNameKey(const std::string& name) {
 bool isCondition(const Expr& expr) {
     switch (expr.kind) {
         case ExprKind::Binary:
-            return expr.text != "+" && expr.text != "-" && expr.text != "*" && expr.text != "/" &&
-                   expr.text != "||";
+            return expr.binaryOp != ast::BinaryOp::Add && expr.binaryOp != ast::BinaryOp::Subtract &&
+                   expr.binaryOp != ast::BinaryOp::Multiply && expr.binaryOp != ast::BinaryOp::Divide &&
+                   expr.binaryOp != ast::BinaryOp::Concatenate;
         case ExprKind::Unary:
-            return expr.text == "NOT";
+            return expr.unaryOp == ast::UnaryOp::Not;
         case ExprKind::Like:
         case ExprKind::IsNull:
         case ExprKind::Between:
@@ -446,14 +447,14 @@ private:
                     return;
                 break;
             case ExprKind::Unary:
-                if (expr.text == "NOT") {
+                if (expr.unaryOp == ast::UnaryOp::Not) {
                     bindCondition(*expr.args[0], context);
                 } else {
                     bindValue(*expr.args[0], context);
                 }
                 break;
             case ExprKind::Binary:
-                if (expr.text == "AND" || expr.text == "OR") {
+                if (expr.binaryOp == ast::BinaryOp::And || expr.binaryOp == ast::BinaryOp::Or) {
                     bindCondition(*expr.args[0], context);
                     bindCondition(*expr.args[1], context);
                 } else {

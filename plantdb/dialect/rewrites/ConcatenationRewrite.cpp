@@ -14,7 +14,7 @@ class Concatenation : public AstVisitor {
 public:
     // Operands are rewritten before the operator, so a chain arrives as nested ora_concat calls.
     void expression(ast::ExprPtr& expr) override {
-        if (expr->kind != ast::ExprKind::Binary || expr->text != "||")
+        if (expr->kind != ast::ExprKind::Binary || expr->binaryOp != ast::BinaryOp::Concatenate)
             return;
         std::vector<ast::ExprPtr> operands;
         for (auto& operand : expr->args)

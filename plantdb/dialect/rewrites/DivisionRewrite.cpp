@@ -9,7 +9,7 @@ namespace {
 class Division : public AstVisitor {
 public:
     void expression(ast::ExprPtr& expr) override {
-        if (expr->kind != ast::ExprKind::Binary || expr->text != "/")
+        if (expr->kind != ast::ExprKind::Binary || expr->binaryOp != ast::BinaryOp::Divide)
             return;
         expr = sqliteCall("ora_div", std::move(expr->args), expr->pos, expr->type);
     }

@@ -79,9 +79,9 @@ ColumnType concatenationType(const Expr& left, const Expr& right) {
 ColumnType arithmeticType(const Expr& expr) {
     const bool leftDate = isDate(*expr.args[0]);
     const bool rightDate = isDate(*expr.args[1]);
-    if (expr.text == "+" && leftDate != rightDate)
+    if (expr.binaryOp == ast::BinaryOp::Add && leftDate != rightDate)
         return ColumnType::date();
-    if (expr.text == "-" && leftDate && !rightDate)
+    if (expr.binaryOp == ast::BinaryOp::Subtract && leftDate && !rightDate)
         return ColumnType::date();
     return ColumnType::number();
 }
@@ -163,14 +163,18 @@ std::optional<ColumnType> caseType(const Expr& expr) {
 }
 
 std::optional<ColumnType> binaryType(const Expr& expr) {
-    const std::string& op = expr.text;
-    if (op == "||")
-        return concatenationType(*expr.args[0], *expr.args[1]);
-    if (op == "+" || op == "-")
-        return arithmeticType(expr);
-    if (op == "*" || op == "/")
-        return ColumnType::number();
-    return std::nullopt;
+    switch (expr.binaryOp) {
+        case ast::BinaryOp::Concatenate:
+            return concatenationType(*expr.args[0], *expr.args[1]);
+        case ast::BinaryOp::Add:
+        case ast::BinaryOp::Subtract:
+            return arithmeticType(expr);
+        case ast::BinaryOp::Multiply:
+        case ast::BinaryOp::Divide:
+            return ColumnType::number();
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -188,7 +192,7 @@ std::optional<ColumnType> expressionType(const Expr& expr, const BuiltinFunction
         case ExprKind::Parameter:
             return ColumnType::varchar2(0);
         case ExprKind::Unary:
-            return expr.text == "NOT" ? std::nullopt : std::optional(ColumnType::number());
+            return expr.unaryOp == ast::UnaryOp::Not ? std::nullopt : std::optional(ColumnType::number());
         case ExprKind::Binary:
             return binaryType(expr);
         case ExprKind::Function:

@@ -48,8 +48,8 @@ bool sameWindow(const ast::WindowSpec* left, const ast::WindowSpec* right) {
 bool sameExpression(const Expr& leftWritten, const Expr& rightWritten) {
     const Expr& left = withoutParens(leftWritten);
     const Expr& right = withoutParens(rightWritten);
-    if (left.kind != right.kind || left.text != right.text || left.negated != right.negated || left.query ||
-        right.query) {
+    if (left.kind != right.kind || left.text != right.text || left.binaryOp != right.binaryOp ||
+        left.unaryOp != right.unaryOp || left.negated != right.negated || left.query || right.query) {
         return false;
     }
     switch (left.kind) {

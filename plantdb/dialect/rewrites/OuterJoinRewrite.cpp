@@ -21,7 +21,7 @@ using ast::ExprPtr;
 }
 
 bool isAnd(const Expr& expr) {
-    return expr.kind == ExprKind::Binary && expr.text == "AND";
+    return expr.kind == ExprKind::Binary && expr.binaryOp == ast::BinaryOp::And;
 }
 
 // The top-level AND terms of a condition; parentheses around an AND do not make it one term.
@@ -49,7 +49,7 @@ ExprPtr joinConjuncts(std::vector<ExprPtr> terms) {
         auto both = std::make_unique<Expr>();
         both->kind = ExprKind::Binary;
         both->pos = result->pos;
-        both->text = "AND";
+        both->binaryOp = ast::BinaryOp::And;
         both->args.push_back(std::move(result));
         both->args.push_back(std::move(term));
         result = std::move(both);
@@ -70,7 +70,8 @@ void collectMarks(const Expr& expr, bool insideOrOrIn, std::vector<const Expr*>&
             fail("ORA-01719", "outer join operator (+) not allowed in operand of OR or IN", expr.pos);
         marks.push_back(&expr);
     }
-    const bool inner = insideOrOrIn || (expr.kind == ExprKind::Binary && expr.text == "OR") ||
+    const bool inner = insideOrOrIn ||
+                       (expr.kind == ExprKind::Binary && expr.binaryOp == ast::BinaryOp::Or) ||
                        expr.kind == ExprKind::InList || expr.kind == ExprKind::InQuery;
     forEachPart(expr, [&](const Expr& part) { collectMarks(part, inner, marks); });
 }

@@ -51,8 +51,9 @@ std::string render(const Expr& e) {
             return dotted(e.name) + "(" + (e.distinct ? "DISTINCT" : "") + (e.star ? "*" : "") +
                    renderArgs(e) + ")" + (e.over ? " OVER" : "");
         case ExprKind::Unary:
+            return "(" + std::string(spelling(e.unaryOp)) + renderArgs(e) + ")";
         case ExprKind::Binary:
-            return "(" + e.text + renderArgs(e) + ")";
+            return "(" + std::string(spelling(e.binaryOp)) + renderArgs(e) + ")";
         case ExprKind::Like:
             return "(" + no + "LIKE" + renderArgs(e) + ")";
         case ExprKind::IsNull:
@@ -195,7 +196,7 @@ TEST(ParserStructure, DetailStatementColumns) {
     // The innermost view X is the union of the two sides.
     const FromItem& x = inline_view.subquery->block->from.at(0);
     ASSERT_TRUE(x.subquery);
-    EXPECT_EQ(x.subquery->setOperator, "UNION ALL");
+    EXPECT_EQ(spelling(x.subquery->setOperator), "UNION ALL");
     EXPECT_EQ(x.alias->normalized(), "X");
 
     ASSERT_EQ(detail.orderBy.size(), 3u);
@@ -248,9 +249,9 @@ TEST(ParserStructure, SetOperatorsAreLeftAssociative) {
     const Statement statement = parseStatement(
         "SELECT a FROM t UNION SELECT b FROM u MINUS (SELECT c FROM v INTERSECT SELECT d FROM w) ORDER BY 1");
     const Query& q = queryOf(statement);
-    EXPECT_EQ(q.setOperator, "MINUS");
-    EXPECT_EQ(q.left->setOperator, "UNION");
-    EXPECT_EQ(q.right->setOperator, "INTERSECT");
+    EXPECT_EQ(spelling(q.setOperator), "MINUS");
+    EXPECT_EQ(spelling(q.left->setOperator), "UNION");
+    EXPECT_EQ(spelling(q.right->setOperator), "INTERSECT");
     EXPECT_EQ(q.orderBy.size(), 1u);
     EXPECT_TRUE(q.left->orderBy.empty());
 }
