@@ -50,6 +50,21 @@ double day(int year, int month, int dayOfMonth) {
     return DateTime::fromParts(year, month, dayOfMonth).days;
 }
 
+std::vector<std::string> plantStatements() {
+    return {
+        "INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_DESTINO_ABATE) "
+        "VALUES (1, 10, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 100)",
+        "INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_DESTINO_ABATE) "
+        "VALUES (2, 20, TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (100, 'EU', 'União Europeia', 'P', 2, 1)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (200, 'CN', 'China', 'P', 1, 0)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (300, 'MI', 'Mercado interno', 'X', NULL, 1)",
+    };
+}
+
 std::vector<RowsCase> expressionsRows() {
     return {
         // The session's numeric characters are ",." after SET_NLS_PARAMETERS.

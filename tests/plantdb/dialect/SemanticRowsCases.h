@@ -32,6 +32,14 @@ void PrintTo(const RowsCase& row, std::ostream* os);
 // The day count of a date, as the embedded database holds it.
 double day(int year, int month, int dayOfMonth);
 
+// The login of the rows' sessions and the plant role's password, on both engines.
+inline constexpr const char* kLogin = "RELATORIO";
+inline constexpr const char* kLoginPassword = "senha-de-teste";
+inline constexpr const char* kRolePassword = "Papel-2026";
+
+// The plant's rows above, as the INSERT statements a session with the role on runs once.
+std::vector<std::string> plantStatements();
+
 std::vector<RowsCase> expressionsRows();
 std::vector<RowsCase> conversionsRows();
 std::vector<RowsCase> queriesRows();
