@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(NumberModels, SemanticRowsTable, ::testing::ValuesIn(te
 INSTANTIATE_TEST_SUITE_P(DateModels, SemanticRowsTable, ::testing::ValuesIn(test::dateModelRows()),
                          r10::test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(TextOrder, SemanticRowsTable, ::testing::ValuesIn(test::textOrderRows()),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, SemanticRowsTable, ::testing::ValuesIn(test::longStatementRows()),
                          r10::test::RowName());
 

@@ -25,7 +25,10 @@ void installThePlant() {
     r10::test::clusterEnvironment();
     PgConnection cluster("dbname=postgres", std::nullopt, std::nullopt);
     cluster.execute(std::string("DROP DATABASE IF EXISTS ") + plantdb::test::kRowsDatabase + " WITH (FORCE)");
-    cluster.execute(std::string("CREATE DATABASE ") + plantdb::test::kRowsDatabase);
+    // A plant's server sorts text in its language's order unless told otherwise; the rows read text in
+    // Oracle's binary order whatever the database's collation, so their database has Brazil's.
+    cluster.execute(std::string("CREATE DATABASE ") + plantdb::test::kRowsDatabase +
+                    " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR'");
 
     PgConnection owner(plantdb::test::rowsConninfo(), std::nullopt, std::nullopt);
     owner.execute("BEGIN");

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(NumberModels, ServerRowsTable,
                          ::testing::ValuesIn(onTheServer(test::numberModelRows())), r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::dateModelRows())),
                          r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(TextOrder, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::textOrderRows())),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, ServerRowsTable,
                          ::testing::ValuesIn(onTheServer(test::longStatementRows())), r10::test::RowName());
 
