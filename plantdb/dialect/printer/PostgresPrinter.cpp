@@ -453,10 +453,14 @@ private:
 
     void function(const Expr& e) {
         if (e.routine) {
+            // A routine's text made of numbers alone would sort in the database's order, as Oracle's text
+            // of a number would.
+            const bool text = e.routine->resultType.kind == ColumnKind::Text;
+            out += text ? "(" : "";
             out += serverRoutineName(*e.routine);
             out += '(';
             list(e.args);
-            out += ')';
+            out += text ? ") COLLATE \"C\")" : ")";
             return;
         }
         if (e.sqliteFunction.empty())

@@ -1,9 +1,9 @@
 // Rows of "Oracle text -> result rows" on the small plant of the semantic tests: lots 10 (15/12/2026,
-// destination EU) and 20 (16/12/2026, no destination); destinations CN (priority 1, inactive), EU
-// (priority 2) and MI (no priority); nine people (QUIRA_VEN.ENTIDADE, codes 1 to 9: abel, Bruno, Érica,
-// Fábio, elza, Ana, Ângela, ana, Zebu Agro, the last a company); the session's company 7, its user RELATORIO,
-// its settings those of QUIRA.SET_NLS_PARAMETERS. One table for both engines: the embedded database runs
-// every row, the server every row without a serverGap.
+// destination EU, bought of abel) and 20 (16/12/2026, no destination, bought of Bruno); destinations CN
+// (priority 1, inactive), EU (priority 2) and MI (no priority); nine people (QUIRA_VEN.ENTIDADE, codes 1 to
+// 9: abel, Bruno, Érica, Fábio, elza, Ana, Ângela, ana, Zebu Agro, the last a company); the session's company
+// 7, its user RELATORIO, its settings those of QUIRA.SET_NLS_PARAMETERS. One table for both engines: the
+// embedded database runs every row, the server every row without a serverGap.
 #pragma once
 
 #include <ostream>
