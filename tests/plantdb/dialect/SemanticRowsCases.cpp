@@ -561,6 +561,11 @@ std::vector<RowsCase> textOrderRows() {
          "END Y FROM DUAL",
          {},
          {{text("não"), text("sim")}}},
+        {"SELECT CASE WHEN :A < :B THEN 'sim' ELSE 'não' END X FROM DUAL",
+         {{"A", std::string("a")}, {"B", std::string("B")}},
+         {{text("não")}},
+         "text parameters take the database's collation: the session types them as text, and only a column, "
+         "a literal or a function of them tells the server to compare in binary order"},
         {"SELECT MAX(X) X FROM (SELECT 'Zebu' X FROM DUAL UNION ALL SELECT 'abel' FROM DUAL UNION ALL "
          "SELECT 'Ângela' FROM DUAL)",
          {},
