@@ -442,11 +442,14 @@ LANGUAGE sql IMMUTABLE AS $$
 SELECT ora.substr(value, start, CASE WHEN value IS NOT NULL THEN char_length(value) + 1 END)
 $$)sql",
 
+        // The plant's text sorts in the "C" collation, whose case rules know ASCII letters alone; the
+        // letters change case by the database's own rules, which know accented ones. The result keeps the
+        // collation of the value.
         R"sql(CREATE OR REPLACE FUNCTION ora.upper(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-SELECT nullif(upper(value), '')
+SELECT nullif(upper(value COLLATE "default"), '')
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.lower(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
-SELECT nullif(lower(value), '')
+SELECT nullif(lower(value COLLATE "default"), '')
 $$)sql",
         R"sql(CREATE OR REPLACE FUNCTION ora.trim(value text) RETURNS text LANGUAGE sql IMMUTABLE AS $$
 SELECT nullif(btrim(value, ' '), '')

@@ -35,6 +35,12 @@ std::string columnsOf(const catalog::TableDef& def) {
     std::string text;
     for (const auto& column : def.columns) {
         text += (text.empty() ? "" : ", ") + dialect::lowerAscii(column.name) + " " + serverType(column.type);
+        // Oracle orders and compares text by its bytes (NLS_SORT BINARY), as the embedded database does;
+        // a server whose database sorts in its language's order would put 'a' before 'B' and 'É' before
+        // 'F'. An expression of a column takes the column's collation, so nearly every ORDER BY, MIN, MAX
+        // and comparison of the plant's statements is binary through this alone.
+        if (column.type.kind == ColumnKind::Text)
+            text += " COLLATE \"C\"";
         if (!column.nullable)
             text += " NOT NULL";
     }

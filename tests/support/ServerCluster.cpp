@@ -35,8 +35,10 @@ ServerDatabase::ServerDatabase() {
     const std::string suffix = std::to_string(getpid()) + "_" + std::to_string(random() % 1000000);
     name_ = "r10_test_" + suffix;
     login_ = "r10_login_" + suffix;
+    // Brazil's collation, as a plant's server may have, where text sorts otherwise than Oracle's binary
+    // order; the cluster's own is C.UTF-8.
     plantdb::server::PgConnection("dbname=postgres", std::nullopt, std::nullopt)
-        .execute("CREATE DATABASE " + name_);
+        .execute("CREATE DATABASE " + name_ + " TEMPLATE template0 LOCALE_PROVIDER icu ICU_LOCALE 'pt-BR'");
 }
 
 ServerDatabase::~ServerDatabase() {

@@ -250,12 +250,25 @@ protected:
         out += serverColumnName(c.column);
     }
 
+    // Text of the statement alone would sort in the database's order; Oracle's is binary, as the plant's
+    // columns are. The collation leaves the literal untyped, so one read as a number or a date reads as
+    // before; in parentheses, as BETWEEN's bounds take no COLLATE.
+    void stringLiteral(const Expr& e) override {
+        out += '(';
+        appendStringLiteral(out, e.text);
+        out += " COLLATE \"C\")";
+    }
+
     void function(const Expr& e) override {
         if (e.routine) {
+            // A routine's text made of numbers alone would sort in the database's order, as Oracle's text
+            // of a number would.
+            const bool text = e.routine->resultType.kind == ColumnKind::Text;
+            out += text ? "(" : "";
             out += serverRoutineName(*e.routine);
             out += '(';
             list(e.args, Part::ListItem);
-            out += ')';
+            out += text ? ") COLLATE \"C\")" : ")";
             return;
         }
         if (e.sqliteFunction.empty())
@@ -273,9 +286,7 @@ protected:
             }
             out += ')';
         } else if (e.sqliteFunction == "ora_to_char" && e.args.size() == 1) {
-            out += "ora.text(";
-            expr(*e.args[0]);
-            out += ')';
+            oracleText(*e.args[0]);
         } else if (e.sqliteFunction == "ora_to_char") {
             out += "ora.to_char(";
             numberArgument(*e.args[0]);
@@ -421,9 +432,15 @@ private:
             expr(e);
             return;
         }
-        out += "ora.text(";
+        oracleText(e);
+    }
+
+    // Oracle's text of a number or a date. Made of no text, it would sort in the database's order: it
+    // sorts by its bytes as the plant's text does (in parentheses for BETWEEN, as a literal).
+    void oracleText(const Expr& e) {
+        out += "(ora.text(";
         expr(e);
-        out += ")";
+        out += ") COLLATE \"C\")";
     }
 
     // An operand the server takes as a number: text converts as Oracle converts it (ORA-01722).

@@ -71,7 +71,7 @@ void Printer::expr(const ast::Expr& e) {
             numberLiteral(e);
             break;
         case ExprKind::StringLiteral:
-            appendStringLiteral(out, e.text);
+            stringLiteral(e);
             break;
         case ExprKind::NullLiteral:
             out += "NULL";
@@ -211,6 +211,10 @@ void Printer::alias(const std::string& sqlAlias, const std::optional<ast::Identi
 
 void Printer::columnValue(const catalog::TableDef&, const std::string&, const ast::Expr& value) {
     expr(value);
+}
+
+void Printer::stringLiteral(const ast::Expr& e) {
+    appendStringLiteral(out, e.text);
 }
 
 void Printer::unary(const ast::Expr& e) {

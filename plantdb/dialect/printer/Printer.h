@@ -131,6 +131,7 @@ protected:
                              const ast::Expr& value);
 
     virtual void numberLiteral(const ast::Expr& e) { out += e.text; }
+    virtual void stringLiteral(const ast::Expr& e);
     virtual void parameter(const ast::Expr& e) = 0;
     virtual void column(const ast::Expr& e) = 0;
     virtual void function(const ast::Expr& e) = 0;

@@ -50,6 +50,43 @@ double day(int year, int month, int dayOfMonth) {
     return DateTime::fromParts(year, month, dayOfMonth).days;
 }
 
+std::vector<std::string> plantStatements() {
+    return {
+        "INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, DATA, "
+        "ID_DESTINO_ABATE) VALUES (1, 1, 10, TO_DATE('15/12/2026', 'DD/MM/YYYY'), 100)",
+        "INSERT INTO QUIRA_PEC.LOTE_ABATE (ID_LOTE_ABATE, ID_ORDEM_COMPRA_GADO, SEQUENCIA, DATA, "
+        "ID_DESTINO_ABATE) VALUES (2, 2, 20, TO_DATE('16/12/2026', 'DD/MM/YYYY'), NULL)",
+        "INSERT INTO QUIRA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PECUARISTA) VALUES (1, "
+        "1)",
+        "INSERT INTO QUIRA_PEC.ORDEM_COMPRA_GADO (ID_ORDEM_COMPRA_GADO, ID_ENTIDADE_PECUARISTA) VALUES (2, "
+        "2)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (100, 'EU', 'União Europeia', 'P', 2, 1)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (200, 'CN', 'China', 'P', 1, 0)",
+        "INSERT INTO QUIRA_PEC.DESTINO_ABATE (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, PRIORIDADE, "
+        "ATIVO) VALUES (300, 'MI', 'Mercado interno', 'X', NULL, 1)",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (1, 1, "
+        "'abel', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (2, 2, "
+        "'Bruno', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (3, 3, "
+        "'Érica', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (4, 4, "
+        "'Fábio', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (5, 5, "
+        "'elza', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (6, 6, "
+        "'Ana', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (7, 7, "
+        "'Ângela', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (8, 8, "
+        "'ana', 'F')",
+        "INSERT INTO QUIRA_VEN.ENTIDADE (ID_ENTIDADE, CODIGO_ENTIDADE, NOME, TIPO_PESSOA) VALUES (9, 9, "
+        "'Zebu Agro', 'J')",
+    };
+}
+
 std::vector<RowsCase> expressionsRows() {
     return {
         // The session's numeric characters are ",." after SET_NLS_PARAMETERS.
@@ -450,6 +487,96 @@ std::vector<RowsCase> numberModelRows() {
         {"SELECT TO_CHAR(12345, 'FM999') A, TO_CHAR(999.996, '999D99') B, TO_CHAR(1.5, 'D99') C FROM DUAL",
          {},
          {{text("####"), text("#######"), text("####")}}},
+    };
+}
+
+// Text sorts and compares by its bytes, as with Oracle's NLS_SORT BINARY: upper-case letters before
+// lower-case ones, accented letters after both, whatever the order of the server's language.
+std::vector<RowsCase> textOrderRows() {
+    return {
+        {"SELECT NOME FROM QUIRA_VEN.ENTIDADE ORDER BY NOME",
+         {},
+         {{text("Ana")},
+          {text("Bruno")},
+          {text("Fábio")},
+          {text("Zebu Agro")},
+          {text("abel")},
+          {text("ana")},
+          {text("elza")},
+          {text("Ângela")},
+          {text("Érica")}}},
+        {"SELECT NOME FROM QUIRA_VEN.ENTIDADE ORDER BY NOME DESC",
+         {},
+         {{text("Érica")},
+          {text("Ângela")},
+          {text("elza")},
+          {text("ana")},
+          {text("abel")},
+          {text("Zebu Agro")},
+          {text("Fábio")},
+          {text("Bruno")},
+          {text("Ana")}}},
+        {"SELECT MIN(NOME) PRIMEIRO, MAX(NOME) ULTIMO FROM QUIRA_VEN.ENTIDADE",
+         {},
+         {{text("Ana"), text("Érica")}}},
+        {"SELECT NOME FROM QUIRA_VEN.ENTIDADE WHERE NOME < 'a' ORDER BY CODIGO_ENTIDADE",
+         {},
+         {{text("Bruno")}, {text("Fábio")}, {text("Ana")}, {text("Zebu Agro")}}},
+        {"SELECT NOME FROM QUIRA_VEN.ENTIDADE WHERE NOME BETWEEN 'F' AND 'b' ORDER BY CODIGO_ENTIDADE",
+         {},
+         {{text("abel")}, {text("Fábio")}, {text("ana")}, {text("Zebu Agro")}}},
+        {"SELECT NOME FROM QUIRA_VEN.ENTIDADE WHERE NOME >= :INICIO ORDER BY NOME",
+         {{"INICIO", std::string("e")}},
+         {{text("elza")}, {text("Ângela")}, {text("Érica")}}},
+        // A grouped query without ORDER BY gives its groups in key order.
+        {"SELECT SUBSTR(NOME, 1, 1) INICIAL, COUNT(*) N FROM QUIRA_VEN.ENTIDADE GROUP BY SUBSTR(NOME, 1, 1)",
+         {},
+         {{text("A"), integer(1)},
+          {text("B"), integer(1)},
+          {text("F"), integer(1)},
+          {text("Z"), integer(1)},
+          {text("a"), integer(2)},
+          {text("e"), integer(1)},
+          {text("Â"), integer(1)},
+          {text("É"), integer(1)}}},
+        {"SELECT DISTINCT UPPER(SUBSTR(NOME, 1, 1)) INICIAL FROM QUIRA_VEN.ENTIDADE ORDER BY 1",
+         {},
+         {{text("A")}, {text("B")}, {text("E")}, {text("F")}, {text("Z")}, {text("Â")}, {text("É")}}},
+        {"SELECT NOME || ' (' || TIPO_PESSOA || ')' N FROM QUIRA_VEN.ENTIDADE WHERE CODIGO_ENTIDADE < 5 "
+         "ORDER BY N",
+         {},
+         {{text("Bruno (F)")}, {text("Fábio (F)")}, {text("abel (F)")}, {text("Érica (F)")}}},
+        // The lookup dialogs search in upper case: accented letters change case as Oracle changes them.
+        {"SELECT UPPER(NOME) MAIUSCULAS, LOWER(NOME) MINUSCULAS FROM QUIRA_VEN.ENTIDADE WHERE UPPER(NOME) "
+         "LIKE "
+         "'%Á%' OR CODIGO_ENTIDADE = 7 ORDER BY 1",
+         {},
+         {{text("FÁBIO"), text("fábio")}, {text("ÂNGELA"), text("ângela")}}},
+        // Text made of literals, or of numbers alone, sorts by its bytes too.
+        {"SELECT DISTINCT DECODE(TIPO_PESSOA, 'F', 'física', 'Jurídica') PESSOA FROM QUIRA_VEN.ENTIDADE "
+         "ORDER BY PESSOA",
+         {},
+         {{text("Jurídica")}, {text("física")}}},
+        {"SELECT CASE WHEN 'a' < 'B' THEN 'sim' ELSE 'não' END X, CASE WHEN 'É' > 'F' THEN 'sim' ELSE 'não' "
+         "END Y FROM DUAL",
+         {},
+         {{text("não"), text("sim")}}},
+        {"SELECT CASE WHEN :A < :B THEN 'sim' ELSE 'não' END X FROM DUAL",
+         {{"A", std::string("a")}, {"B", std::string("B")}},
+         {{text("não")}},
+         "text parameters take the database's collation: the session types them as text, and only a column, "
+         "a literal or a function of them tells the server to compare in binary order"},
+        {"SELECT MAX(X) X FROM (SELECT 'Zebu' X FROM DUAL UNION ALL SELECT 'abel' FROM DUAL UNION ALL "
+         "SELECT 'Ângela' FROM DUAL)",
+         {},
+         {{text("Ângela")}}},
+        {"SELECT QUIRA_PEC.PKG_LOTE_ABATE.NOME_PECUARISTA_LOTE(ID_LOTE_ABATE) PECUARISTA FROM "
+         "QUIRA_PEC.LOTE_ABATE ORDER BY 1",
+         {},
+         {{text("Bruno")}, {text("abel")}}},
+        {"SELECT TO_CHAR(X) T FROM (SELECT -1 X FROM DUAL UNION ALL SELECT 0.5 FROM DUAL) ORDER BY T",
+         {},
+         {{text(",5")}, {text("-1")}}},
     };
 }
 

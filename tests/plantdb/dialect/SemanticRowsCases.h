@@ -1,8 +1,9 @@
 // Rows of "Oracle text -> result rows" on the small plant of the semantic tests: lots 10 (15/12/2026,
-// destination EU) and 20 (16/12/2026, no destination); destinations CN (priority 1, inactive), EU
-// (priority 2) and MI (no priority); the session's company 7, its user RELATORIO, its settings those of
-// QUIRA.SET_NLS_PARAMETERS. One table for both engines: the embedded database runs every row, the
-// server every row without a serverGap.
+// destination EU, bought of abel) and 20 (16/12/2026, no destination, bought of Bruno); destinations CN
+// (priority 1, inactive), EU (priority 2) and MI (no priority); nine people (QUIRA_VEN.ENTIDADE, codes 1 to
+// 9: abel, Bruno, Érica, Fábio, elza, Ana, Ângela, ana, Zebu Agro, the last a company); the session's company
+// 7, its user RELATORIO, its settings those of QUIRA.SET_NLS_PARAMETERS. One table for both engines: the
+// embedded database runs every row, the server every row without a serverGap.
 #pragma once
 
 #include <ostream>
@@ -32,6 +33,14 @@ void PrintTo(const RowsCase& row, std::ostream* os);
 // The day count of a date, as the embedded database holds it.
 double day(int year, int month, int dayOfMonth);
 
+// The login of the rows' sessions and the plant role's password, on both engines.
+inline constexpr const char* kLogin = "RELATORIO";
+inline constexpr const char* kLoginPassword = "senha-de-teste";
+inline constexpr const char* kRolePassword = "Papel-2026";
+
+// The plant's rows above, as the INSERT statements a session with the role on runs once.
+std::vector<std::string> plantStatements();
+
 std::vector<RowsCase> expressionsRows();
 std::vector<RowsCase> conversionsRows();
 std::vector<RowsCase> queriesRows();
@@ -51,6 +60,8 @@ std::vector<RowsCase> builtinRows();
 std::vector<RowsCase> numberTextRows();
 // TO_CHAR of a number with the models of NumberFormat.h, decimal ',' and group '.'.
 std::vector<RowsCase> numberModelRows();
+// The order and comparison of text, on people whose names mix upper and lower case and accents.
+std::vector<RowsCase> textOrderRows();
 // Statements far longer than they look: nested DECODEs, long chains of operators.
 std::vector<RowsCase> longStatementRows();
 

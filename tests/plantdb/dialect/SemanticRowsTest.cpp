@@ -1,7 +1,6 @@
 // Rows of "Oracle text -> result rows", run through a session on a small plant database: the
 // translated statements return what Oracle would.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -9,6 +8,7 @@
 
 #include "plantdb/Database.h"
 #include "plantdb/DatabaseError.h"
+#include "plantdb/RoleStatement.h"
 #include "plantdb/Session.h"
 #include "tests/plantdb/dialect/SemanticRowsCases.h"
 #include "tests/support/RowNames.h"
@@ -21,32 +21,6 @@ using test::day;
 using test::Rows;
 using test::RowsCase;
 
-constexpr const char* kUser = "relatorio";
-constexpr const char* kPassword = "senha-de-teste";
-
-void exec(sqlite3* db, const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        const std::string message = error ? error : "unknown error";
-        sqlite3_free(error);
-        throw std::runtime_error(message + " in: " + sql);
-    }
-}
-
-// The plant of SemanticRowsCases.h.
-void loadPlant(sqlite3* db) {
-    exec(db,
-         "INSERT INTO \"QUIRA_PEC.LOTE_ABATE\" (ID_LOTE_ABATE, SEQUENCIA, DATA, ID_DESTINO_ABATE) VALUES (1, "
-         "10, " +
-             std::to_string(day(2026, 12, 15)) + ", 100), (2, 20, " + std::to_string(day(2026, 12, 16)) +
-             ", NULL)");
-    exec(db,
-         "INSERT INTO \"QUIRA_PEC.DESTINO_ABATE\" (ID_DESTINO_ABATE, SIGLA, DESCRICAO, TIPO_DESTINO, "
-         "PRIORIDADE, ATIVO) "
-         "VALUES (100, 'EU', 'União Europeia', 'P', 2, 1), (200, 'CN', 'China', 'P', 1, 0), "
-         "(300, 'MI', 'Mercado interno', 'X', NULL, 1)");
-}
-
 // One database and one session for every row: logging in is deliberately slow.
 class SemanticRows : public ::testing::Test {
 protected:
@@ -58,12 +32,13 @@ protected:
         Database::create(path);
         {
             Database database(path);
-            database.addUser(kUser, kPassword);
-            database.setRolePassword("QUIRA_USER", "Papel-2026");
-            loadPlant(database.handle());
+            database.addUser(test::kLogin, test::kLoginPassword);
+            database.setRolePassword("QUIRA_USER", test::kRolePassword);
         }
-        session_ = std::make_unique<Session>(path, kUser, kPassword);
-        session_->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"Papel-2026\"");
+        session_ = std::make_unique<Session>(path, test::kLogin, test::kLoginPassword);
+        session_->execute(setRoleStatement("QUIRA_USER", test::kRolePassword));
+        for (const auto& statement : test::plantStatements())
+            session_->execute(statement);
         session_->execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
         session_->execute("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", 7.0}});
     }
@@ -124,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(NumberModels, SemanticRowsTable, ::testing::ValuesIn(te
 INSTANTIATE_TEST_SUITE_P(DateModels, SemanticRowsTable, ::testing::ValuesIn(test::dateModelRows()),
                          r10::test::RowName());
 
+INSTANTIATE_TEST_SUITE_P(TextOrder, SemanticRowsTable, ::testing::ValuesIn(test::textOrderRows()),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, SemanticRowsTable, ::testing::ValuesIn(test::longStatementRows()),
                          r10::test::RowName());
 
@@ -132,8 +109,9 @@ class NewSessionRows : public SemanticRows, public ::testing::WithParamInterface
 protected:
     static void SetUpTestSuite() {
         SemanticRows::SetUpTestSuite();
-        fresh_ = std::make_unique<Session>((folder_ / "plant.db").string(), kUser, kPassword);
-        fresh_->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"Papel-2026\"");
+        fresh_ =
+            std::make_unique<Session>((folder_ / "plant.db").string(), test::kLogin, test::kLoginPassword);
+        fresh_->execute(setRoleStatement("QUIRA_USER", test::kRolePassword));
     }
     static void TearDownTestSuite() {
         fresh_.reset();

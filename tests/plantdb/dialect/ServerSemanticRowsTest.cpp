@@ -1,189 +1,65 @@
-// The rows of SemanticRowsCases.h on the PostgreSQL server: each statement translated for the server
-// and run on a database of the tests' cluster, with the ora functions installed and the plant's tables
-// the rows read, returns what Oracle would, as the embedded database does.
+// The rows of SemanticRowsCases.h on the PostgreSQL server: each statement runs through a session of
+// the plant's server, logged in to the plant that the fixture DialectServer installed as the plant's
+// installation does, and returns what Oracle would, as the embedded database does.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <memory>
 
 #include "plantdb/DatabaseError.h"
-#include "plantdb/catalog/Catalog.h"
-#include "plantdb/dialect/Translator.h"
-#include "plantdb/dialect/printer/ServerNames.h"
-#include "plantdb/server/DialectFunctions.h"
+#include "plantdb/RoleStatement.h"
+#include "plantdb/server/ServerSession.h"
 #include "tests/plantdb/dialect/SemanticRowsCases.h"
+#include "tests/plantdb/dialect/ServerRowsPlant.h"
 #include "tests/support/RowNames.h"
-#include "tests/support/ServerConnection.h"
+#include "tests/support/ServerCluster.h"
 
 namespace plantdb {
 namespace {
 
-using r10::test::ServerConnection;
 using test::Rows;
 using test::RowsCase;
 
-// A login of the cluster for the statements, upper case as Oracle's logins are; the cluster lives only
-// as long as the test run, in the build tree, reachable only by its owner.
-constexpr const char* kUser = "RELATORIO";
-constexpr const char* kPassword = "senha-de-teste";
-
-std::string upperAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
-}
-
-// The contract's server type of a catalog column.
-std::string serverType(const ColumnType& type) {
-    switch (type.kind) {
-        case ColumnKind::Integer:
-        case ColumnKind::Decimal:
-            return type.precision > 0
-                       ? "numeric(" + std::to_string(type.precision) + "," + std::to_string(type.scale) + ")"
-                       : "numeric";
-        case ColumnKind::Text:
-            return "varchar(" + std::to_string(type.size) + ")";
-        case ColumnKind::DateTime:
-            return "timestamp(0) without time zone";
-        case ColumnKind::Binary:
-            return "bytea";
-    }
-    return {};
-}
-
-// A table of pg_temp is the session's own temporary table.
-std::string createTable(const catalog::TableDef& table) {
-    std::string sql = "CREATE TABLE " + dialect::serverTableName(table) + " (";
-    for (std::size_t i = 0; i < table.columns.size(); ++i) {
-        const auto& column = table.columns[i];
-        sql += (i > 0 ? ", " : "") + dialect::serverColumnName(column.name) + " " + serverType(column.type) +
-               (column.nullable ? "" : " NOT NULL");
-    }
-    return sql + ")";
-}
-
-const catalog::TableDef& plantTable(const char* schema, const char* name) {
-    return *catalog::Catalog::plant().findTable(schema, name);
+// A login of the plant with its role on, as the plug-in's session is once it has connected.
+std::unique_ptr<server::ServerSession> logIn() {
+    r10::test::clusterEnvironment();
+    auto session =
+        std::make_unique<server::ServerSession>(test::rowsConninfo(), test::kLogin, test::kLoginPassword);
+    session->execute(setRoleStatement("QUIRA_USER", test::kRolePassword));
+    return session;
 }
 
 class ServerRows : public ::testing::Test {
 protected:
-    // The database is made once for the test program, the session's settings and company set for each
-    // table as the plug-in sets them after it logs in.
+    // One session for every row of the program, its settings and company set for each table as the
+    // plug-in sets them after it logs in.
     static void SetUpTestSuite() {
-        const auto cluster = r10::test::dialectCluster();
-        if (!cluster)
-            return;
         if (!session_)
-            makePlant(*cluster);
-        run("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
-        run("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", 7.0}});
-    }
-
-    void SetUp() override {
-        if (!r10::test::dialectCluster())
-            GTEST_SKIP() << "no cluster: run through CTest, which starts one (fixture DialectServer)";
-        ASSERT_TRUE(session_) << "the database of the rows could not be made";
+            session_ = logIn();
+        session_->execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+        session_->execute("BEGIN QUIRA.PKG_QUIRA.SET_EMPRESA(:empresa); END;", {{"empresa", 7.0}});
     }
 
 public:
-    static void dropPlant() {
-        session_.reset();
-        if (admin_)
-            admin_->execute("DROP DATABASE IF EXISTS " + database_ + " WITH (FORCE)");
-        admin_.reset();
-    }
+    static void logOut() { session_.reset(); }
 
 protected:
-    // Each test program has a database of its own, since CTest runs them side by side.
-    static void makePlant(const std::filesystem::path& cluster) {
-        database_ = "r10_dialect_" + std::to_string(getpid());
-        admin_ = std::make_unique<ServerConnection>(cluster, "postgres");
-        admin_->execute("CREATE DATABASE " + database_);
-        admin_->execute(std::string("DO $$ BEGIN CREATE ROLE \"") + kUser + "\" LOGIN PASSWORD '" +
-                        kPassword +
-                        "'; EXCEPTION WHEN duplicate_object OR unique_violation THEN NULL; END $$");
-        {
-            ServerConnection owner(cluster, database_);
-            for (const auto& statement : server::dialectFunctionStatements())
-                owner.execute(statement);
-            loadPlant(owner);
-        }
-        session_ = std::make_unique<ServerConnection>(cluster, database_, kUser, kPassword);
-        session_->execute(createTable(plantTable("QUIRA", "CLAUSULA_IN")));
-    }
-
-    // The plant of SemanticRowsCases.h, and the company and settings routines of QUIRA as the rows
-    // need them: the session's company and NLS settings in the session's own settings.
-    static void loadPlant(ServerConnection& owner) {
-        owner.execute("CREATE SCHEMA quira; CREATE SCHEMA quira_pec; CREATE SCHEMA quira_fis");
-        owner.execute(createTable(plantTable("QUIRA_PEC", "LOTE_ABATE")));
-        owner.execute(createTable(plantTable("QUIRA_PEC", "DESTINO_ABATE")));
-        owner.execute(createTable(plantTable("QUIRA_FIS", "EMPRESA")));
-        owner.execute(
-            "INSERT INTO quira_pec.lote_abate (id_lote_abate, sequencia, data, id_destino_abate) VALUES "
-            "(1, 10, '2026-12-15', 100), (2, 20, '2026-12-16', NULL)");
-        owner.execute(
-            "INSERT INTO quira_pec.destino_abate (id_destino_abate, sigla, descricao, tipo_destino, "
-            "prioridade, "
-            "ativo) VALUES (100, 'EU', 'União Europeia', 'P', 2, 1), (200, 'CN', 'China', 'P', 1, 0), "
-            "(300, 'MI', 'Mercado interno', 'X', NULL, 1)");
-        owner.execute(
-            "CREATE FUNCTION quira.pkg_quira_get_empresa() RETURNS numeric LANGUAGE sql STABLE AS "
-            "$$ SELECT nullif(current_setting('quira.empresa', true), '')::numeric $$");
-        owner.execute(
-            "CREATE FUNCTION quira.pkg_quira_set_empresa(empresa numeric) RETURNS void LANGUAGE sql AS "
-            "$$ SELECT set_config('quira.empresa', empresa::text, false) $$");
-        owner.execute(
-            "CREATE FUNCTION quira.set_nls_parameters() RETURNS void LANGUAGE sql AS "
-            "$$ SELECT set_config('quira.nls_date_format', 'DD/MM/YYYY', false), "
-            "set_config('quira.nls_numeric_characters', ',.', false) $$");
-        owner.execute(std::string("GRANT USAGE ON SCHEMA ora, quira, quira_pec, quira_fis TO \"") + kUser +
-                      "\"; GRANT SELECT ON ALL TABLES IN SCHEMA quira_pec, quira_fis TO \"" + kUser + "\"");
-    }
-
-    // The statement translated for the server and run there, its parameters bound by name without
-    // regard to case or a leading ':', dates as dates.
-    static ServerConnection::Result run(std::string_view oracle, const Parameters& parameters = {}) {
-        const auto key = [](const std::string& name) {
-            return upperAscii(name.starts_with(':') ? name.substr(1) : name);
-        };
-        dialect::DateParameters dates;
-        for (const auto& parameter : parameters) {
-            if (std::holds_alternative<DateTime>(parameter.value))
-                dates.insert(key(parameter.name));
-        }
-        const auto translation =
-            dialect::translate(oracle, catalog::Catalog::plant(), dates, dialect::Engine::Postgres);
-        std::vector<Value> values;
-        for (const auto& name : translation.parameters) {
-            const auto bound = std::find_if(parameters.begin(), parameters.end(),
-                                            [&](const Parameter& p) { return key(p.name) == name; });
-            values.push_back(bound == parameters.end() ? Value{Null{}} : bound->value);
-        }
-        if (translation.kind != dialect::StatementKind::Block)
-            return session_->run(translation.sql, values);
-        for (const auto& call : translation.calls)
-            session_->run(call.serverCall, values);
-        return {};
+    static ResultSet run(std::string_view oracle, const Parameters& parameters = {}) {
+        return session_->execute(oracle, parameters);
     }
 
     static Rows rows(std::string_view oracle, const Parameters& parameters = {}) {
         return run(oracle, parameters).rows;
     }
 
-    static inline std::string database_;
-    static inline std::unique_ptr<ServerConnection> admin_;
-    static inline std::unique_ptr<ServerConnection> session_;
+    static inline std::unique_ptr<server::ServerSession> session_;
 };
 
-// Drops the database once every table has run.
-class DropThePlant : public ::testing::Environment {
+// Ends the session once every table has run.
+class LogOut : public ::testing::Environment {
 public:
-    void TearDown() override { ServerRows::dropPlant(); }
+    void TearDown() override { ServerRows::logOut(); }
 };
-const auto* const kDropThePlant = ::testing::AddGlobalTestEnvironment(new DropThePlant);
+const auto* const kLogOut = ::testing::AddGlobalTestEnvironment(new LogOut);
 
 class ServerRowsTable : public ServerRows, public ::testing::WithParamInterface<RowsCase> {};
 
@@ -216,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(NumberModels, ServerRowsTable,
                          ::testing::ValuesIn(onTheServer(test::numberModelRows())), r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(DateModels, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::dateModelRows())),
                          r10::test::RowName());
+INSTANTIATE_TEST_SUITE_P(TextOrder, ServerRowsTable, ::testing::ValuesIn(onTheServer(test::textOrderRows())),
+                         r10::test::RowName());
 INSTANTIATE_TEST_SUITE_P(LongStatements, ServerRowsTable,
                          ::testing::ValuesIn(onTheServer(test::longStatementRows())), r10::test::RowName());
 
@@ -224,18 +102,15 @@ class ServerNewSessionRows : public ServerRows, public ::testing::WithParamInter
 protected:
     static void SetUpTestSuite() {
         ServerRows::SetUpTestSuite();
-        if (const auto cluster = r10::test::dialectCluster(); cluster && session_)
-            fresh_ = std::make_unique<ServerConnection>(*cluster, database_, kUser, kPassword);
+        fresh_ = logIn();
     }
     static void TearDownTestSuite() { fresh_.reset(); }
 
-    static inline std::unique_ptr<ServerConnection> fresh_;
+    static inline std::unique_ptr<server::ServerSession> fresh_;
 };
 
 TEST_P(ServerNewSessionRows, ReturnsWhatOracleReturns) {
-    const auto translation =
-        dialect::translate(GetParam().oracle, catalog::Catalog::plant(), {}, dialect::Engine::Postgres);
-    EXPECT_EQ(fresh_->run(translation.sql, {}).rows, GetParam().rows);
+    EXPECT_EQ(fresh_->execute(GetParam().oracle, GetParam().parameters).rows, GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Defaults, ServerNewSessionRows,

@@ -362,7 +362,8 @@ TEST(ServerReportTest, AConnectionTheServerEndsMidReportEndsTheRunWithEndOfFile)
         report->waitForFinished(5);
     }
     ASSERT_GT(ended, 0) << "the report ended before its connection could be";
-    ASSERT_TRUE(report->waitForFinished(60000));
+    // The loop's last short wait may have seen the report end already; waiting for an ended process fails.
+    ASSERT_TRUE(report->state() == QProcess::NotRunning || report->waitForFinished(60000));
     EXPECT_EQ(report->exitCode(), 1);
     EXPECT_TRUE(report->readAllStandardError().contains("ORA-03113"));
     EXPECT_FALSE(QFile::exists(out));
