@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -36,6 +37,26 @@ public:
             entries_.pop_back();
         }
         return entries_.front().second;
+    }
+
+    // Takes out the entry of key; nothing when there is none.
+    std::optional<Value> take(std::string_view key) {
+        const auto found = index_.find(key);
+        if (found == index_.end())
+            return std::nullopt;
+        const auto entry = found->second;
+        index_.erase(found);
+        Value value = std::move(entry->second);
+        entries_.erase(entry);
+        return value;
+    }
+
+    // Takes out the entry used least recently, when the next insert would drop it: for values that hold
+    // something to be given back first.
+    std::optional<Value> takeLeastRecentIfFull() {
+        if (entries_.size() < capacity_)
+            return std::nullopt;
+        return take(entries_.back().first);
     }
 
     std::size_t size() const { return entries_.size(); }

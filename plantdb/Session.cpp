@@ -142,8 +142,8 @@ double localNow(long long offsetSeconds) {
 }  // namespace
 
 Session::Session(const std::string& databasePath, const std::string& user, const std::string& password)
-    : state_(std::make_unique<SessionState>()),
-      translations_(catalog::Catalog::plant()),
+    : TranslatingSession(catalog::Catalog::plant(), dialect::Engine::Sqlite),
+      state_(std::make_unique<SessionState>()),
       statements_(kPreparedCapacity) {
     db_ = Database::open(databasePath);
     // A damaged file can read back as other figures without any error, so no report starts on one.
@@ -164,28 +164,6 @@ Session::Session(const std::string& databasePath, const std::string& user, const
 // The cached statements must be finalized before the connection closes.
 Session::~Session() {
     statements_.clear();
-}
-
-std::int64_t Session::execute(std::string_view statement, const Parameters& parameters, RowSink& rows) {
-    const auto translation = translations_.translate(statement, dateParameters(parameters));
-    if (translation->firstProtectedObject && !state_->roleEnabled) {
-        const auto& use = *translation->firstProtectedObject;
-        throw DatabaseError("ORA-00942", "table or view does not exist", use.line, use.column);
-    }
-    switch (translation->kind) {
-        case dialect::StatementKind::SetRole:
-            setRole(*translation);
-            return 0;
-        case dialect::StatementKind::Block:
-            runBlock(*translation, parameters);
-            return 0;
-        default:
-            return runStatement(*translation, parameters, rows);
-    }
-}
-
-std::vector<std::string> Session::parameterNames(std::string_view statement) {
-    return translations_.translate(statement)->parameters;
 }
 
 // The write lock is taken at the start, waiting for another writer as any write does. A deferred
@@ -267,7 +245,7 @@ void Session::runBlock(const dialect::Translation& translation, const Parameters
     }
 }
 
-void Session::setRole(const dialect::Translation& translation) {
+void Session::checkRole(const dialect::Translation& translation) {
     const auto hash = storedHash(db_.get(), "plantdb_role", translation.roleName);
     if (!hash)
         throw DatabaseError("ORA-01919", "role '" + translation.roleName + "' does not exist");
@@ -275,7 +253,6 @@ void Session::setRole(const dialect::Translation& translation) {
         throw DatabaseError("ORA-01979",
                             "missing or invalid password for role '" + translation.roleName + "'");
     }
-    state_->roleEnabled = true;
 }
 
 }  // namespace plantdb

@@ -6,16 +6,15 @@
 #include <string>
 #include <string_view>
 
-#include "plantdb/DatabaseSession.h"
 #include "plantdb/LruCache.h"
 #include "plantdb/SessionState.h"
 #include "plantdb/Sqlite.h"
-#include "plantdb/TranslationCache.h"
+#include "plantdb/TranslatingSession.h"
 #include "plantdb/Value.h"
 
 namespace plantdb {
 
-class Session final : public DatabaseSession {
+class Session final : public TranslatingSession {
 public:
     // Prepared statements kept per session, by SQLite text; the least recently used go first.
     static constexpr std::size_t kPreparedCapacity = 256;
@@ -24,10 +23,6 @@ public:
     // Database::open says.
     Session(const std::string& databasePath, const std::string& user, const std::string& password);
     ~Session() override;
-
-    using DatabaseSession::execute;
-    std::int64_t execute(std::string_view statement, const Parameters& parameters, RowSink& rows) override;
-    std::vector<std::string> parameterNames(std::string_view statement) override;
 
     // An explicit transaction: the statements up to commit() are written together, and rollback() undoes
     // them. Without one every statement commits by itself. Errors are DatabaseError.
@@ -38,16 +33,15 @@ public:
     const SessionState& state() const { return *state_; }
 
 private:
-    sqlite3_stmt* prepared(const std::string& sqliteText);
     std::int64_t runStatement(const dialect::Translation& translation, const Parameters& parameters,
-                              RowSink& rows);
-    void runBlock(const dialect::Translation& translation, const Parameters& parameters);
-    void setRole(const dialect::Translation& translation);
+                              RowSink& rows) override;
+    void runBlock(const dialect::Translation& translation, const Parameters& parameters) override;
+    void checkRole(const dialect::Translation& translation) override;
+    sqlite3_stmt* prepared(const std::string& sqliteText);
     void fixStatementTime();
 
     std::unique_ptr<SessionState> state_;  // registered with the connection's functions: stable address
     sqlite::ConnectionPtr db_;
-    TranslationCache translations_;
     LruCache<sqlite::StatementPtr> statements_;
 };
 

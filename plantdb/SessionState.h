@@ -1,5 +1,5 @@
-// What the database keeps per session: who is logged in, whether the role is on, the
-// national-language settings and the company chosen by the company package.
+// What the database keeps per session: who is logged in, the national-language
+// settings and the company chosen by the company package.
 #pragma once
 
 #include <optional>
@@ -14,8 +14,7 @@ struct NlsSettings {
 };
 
 struct SessionState {
-    std::string user;          // upper-case login name, what USER returns
-    bool roleEnabled = false;  // QUIRA_USER enabled by SET ROLE
+    std::string user;  // upper-case login name, what USER returns
     std::optional<double>
         company;  // set by QUIRA.PKG_QUIRA.SET_EMPRESA; GET_EMPRESA returns it (NULL until set)
     NlsSettings nls;

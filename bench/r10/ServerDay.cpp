@@ -125,7 +125,8 @@ void printServerDay() {
     const ServerRun best = fastestRun(repeats, report);
 
     // The same statements, in the same order, on one connection of the same login: the server's own work
-    // and the network's, without the translation, the conversion of values or the report.
+    // and the network's, without the translation, the conversion of values or the report. They go through
+    // the connection as the session sends them, so the ones without parameters are prepared once here too.
     std::size_t rows = 0;
     const double floorSeconds = bestSeconds(repeats, [&] {
         PgConnection straight(conninfo, std::string("r10"), password);

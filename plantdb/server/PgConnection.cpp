@@ -226,16 +226,37 @@ std::int64_t PgConnection::executeEachRow(const std::string& sql, const TypedPar
         types.push_back(parameter.type);
     }
     observe(sql, values, types.data());
-    if (!PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), types.data(), values.data(),
-                           nullptr, nullptr, 0)) {
-        throwStatementError(nullptr);
+    for (bool again = true;; again = false) {
+        const bool sent =
+            values.empty()
+                ? PQsendQueryPrepared(conn_, preparedName(sql).c_str(), 0, nullptr, nullptr, nullptr, 0)
+                : PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()), types.data(),
+                                    values.data(), nullptr, nullptr, 0);
+        if (!sent)
+            throwStatementError(nullptr);
+        PQsetSingleRowMode(conn_);
+        std::int64_t changed = 0;
+        bool rowsHanded = false;
+        const ResultPtr failed = streamRows(eachRow, changed, rowsHanded);
+        if (!failed)
+            return changed;
+        // Nothing the statement did has lasted (it failed as it started, outside any transaction block),
+        // so running it once more is running it once.
+        if (!(again && !rowsHanded && PQtransactionStatus(conn_) == PQTRANS_IDLE &&
+              forgetIfPlanGone(sql, failed.get()))) {
+            throwStatementError(failed.get());
+        }
     }
-    PQsetSingleRowMode(conn_);
-    std::int64_t changed = 0;
+}
+
+// The results of the statement sent last, each row to eachRow; the failed result, if it failed.
+ResultPtr PgConnection::streamRows(const std::function<void(const PgResult& row)>& eachRow,
+                                   std::int64_t& changed, bool& rowsHanded) {
     while (ResultPtr result{PQgetResult(conn_)}) {
         switch (PQresultStatus(result.get())) {
             case PGRES_SINGLE_TUPLE: {
                 const PgResult row(std::move(result));
+                rowsHanded = true;
                 try {
                     eachRow(row);
                 } catch (...) {
@@ -254,14 +275,40 @@ std::int64_t PgConnection::executeEachRow(const std::string& sql, const TypedPar
             case PGRES_COMMAND_OK:
                 changed = PgResult(std::move(result)).rowsAffected();
                 break;
-            default: {
-                const ResultPtr failed = std::move(result);
+            default:
                 discardResults();
-                throwStatementError(failed.get());
-            }
+                return result;
         }
     }
-    return changed;
+    return nullptr;
+}
+
+// The name of the statement prepared for sql, preparing it first when this connection has not.
+std::string PgConnection::preparedName(const std::string& sql) {
+    if (const std::string* name = prepared_.find(sql))
+        return *name;
+    if (const auto dropped = prepared_.takeLeastRecentIfFull())
+        run("DEALLOCATE " + *dropped, {}, nullptr);
+    std::string name = "r10_" + std::to_string(++preparedCount_);
+    const ResultPtr result(PQprepare(conn_, name.c_str(), sql.c_str(), 0, nullptr));
+    if (!result || PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        throwStatementError(result.get());
+    return prepared_.insert(sql, std::move(name));
+}
+
+// A prepared statement goes stale in two ways: the server has lost it (26000, a connection pooler or a
+// DISCARD), or a table it reads was changed so that its result's columns are no longer what was prepared
+// (0A000, an administrator's ALTER TABLE); the server replans by itself after any other change. Forgets the
+// statement of sql and says so for these two; the next run prepares it afresh.
+bool PgConnection::forgetIfPlanGone(const std::string& sql, const PGresult* failed) {
+    const char* state = PQresultErrorField(failed, PG_DIAG_SQLSTATE);
+    const std::string_view sqlstate = state ? state : "";
+    if (sqlstate != "26000" && sqlstate != "0A000")
+        return false;
+    const auto name = prepared_.take(sql);
+    if (name && sqlstate == "0A000")
+        run("DEALLOCATE " + *name, {}, nullptr);
+    return name.has_value();
 }
 
 // libpq wants every result of a statement read before the next statement.

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "plantdb/LruCache.h"
+
 namespace plantdb::server {
 
 // How long a connect may take before it fails with ORA-12170: long enough for a loaded server across a
@@ -94,6 +96,15 @@ public:
     // is still sending the next (libpq's single-row mode), so that a result of any size passes through in
     // the same memory. Returns the rows an INSERT, UPDATE or DELETE changed. What eachRow throws cancels
     // the statement on the server and leaves here; the connection stays usable.
+    //
+    // A statement without parameters is prepared on the server on its first run and kept there, so that
+    // the server parses and plans it once per connection: its plan cannot depend on any value. One with
+    // parameters goes as its text, planned for its values on every run: the server's plan of a prepared
+    // statement for any values (its own choice after five runs) is slower for the report's statements,
+    // whose conditions switch on a parameter, and planning for the values every time is a setting of the
+    // whole session, which would take the prepared plans of the plant's routines' own statements as well.
+    // A prepared statement the server no longer has, or whose result's columns a change of the tables has
+    // changed, is prepared again and the run started again, once, when no row has been handed over yet.
     std::int64_t executeEachRow(const std::string& sql, const TypedParameters& parameters,
                                 const std::function<void(const PgResult& row)>& eachRow);
 
@@ -107,12 +118,21 @@ public:
     // The connection, for what this class does not wrap; still owned here.
     PGconn* handle() const { return conn_; }
 
+    // Statements kept prepared per connection, by text; the least recently used go.
+    static constexpr std::size_t kPreparedCapacity = 256;
+
 private:
     [[noreturn]] void throwStatementError(const PGresult* result);
     PgResult run(const std::string& sql, const std::vector<const char*>& values, const Oid* types);
     void discardResults();
+    std::string preparedName(const std::string& sql);
+    bool forgetIfPlanGone(const std::string& sql, const PGresult* failed);
+    ResultPtr streamRows(const std::function<void(const PgResult& row)>& eachRow, std::int64_t& changed,
+                         bool& rowsHanded);
 
     PGconn* conn_ = nullptr;
+    LruCache<std::string> prepared_{kPreparedCapacity};  // the server's name of each statement, by text
+    std::uint64_t preparedCount_ = 0;                    // names are never used twice on a connection
 };
 
 // The Oracle-style code a user knows for a server's SQLSTATE ("23505" -> "ORA-00001"); "PG-" and the

@@ -156,31 +156,9 @@ Value readValue(const PgResult& result, int row, int column, const ColumnType& d
 
 ServerSession::ServerSession(const std::string& conninfo, const std::string& user,
                              const std::string& password)
-    : connection_(conninfo, dialect::serverLoginName(user), password),
-      translations_(catalog::Catalog::plant(), dialect::Engine::Postgres) {
+    : TranslatingSession(catalog::Catalog::plant(), dialect::Engine::Postgres),
+      connection_(conninfo, dialect::serverLoginName(user), password) {
     connection_.execute(sessionTableStatement(catalog::Catalog::plant()));
-}
-
-std::int64_t ServerSession::execute(std::string_view statement, const Parameters& parameters, RowSink& rows) {
-    const auto translation = translations_.translate(statement, dateParameters(parameters));
-    if (translation->firstProtectedObject && !roleEnabled_) {
-        const auto& use = *translation->firstProtectedObject;
-        throw DatabaseError("ORA-00942", "table or view does not exist", use.line, use.column);
-    }
-    switch (translation->kind) {
-        case dialect::StatementKind::SetRole:
-            setRole(*translation);
-            return 0;
-        case dialect::StatementKind::Block:
-            runBlock(*translation, parameters);
-            return 0;
-        default:
-            return runStatement(*translation, parameters, rows);
-    }
-}
-
-std::vector<std::string> ServerSession::parameterNames(std::string_view statement) {
-    return translations_.translate(statement)->parameters;
 }
 
 std::int64_t ServerSession::runStatement(const dialect::Translation& translation,
@@ -206,11 +184,10 @@ void ServerSession::runBlock(const dialect::Translation& translation, const Para
 }
 
 // The server checks the password (the role gate); a session whose role is on sees the plant's rows.
-void ServerSession::setRole(const dialect::Translation& translation) {
+void ServerSession::checkRole(const dialect::Translation& translation) {
     connection_.executeTyped(
         "SELECT quira_gate.set_role($1, $2)",
         TypedParameters{{translation.roleName, oid::Text}, {translation.rolePassword, oid::Text}});
-    roleEnabled_ = true;
 }
 
 }  // namespace plantdb::server

@@ -8,33 +8,26 @@
 #include <string_view>
 #include <vector>
 
-#include "plantdb/DatabaseSession.h"
-#include "plantdb/TranslationCache.h"
+#include "plantdb/TranslatingSession.h"
 #include "plantdb/server/PgConnection.h"
 
 namespace plantdb::server {
 
-class ServerSession final : public DatabaseSession {
+class ServerSession final : public TranslatingSession {
 public:
     // Logs in on the server that conninfo names (a libpq connection text or URI without a password). The
     // login is an Oracle user name: case does not matter. Errors as PgConnection's.
     ServerSession(const std::string& conninfo, const std::string& user, const std::string& password);
 
-    using DatabaseSession::execute;
-    std::int64_t execute(std::string_view statement, const Parameters& parameters, RowSink& rows) override;
-    std::vector<std::string> parameterNames(std::string_view statement) override;
-
 private:
     std::int64_t runStatement(const dialect::Translation& translation, const Parameters& parameters,
-                              RowSink& rows);
-    void runBlock(const dialect::Translation& translation, const Parameters& parameters);
-    void setRole(const dialect::Translation& translation);
+                              RowSink& rows) override;
+    void runBlock(const dialect::Translation& translation, const Parameters& parameters) override;
+    // The server refuses a statement on a plant table by itself, too, until its role gate has let the
+    // session through.
+    void checkRole(const dialect::Translation& translation) override;
 
     PgConnection connection_;
-    TranslationCache translations_;
-    // Known here too so that a statement on a plant table is refused as Oracle refuses it before the role
-    // is on; the server refuses it by itself in any case (the gate).
-    bool roleEnabled_ = false;
 };
 
 }  // namespace plantdb::server

@@ -1,7 +1,8 @@
 // A session on the plant's server, next to a session on the embedded file of the same demo plant: the same
 // statement texts give the same rows on both, the login and the role are refused as Oracle refuses them,
-// values of every kind go to the server and come back as they went, rows arrive one at a time, and r10
-// report prints the same pages from both.
+// values of every kind go to the server and come back as they went, rows arrive one at a time, a statement
+// run again after a table changed gives what a new login gets, a connection the server ends fails every
+// statement after it with end-of-file, and r10 report prints the same pages from both.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -218,6 +219,95 @@ TEST(ServerSessionTest, RowsArriveOneAtATimeAndATakerThatStopsLeavesTheSessionUs
     EXPECT_EQ(server->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0),
               embedded()->execute("SELECT COUNT(*) FROM QUIRA_FIS.EMPRESA").rows.at(0).at(0));
 }
+
+// The lots as a report reads them, whole rows: the server keeps the statement prepared from its first run.
+constexpr const char* kWholeLots = "SELECT L.* FROM QUIRA_PEC.LOTE_ABATE L ORDER BY L.ID_LOTE_ABATE";
+
+// What the server's administrator, or another session, changes on a table between two runs of a statement.
+struct ChangeBetweenRunsCase {
+    const char* name;
+    const char* change;
+    const char* undo;  // puts the plant back as the other tests know it
+};
+
+void PrintTo(const ChangeBetweenRunsCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ChangeBetweenRuns : public testing::TestWithParam<ChangeBetweenRunsCase> {};
+
+TEST_P(ChangeBetweenRuns, TheNextRunGivesTheRowsANewLoginGets) {
+    const auto admin = plants().server().admin();
+    const auto session = onServer();
+    const plantdb::ResultSet first = session->execute(kWholeLots);
+    ASSERT_FALSE(first.rows.empty());
+    // More runs than the server makes before it may keep one plan for every run.
+    for (int run = 0; run < 6; ++run)
+        ASSERT_TRUE(sameRows(session->execute(kWholeLots).rows, first.rows)) << "run " << run + 2;
+    for (const char* step : {GetParam().change, GetParam().undo}) {
+        admin->execute(step);
+        const plantdb::ResultSet expected = onServer()->execute(kWholeLots);
+        plantdb::ResultSet actual;
+        EXPECT_NO_THROW(actual = session->execute(kWholeLots)) << step;
+        EXPECT_EQ(actual.columns, expected.columns) << step;
+        EXPECT_TRUE(sameRows(actual.rows, expected.rows)) << step;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plant, ChangeBetweenRuns,
+    testing::Values(ChangeBetweenRunsCase{"NewRowsFromAnotherSession",
+                                          "INSERT INTO quira_pec.lote_abate (id_lote_abate, sequencia, data) "
+                                          "VALUES (990001, 1, '2030-01-01')",
+                                          "DELETE FROM quira_pec.lote_abate WHERE id_lote_abate = 990001"},
+                    ChangeBetweenRunsCase{
+                        "AnIndexOnItsOrder",
+                        "CREATE INDEX lote_abate_by_id_desc ON quira_pec.lote_abate (id_lote_abate DESC)",
+                        "DROP INDEX quira_pec.lote_abate_by_id_desc"},
+                    ChangeBetweenRunsCase{
+                        "AColumnAddedToTheTableItReadsWhole",
+                        "ALTER TABLE quira_pec.lote_abate ADD COLUMN observacao varchar(40) DEFAULT 'x'",
+                        "ALTER TABLE quira_pec.lote_abate DROP COLUMN observacao"},
+                    ChangeBetweenRunsCase{
+                        "AColumnItReturnsWidened",
+                        "ALTER TABLE quira_pec.lote_abate ALTER COLUMN quantidade_animais TYPE numeric(7)",
+                        "ALTER TABLE quira_pec.lote_abate ALTER COLUMN quantidade_animais TYPE numeric(5)"}),
+    r10::test::RowName());
+
+// The server ends the session's connection (its administrator, a restart) while the session is idle between
+// two statements of a report.
+struct LostConnectionCase {
+    const char* name;
+    bool ranBefore;  // whether the session had run the statement before, so that the server holds it prepared
+};
+
+void PrintTo(const LostConnectionCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class LostConnection : public testing::TestWithParam<LostConnectionCase> {};
+
+TEST_P(LostConnection, EveryStatementEndsWithEndOfFileAndTheNextLoginWorks) {
+    const plantdb::ResultSet expected = onServer()->execute(kWholeLots);
+    const auto admin = plants().server().admin();
+    const auto session = onServer();
+    if (GetParam().ranBefore)
+        session->execute(kWholeLots);
+    ASSERT_GE(std::stoi(admin
+                            ->execute("SELECT count(pg_terminate_backend(pid, 10000)) FROM pg_stat_activity "
+                                      "WHERE usename = $1 AND datname = current_database()",
+                                      {plants().server().login()})
+                            .single()),
+              1);
+    EXPECT_EQ(codeOf([&] { session->execute(kWholeLots); }), "ORA-03113");
+    EXPECT_EQ(codeOf([&] { session->execute("SELECT COUNT(*) FROM QUIRA_PEC.DESTINO_ABATE"); }), "ORA-03113");
+    EXPECT_TRUE(sameRows(onServer()->execute(kWholeLots).rows, expected.rows));
+}
+
+INSTANTIATE_TEST_SUITE_P(Plant, LostConnection,
+                         testing::Values(LostConnectionCase{"AtAStatementItHasPrepared", true},
+                                         LostConnectionCase{"AtAStatementItHasNotRunYet", false}),
+                         r10::test::RowName());
 
 // The text of a PDF's pages, in order, as pdftotext lays them out.
 QString pdfText(const QString& pdf) {

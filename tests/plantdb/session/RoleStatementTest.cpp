@@ -45,7 +45,7 @@ protected:
 TEST_P(CarriedPasswordTest, EnablesTheRole) {
     Session session(path_, "TESTE", "senha");
     session.execute(setRoleStatement("QUIRA_USER", GetParam().password));
-    EXPECT_TRUE(session.state().roleEnabled);
+    EXPECT_TRUE(session.roleEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -317,7 +317,7 @@ TEST_F(SessionTest, SchemasAreInvisibleUntilTheRoleIsEnabled) {
     EXPECT_EQ(dual.rows[0][1], Value(std::string("TESTE")));
 
     session.execute(kSetRole);
-    EXPECT_TRUE(session.state().roleEnabled);
+    EXPECT_TRUE(session.roleEnabled());
     EXPECT_TRUE(session.execute("SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE").rows.empty());
 }
 
@@ -330,7 +330,7 @@ TEST_F(SessionTest, AWrongRolePasswordIsRefusedWithoutShowingIt) {
         EXPECT_EQ(error.code(), "ORA-01979");
         EXPECT_EQ(std::string(error.what()).find("SegredoErrado"), std::string::npos);
     }
-    EXPECT_FALSE(session.state().roleEnabled);
+    EXPECT_FALSE(session.roleEnabled());
     EXPECT_EQ(std::get<0>(failure(session, "SET ROLE OUTRO_PAPEL IDENTIFIED BY x")), "ORA-01919");
     // Passwords are case-sensitive.
     EXPECT_EQ(std::get<0>(failure(session, "SET ROLE QUIRA_USER IDENTIFIED BY \"papel#2026\"")), "ORA-01979");
