@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,7 +70,8 @@ void FileOutput::writePdf(const Document& document, const QString& path) {
         QPdfWriter writer(&painted);
         writer.setResolution(kPdfDotsPerInch);
         writer.setTitle(document.name);
-        writer.setCreator(QStringLiteral("platform report engine"));
+        // The program that made the document, as a reader's properties dialog names it.
+        writer.setCreator(QCoreApplication::applicationName());
         writer.setPageLayout(PageRenderer::pageLayout(document.pages.front()));
         QPainter painter;
         if (!painter.begin(&writer)) {

@@ -81,7 +81,7 @@ TEST_F(DemoReportOutline, PropertiesNameTheReportItsLineAndDayAndTheCompany) {
     for (const QString& expected :
          {QString::fromUtf8("Title:           R10 - Registro de pH em Meias Carcaças"),
           QString::fromUtf8("Subject:         Linha Produção: %1 - Data do Abate: 03/12/2026").arg(line),
-          QStringLiteral("Author:          ") + company}) {
+          QStringLiteral("Author:          ") + company, QStringLiteral("Creator:         r10")}) {
         EXPECT_TRUE(info.standardOutput.contains(expected)) << info.standardOutput.toStdString();
     }
 }
