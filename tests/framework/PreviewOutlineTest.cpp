@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <ostream>
 
@@ -165,6 +166,22 @@ INSTANTIATE_TEST_SUITE_P(Entries, PreviewOutlineClickTest,
                                          ClickRow{"Câmara B", 1, 526.35}, ClickRow{"Câmara C", 2, 256.35},
                                          ClickRow{"Total Geral", 3, 6.35}),
                          r10::test::RowName());
+
+TEST_F(PreviewOutlineTest, MarksTheEntryOfThePageShown) {
+    runToEnd();
+    const auto pressNextPage = [this] {
+        QTest::mouseClick(preview.findChild<QToolButton*>(s("SpeedButton5")), Qt::LeftButton);
+    };
+    EXPECT_EQ(tree()->currentItem(), item("Câmara B")) << "the last entry that starts on page 1";
+    pressNextPage();
+    EXPECT_EQ(tree()->currentItem(), item("Câmara C"));
+    pressNextPage();
+    EXPECT_EQ(tree()->currentItem(), item("Total Geral"));
+
+    click("Câmara A");
+    EXPECT_EQ(viewer()->absolutePageNo(), 1);
+    EXPECT_EQ(tree()->currentItem(), item("Câmara A")) << "the entry chosen stays marked on its page";
+}
 
 TEST_F(PreviewOutlineTest, ArrowKeysAndEnterShowTheEntryChosen) {
     runToEnd();

@@ -40,13 +40,34 @@ void OutlinePanel::showEntries(std::span<const OutlineEntry> entries) {
         item->setExpanded(true);
         lastAtLevel_.push_back(item);
         entries_.push_back(entry);
+        items_.push_back(item);
     }
 }
 
 void OutlinePanel::clearEntries() {
     clear();
     entries_.clear();
+    items_.clear();
     lastAtLevel_.clear();
+}
+
+void OutlinePanel::followPage(int page) {
+    // Entries are in page order.
+    const auto after =
+        std::upper_bound(entries_.begin(), entries_.end(), page,
+                         [](int shown, const OutlineEntry& entry) { return shown < entry.page; });
+    if (after == entries_.begin()) {
+        setCurrentItem(nullptr);
+        return;
+    }
+    const auto marked = static_cast<std::size_t>(after - entries_.begin() - 1);
+    const QTreeWidgetItem* current = currentItem();
+    if (current != nullptr &&
+        entries_.at(static_cast<std::size_t>(current->data(0, kEntryRole).toInt())).page ==
+            entries_[marked].page) {
+        return;
+    }
+    setCurrentItem(items_[marked]);
 }
 
 void OutlinePanel::keyPressEvent(QKeyEvent* event) {

@@ -20,6 +20,9 @@ public:
     // already stay as they are (and stay expanded or collapsed as the reader left them).
     void showEntries(std::span<const OutlineEntry> entries);
     void clearEntries();
+    // Marks the entry of the page shown (0-based): the last one that starts on it or before it. An entry the
+    // reader moved to on that same page stays marked.
+    void followPage(int page);
     bool hasEntries() const { return !entries_.empty(); }
 
 signals:
@@ -33,6 +36,7 @@ private:
     void choose(const QTreeWidgetItem* item);
 
     std::vector<OutlineEntry> entries_;
+    std::vector<QTreeWidgetItem*> items_;  // by entry
     // The last item shown at each level, the parents of entries still to come.
     std::vector<QTreeWidgetItem*> lastAtLevel_;
 };

@@ -270,6 +270,7 @@ void Viewer::showPage(int index) {
     updateScrollBars();
     verticalScrollBar()->setValue(0);
     thumbnails_->setCurrentRow(index);
+    outline_->followPage(index);
     viewport()->update();
     emit pageChanged();
 }
