@@ -272,6 +272,8 @@ int main(int argc, char** argv) {
         r10::bench::printServerDay();
         return 0;
     }
+    // The large day alone, for a quicker look at the first page and the ratio to the floor.
+    const bool largeDayOnly = argc == 2 && std::string(argv[1]) == "--large-day";
     const LargeDay day;
     const r10::tools::ReportFilters filters = busiestDay();
     const DaySize size = daySize(*day.session(), filters);
@@ -314,6 +316,10 @@ int main(int argc, char** argv) {
         "floor_statements_seconds=%.3f floor_pdf_seconds=%.3f floor_login_seconds=%.3f floor_seconds=%.3f\n",
         floorStatements, floorPdf, floorLogin, floorSeconds);
     printDayInChild("large", day.path, day.password, day.rolePassword);
+    if (largeDayOnly) {
+        std::printf("ratio_vs_floor=%.3f\n", best.seconds / floorSeconds);
+        return 0;
+    }
     const r10::bench::CachedDemoDatabase xl(R10_BENCH_CACHE, kXlReadings);
     const DaySize xlSize = daySize(*sessionOn(xl.path, xl.password, xl.rolePassword), filters);
     std::printf("xl_day readings=%lld\n", static_cast<long long>(xlSize.readings));

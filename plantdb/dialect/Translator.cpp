@@ -12,6 +12,7 @@
 #include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
 #include "plantdb/dialect/rewrites/DateConversionRewrite.h"
 #include "plantdb/dialect/rewrites/DecodeRewrite.h"
+#include "plantdb/dialect/rewrites/DistinctFirstRewrite.h"
 #include "plantdb/dialect/rewrites/DivisionRewrite.h"
 #include "plantdb/dialect/rewrites/EmptyStringRewrite.h"
 #include "plantdb/dialect/rewrites/FunctionMapping.h"
@@ -20,6 +21,7 @@
 #include "plantdb/dialect/rewrites/NvlRewrite.h"
 #include "plantdb/dialect/rewrites/OuterJoinRewrite.h"
 #include "plantdb/dialect/rewrites/ParameterNumbering.h"
+#include "plantdb/dialect/rewrites/WindowCountRewrite.h"
 #include "plantdb/dialect/rewrites/WindowRewrite.h"
 
 namespace plantdb::dialect {
@@ -48,12 +50,16 @@ struct Rule {
 // The order matters where one rewrite reads what another writes: the number and date rules read
 // the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
 // simplified while it still names Oracle's function, and the function mapping names what is left of
-// Oracle's functions. A window simplified first leaves the other rules less to rewrite. A value given to a
-// column is fitted to it last, once it is the value SQLite computes.
+// Oracle's functions. A window simplified first leaves the other rules less to rewrite, and a count
+// made a grouped query before the other rules has them rewrite its copy of FROM and WHERE too; a
+// select list is computed on distinct rows once no window is left in it. A value given
+// to a column is fitted to it last, once it is the value SQLite computes.
 // clang-format off
 constexpr Rule kRules[] = {
     // rewrite                   SQLite PostgreSQL
     {rewriteWindows,             true,  true},
+    {rewriteWindowCounts,        true,  false},
+    {rewriteDistinctFirst,       true,  false},
     {rewriteOuterJoins,          true,  true},
     {rewriteNvl,                 true,  true},
     {rewriteNumberConversions,   true,  true},

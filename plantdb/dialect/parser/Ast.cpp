@@ -10,7 +10,7 @@ namespace plantdb::dialect::ast {
 namespace {
 
 // One row per enumerator, in the enumeration's order.
-constexpr std::array<std::pair<BinaryOp, std::string_view>, 13> kBinarySpellings{{
+constexpr std::array<std::pair<BinaryOp, std::string_view>, 14> kBinarySpellings{{
     {BinaryOp::Add, "+"},
     {BinaryOp::Subtract, "-"},
     {BinaryOp::Multiply, "*"},
@@ -24,6 +24,7 @@ constexpr std::array<std::pair<BinaryOp, std::string_view>, 13> kBinarySpellings
     {BinaryOp::GreaterOrEqual, ">="},
     {BinaryOp::And, "AND"},
     {BinaryOp::Or, "OR"},
+    {BinaryOp::NullSafeEqual, "IS"},
 }};
 constexpr std::array<std::pair<UnaryOp, std::string_view>, 3> kUnarySpellings{{
     {UnaryOp::Minus, "-"},

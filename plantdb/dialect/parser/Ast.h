@@ -63,6 +63,8 @@ enum class BinaryOp {
     GreaterOrEqual,
     And,
     Or,
+    // SQLite's NULL-safe equality, IS: made by the embedded database's rewrites only, never parsed.
+    NullSafeEqual,
 };
 
 enum class UnaryOp { Minus, Plus, Not };

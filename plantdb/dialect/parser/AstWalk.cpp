@@ -139,4 +139,20 @@ void forEachSelectItem(ast::Query& query, std::size_t index,
     forEachSelectItem(*query.right, index, visit);
 }
 
+bool callsRoutine(const ast::Expr& expr) {
+    bool found = expr.routine != nullptr;
+    forEachPart(expr, [&](const ast::Expr& part) { found = found || callsRoutine(part); });
+    return found;
+}
+
+bool selectsRoutineCall(const ast::Query& view) {
+    if (!view.block)
+        return selectsRoutineCall(*view.left) || selectsRoutineCall(*view.right);
+    for (const auto& item : view.block->items) {
+        if (callsRoutine(*item.expr))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace plantdb::dialect

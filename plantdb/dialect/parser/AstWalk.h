@@ -35,4 +35,10 @@ void forEachClause(const ast::Query& query, const std::function<void(const ast::
 // rewrite to replace.
 void forEachSelectItem(ast::Query& query, std::size_t index, const std::function<void(ast::ExprPtr&)>& visit);
 
+// The expression, or one directly inside it (not in a sub-query), calls a database routine.
+bool callsRoutine(const ast::Expr& expr);
+// A select item of the view (of any branch) calls a database routine: the SQLite text reads such an
+// inline view once, into a common table expression, wherever it stands (SqlitePrinter.cpp).
+bool selectsRoutineCall(const ast::Query& view);
+
 }  // namespace plantdb::dialect

@@ -30,6 +30,7 @@ int binaryPrecedence(ast::BinaryOp op) {
         case ast::BinaryOp::LessOrEqual:
         case ast::BinaryOp::Greater:
         case ast::BinaryOp::GreaterOrEqual:
+        case ast::BinaryOp::NullSafeEqual:
             return Level::EqualityLevel;
         case ast::BinaryOp::Add:
         case ast::BinaryOp::Subtract:

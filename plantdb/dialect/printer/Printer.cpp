@@ -231,7 +231,7 @@ void Printer::unary(const ast::Expr& e) {
 void Printer::binary(const ast::Expr& e) {
     const int level = binaryLevel(e.binaryOp);
     const bool associative = level == OrLevel || level == AndLevel;
-    const bool comparison = ast::isComparison(e);
+    const bool comparison = ast::isComparison(e) || e.binaryOp == ast::BinaryOp::NullSafeEqual;
     operand(*e.args[0], comparison ? level + 1 : level);
     out += ' ';
     out += spelling(e.binaryOp);

@@ -1,6 +1,7 @@
 #include "plantdb/dialect/printer/SqlitePrinter.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ int binaryPrecedence(ast::BinaryOp op) {
             return Level::AndLevel;
         case ast::BinaryOp::Equal:
         case ast::BinaryOp::NotEqual:
+        case ast::BinaryOp::NullSafeEqual:
             return Level::EqualityLevel;
         case ast::BinaryOp::Less:
         case ast::BinaryOp::LessOrEqual:
@@ -101,28 +103,6 @@ constexpr int caseElse = 4;        // ... to the result of ELSE
 
 [[noreturn]] void tooDeep(const std::string& what, ast::Position pos) {
     throw DatabaseError("ORA-03001", "unimplemented feature: " + what, pos.line, pos.column);
-}
-
-bool callsRoutine(const Expr& e) {
-    bool found = e.routine != nullptr;
-    forEachPart(e, [&](const Expr& part) { found = found || callsRoutine(part); });
-    return found;
-}
-
-// SQLite flattens an inline view into the blocks around it and copies each of its select
-// expressions to every place those blocks use the column (select list, window partitions,
-// DISTINCT): a database routine there would run several times per row. Such a view is printed
-// as a materialized common table expression at the front of the statement instead, so each
-// routine runs once per row. Moving it keeps the meaning: an inline view cannot refer to the
-// blocks around it (the binder refuses that), so it has the same rows wherever it is evaluated.
-bool selectsRoutineCall(const ast::Query& view) {
-    if (!view.block)
-        return selectsRoutineCall(*view.left) || selectsRoutineCall(*view.right);
-    for (const auto& item : view.block->items) {
-        if (callsRoutine(*item.expr))
-            return true;
-    }
-    return false;
 }
 
 // The entries SQLite holds before each part the base printer follows.
@@ -328,6 +308,14 @@ protected:
     }
 
 private:
+    // SQLite flattens an inline view into the blocks around it and copies each of its select
+    // expressions to every place those blocks use the column (select list, window partitions,
+    // DISTINCT): a database routine there would run several times per row. Such a view is printed
+    // as a materialized common table expression at the front of the statement instead, so each
+    // routine runs once per row. Moving it keeps the meaning: an inline view cannot refer to the
+    // blocks around it (the binder refuses that), so it has the same rows wherever it is evaluated;
+    // and a view written twice the same way is read once, as its rows are the same both times.
+    //
     // Prints the view into the WITH list and its name here. A view nested in it is hoisted while
     // it is printed, so it comes first in the list, before the view that reads it.
     void hoist(const ast::Query& view, const std::string& alias) {
@@ -342,6 +330,10 @@ private:
             depth_ = depth;
         }
         std::swap(out, body);
+        if (const auto same = hoistedBodies_.find(body); same != hoistedBodies_.end()) {
+            appendQuoted(out, same->second);
+            return;
+        }
         const std::string name = alias + "$" + std::to_string(++hoisted_);
         with_ += with_.empty() ? "WITH " : ", ";
         appendQuoted(with_, name);
@@ -349,10 +341,12 @@ private:
         with_ += body;
         with_ += ")";
         appendQuoted(out, name);
+        hoistedBodies_.emplace(std::move(body), name);
     }
 
     std::string with_;
     int hoisted_ = 0;
+    std::map<std::string, std::string> hoistedBodies_;  // the text of each view hoisted, to its name
     int stack_ = 0;
     int depth_ = 0;
     bool sequentialNumbers_;

@@ -194,6 +194,33 @@ std::vector<RowsCase> queriesRows() {
              {{text("CN"), integer(1), integer(1)},
               {text("EU"), integer(2), integer(2)},
               {text("MI"), null, integer(2)}}},
+            // A window's count before DISTINCT removes the copies: every lot with every destination, the
+            // partition of NULL priorities counted as one; the lot without destination in its own partition
+            // of the outer join; a running count up to each SIGLA and its peers, not the whole partition.
+            {"SELECT DISTINCT D.PRIORIDADE, COUNT(*) OVER (PARTITION BY D.PRIORIDADE) N FROM "
+             "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
+             {},
+             {{integer(1), integer(2)}, {integer(2), integer(2)}, {null, integer(2)}}},
+            {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM QUIRA_PEC.LOTE_ABATE L, "
+             "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
+             {},
+             {{text("EU"), integer(1)}, {null, integer(1)}}},
+            {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) N FROM "
+             "QUIRA_PEC.DESTINO_ABATE D, QUIRA_PEC.LOTE_ABATE L ORDER BY 1",
+             {},
+             {{text("CN"), integer(2)}, {text("EU"), integer(2)}, {text("MI"), integer(4)}}},
+            // A select list computed on the distinct rows of its columns: rows of columns that give the same
+            // value are one row; a count of the joined rows before DISTINCT; an outer join's missing side.
+            {"SELECT DISTINCT UPPER(SUBSTR(D.SIGLA, 3)) X FROM QUIRA_PEC.DESTINO_ABATE D", {}, {{null}}},
+            {"SELECT DISTINCT NVL(D.SIGLA, '-') || D.ATIVO S, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM "
+             "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
+             {},
+             {{text("CN0"), integer(2)}, {text("EU1"), integer(4)}, {text("MI1"), integer(4)}}},
+            {"SELECT DISTINCT L.SEQUENCIA || '-' || D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, "
+             "QUIRA_PEC.DESTINO_ABATE D "
+             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
+             {},
+             {{text("10-EU")}, {text("20-")}}},
             // The multi-selection dialog around the destination pick, searching "u" in upper case.
             {"SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
              "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
