@@ -246,7 +246,8 @@ private:
             column->notNull = use->notNull;
             rows->columns.push_back({name, use->type.value_or(ColumnType::number())});
             rows->notNullColumns.push_back(use->notNull);
-            rowsBlock.items.push_back({use->pos, false, {}, std::move(column), {}, name});
+            rowsBlock.items.push_back(
+                {use->pos, false, {}, std::move(column), ast::Identifier{name, true, {}}, name});
         }
         rowsBlock.from = std::move(block.from);
         rowsBlock.where = std::move(block.where);
@@ -256,6 +257,8 @@ private:
             if (c.outerLevels != depth || c.itemAlias.empty())
                 return;
             c = ast::ColumnBinding{alias, names.at(Source{c.itemAlias, c.column}), false, depth};
+            // Named as the SQLite text names it, so that the tree reads as it runs.
+            column.name = {{alias, true, {}}, {c.column, true, {}}};
         };
         for (auto& item : block.items)
             visitColumns(item.expr, 0, rebind);
@@ -267,6 +270,7 @@ private:
         distinctRows.pos = block.pos;
         distinctRows.subquery = std::move(rows);
         distinctRows.sqlAlias = alias;
+        distinctRows.alias = ast::Identifier{alias, true, {}};
         block.from.push_back(std::move(distinctRows));
     }
 

@@ -199,10 +199,16 @@ void moveInward(Expr& expr) {
 ExprPtr columnOf(const std::string& alias, const std::string& column, const ColumnType& type) {
     auto expr = std::make_unique<Expr>();
     expr->kind = ExprKind::Name;
-    expr->name = {{column, true, {}}};
+    // Named as the SQLite text names it, so that the tree reads as it runs.
+    expr->name = {{alias, true, {}}, {column, true, {}}};
     expr->column = ast::ColumnBinding{alias, column};
     expr->type = type;
     return expr;
+}
+
+// A name the rewrite gives, written as the SQLite text spells it.
+ast::Identifier writtenAs(const std::string& name) {
+    return {name, true, {}};
 }
 
 ColumnType typeOf(const Expr& expr) {
@@ -259,7 +265,7 @@ private:
             const std::string name = "K" + std::to_string(i + 1);
             const ColumnType type = typeOf(*keys[i]);
             groupedBlock.groupBy.push_back(copyOf(keys[i]));
-            groupedBlock.items.push_back({keys[i]->pos, false, {}, copyOf(keys[i]), {}, name});
+            groupedBlock.items.push_back({keys[i]->pos, false, {}, copyOf(keys[i]), writtenAs(name), name});
             grouped->columns.push_back({name, type});
             grouped->notNullColumns.push_back(keys[i]->notNull);
 
@@ -289,15 +295,17 @@ private:
         count->height = window->height + 2;
         count->type = countType;
         count->notNull = window->notNull;
-        groupedBlock.items.push_back({window->pos, false, {}, std::move(window), {}, "N"});
+        groupedBlock.items.push_back({window->pos, false, {}, std::move(window), writtenAs("N"), "N"});
         grouped->columns.push_back({"N", countType});
         grouped->notNullColumns.push_back(true);
 
         ast::FromItem groups;
         groups.subquery = std::move(grouped);
         groups.sqlAlias = alias;
+        groups.alias = writtenAs(alias);
         lookupBlock.from.push_back(std::move(groups));
-        lookupBlock.items.push_back({count->pos, false, {}, columnOf(alias, "N", countType), {}, "N"});
+        lookupBlock.items.push_back(
+            {count->pos, false, {}, columnOf(alias, "N", countType), writtenAs("N"), "N"});
         lookup->columns.push_back({"N", countType});
         lookup->notNullColumns.push_back(count->notNull);
         count->query = std::move(lookup);

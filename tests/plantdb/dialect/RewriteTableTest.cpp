@@ -12,6 +12,7 @@
 #include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
 #include "plantdb/dialect/rewrites/DateConversionRewrite.h"
 #include "plantdb/dialect/rewrites/DecodeRewrite.h"
+#include "plantdb/dialect/rewrites/DistinctFirstRewrite.h"
 #include "plantdb/dialect/rewrites/DivisionRewrite.h"
 #include "plantdb/dialect/rewrites/EmptyStringRewrite.h"
 #include "plantdb/dialect/rewrites/FunctionMapping.h"
@@ -19,6 +20,7 @@
 #include "plantdb/dialect/rewrites/NumberConversionRewrite.h"
 #include "plantdb/dialect/rewrites/NvlRewrite.h"
 #include "plantdb/dialect/rewrites/OuterJoinRewrite.h"
+#include "plantdb/dialect/rewrites/WindowCountRewrite.h"
 #include "plantdb/dialect/rewrites/WindowRewrite.h"
 #include "tests/plantdb/dialect/TestCatalog.h"
 #include "tests/support/RowNames.h"
@@ -117,6 +119,45 @@ INSTANTIATE_TEST_SUITE_P(
             "D",
             "SELECT MAX(D.PRIORIDADE + 1) OVER (PARTITION BY D.PRIORIDADE + 1) FROM QUIRA_PEC.DESTINO_ABATE "
             "D"}),
+    r10::test::RowName());
+
+// SQLite only: the server counts a partition without sorting every row the block selects.
+using WindowCounts = RewriteTable<rewriteWindowCounts>;
+TEST_P(WindowCounts, GivesTheTree) {
+    EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
+}
+INSTANTIATE_TEST_SUITE_P(
+    DialectRewrite, WindowCounts,
+    ::testing::Values(
+        Row{"a partition count of a DISTINCT block is looked up in a grouped copy",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE D "
+            "WHERE D.PRIORIDADE > :P",
+            R"(SELECT DISTINCT D.SIGLA, (SELECT "$count1".N AS N FROM (SELECT D.ATIVO AS K1, COUNT(*) AS N FROM QUIRA_PEC.DESTINO_ABATE D WHERE D.PRIORIDADE > :P GROUP BY D.ATIVO) "$count1" WHERE "$count1".K1 IS D.ATIVO) AS N FROM QUIRA_PEC.DESTINO_ABATE D WHERE D.PRIORIDADE > :P)"},
+        Row{"a running count reads other rows and stays",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) N FROM "
+            "QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) AS N FROM "
+            "QUIRA_PEC.DESTINO_ABATE D"},
+        Row{"without DISTINCT the window stays",
+            "SELECT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO) AS N FROM QUIRA_PEC.DESTINO_ABATE D"}),
+    r10::test::RowName());
+
+// SQLite only: the server computes a DISTINCT block's select list after removing the copies by itself.
+using DistinctFirst = RewriteTable<rewriteDistinctFirst>;
+TEST_P(DistinctFirst, GivesTheTree) {
+    EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
+}
+INSTANTIATE_TEST_SUITE_P(
+    DialectRewrite, DistinctFirst,
+    ::testing::Values(
+        Row{"functions of the select list are computed on the distinct columns",
+            "SELECT DISTINCT L.SEQUENCIA, D.SIGLA || '-' || D.DESCRICAO N FROM QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
+            R"(SELECT DISTINCT "$distinct1".C1, "$distinct1".C2 || '-' || "$distinct1".C3 AS N FROM (SELECT DISTINCT L.SEQUENCIA AS C1, D.SIGLA AS C2, D.DESCRICAO AS C3 FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE) "$distinct1" ORDER BY "$distinct1".C1)"},
+        Row{"a select list of columns alone stays",
+            "SELECT DISTINCT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT DISTINCT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D"}),
     r10::test::RowName());
 
 // SQLite and the server.
