@@ -22,6 +22,7 @@
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/framework/PreviewWindowDriver.h"
 
 namespace r10::framework {
 namespace {
@@ -68,28 +69,11 @@ struct FortyPages {
 
 class PreviewFindTest : public testing::Test {
 protected:
-    void execute() {
-        dialogs.script([](QDialog& dialog) {
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            return int(QDialog::Accepted);
-        });
-        preview.Execute(pages.report);
-    }
-
-    void runToEnd() {
-        for (int turn = 0; turn < 1000 && viewer()->generating(); ++turn) {
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(viewer()->generating());
-    }
-
+    void execute() { test::showPreview(dialogs, preview, pages.report); }
+    void runToEnd() { test::runToEnd(*viewer()); }
     template <class T>
     T* control(const char* name) {
-        T* found = preview.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::controlOf<T>(preview, name);
     }
 
     Viewer* viewer() { return control<Viewer>("ppViewer1"); }

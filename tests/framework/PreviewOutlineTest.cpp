@@ -13,6 +13,7 @@
 #include "platform/report/template/Label.h"
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/framework/PreviewWindowDriver.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::framework {
@@ -64,24 +65,9 @@ struct Chambers {
 
 class PreviewOutlineTest : public testing::Test {
 protected:
-    void SetUp() override {
-        dialogs.script([](QDialog& dialog) {
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            return int(QDialog::Accepted);
-        });
-        preview.Execute(chambers.report);
-    }
-
-    void runToEnd() {
-        for (int turn = 0; turn < 1000 && viewer()->generating(); ++turn) {
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(viewer()->generating());
-    }
-
-    Viewer* viewer() { return preview.findChild<Viewer*>(s("ppViewer1")); }
+    void SetUp() override { test::showPreview(dialogs, preview, chambers.report); }
+    void runToEnd() { test::runToEnd(*viewer()); }
+    Viewer* viewer() { return test::controlOf<Viewer>(preview, "ppViewer1"); }
     QTreeWidget* tree() { return preview.findChild<QTreeWidget*>(s("outline")); }
 
     QTreeWidgetItem* item(const char* title) {

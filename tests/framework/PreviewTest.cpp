@@ -22,6 +22,7 @@
 #include "platform/report/template/MemoryPipeline.h"
 #include "platform/ui/FormatSettings.h"
 #include "platform/ui/RecordingDialogs.h"
+#include "tests/framework/PreviewWindowDriver.h"
 #include "tests/support/RowNames.h"
 
 namespace r10::framework {
@@ -59,30 +60,11 @@ struct ThreePages {
 
 class PreviewTest : public testing::Test {
 protected:
-    // Execute as the report form calls it; the modal service shows the window and returns at once, so the
-    // test goes on with the window open.
-    void execute() {
-        dialogs.script([](QDialog& dialog) {
-            dialog.show();
-            dialog.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-            return int(QDialog::Accepted);
-        });
-        preview.Execute(pages.report);
-    }
-
-    void runToEnd() {
-        for (int turn = 0; turn < 1000 && viewer()->generating(); ++turn) {
-            QCoreApplication::processEvents();
-        }
-        ASSERT_FALSE(viewer()->generating());
-    }
-
+    void execute() { test::showPreview(dialogs, preview, pages.report); }
+    void runToEnd() { test::runToEnd(*viewer()); }
     template <class T>
     T* control(const char* name) {
-        T* found = preview.findChild<T*>(QLatin1String(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return test::controlOf<T>(preview, name);
     }
 
     Viewer* viewer() { return control<Viewer>("ppViewer1"); }
