@@ -5,8 +5,9 @@
 // program, and its journal and log go with it.
 //
 // With --server the plant goes to a PostgreSQL database instead: the same rows, generated into an embedded
-// database in memory and copied to the server in the one transaction that also makes the schemas, the login
-// and the role's gate, so a failed run leaves the server's database as it was.
+// database in memory and copied to the server in the one transaction that also makes the schemas, the login,
+// the role quira_user and the role's gate, so a failed run leaves the server's database and roles as they
+// were.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
