@@ -6,8 +6,8 @@
 // concrete types, not anyelement, so that an untyped literal or NULL still resolves to one function (the
 // server prefers text for it). A call with wrong kinds at two positions finds no function.
 //
-// The bodies run with the caller's rights (SECURITY INVOKER), so the role gate's row-level security holds
-// for them as for the caller's own statements. Where the data lives is described in the embedded
+// The bodies run with the caller's rights (SECURITY INVOKER): a routine reads what the session's role may,
+// as the caller's own statements do. Where the data lives is described in the embedded
 // routines (plantdb/catalog/Routines.cpp); the rules here are theirs.
 #include "plantdb/server/ServerRoutines.h"
 

@@ -1,15 +1,19 @@
 // What the gate holds against, for the login role alone (any client, its own password):
-// - plant rows: every plant table has row-level security; its one policy (for every command) passes only when
-//   quira_gate.role_enabled() is true, wrapped in a sub-select so that it runs once per statement. SELECT,
-//   UPDATE, DELETE and COPY TO see no row; INSERT fails the policy's check; COPY FROM is refused on a table
-//   with row-level security; TRUNCATE, ALTER, DROP and CREATE in the plant schemas are not granted.
-// - the gate: the login may call quira_gate.set_role and quira_gate.role_enabled and nothing else of it; the
-//   hash and the enabled sessions live in quira_gate_private, on which the login has no right at all. Both
-//   functions run as their definer with a fixed search path, so nothing the login creates is found by them.
-// - an enabled session is its backend (pid) together with the backend's start time, so a later session that
-//   gets the same pid is not enabled.
-// It does not hold against the installing administrator, a superuser or the tables' owner (row-level
-// security does not bind them), nor against a pooler that hands one server session to several clients.
+// - plant rows and routines: the login holds no right on the plant schemas, their tables or their routines,
+//   and is no member of quira_user, which holds them all; every statement on the plant is "permission
+//   denied" and SET ROLE quira_user is refused, by the server itself.
+// - the gate: the login may call quira_gate.grant_role and quira_gate.revoke_role and nothing else of it; the
+//   hash and the open grants live in quira_gate_private, on which the login has no right at all. Both
+//   functions run as the installing administrator with a fixed search path, so nothing the login creates is
+//   found by them. grant_role makes the login a member only after the role's password and only within its
+//   transaction: a transaction that would commit the membership fails (a deferred check on open_grant), so
+//   no other session ever sees it, and a session that ends mid-way aborts its transaction and keeps nothing.
+// - the role, once set, lasts to the end of the session (or RESET ROLE), as Oracle's does: PostgreSQL
+//   checks the membership when SET ROLE runs, and a parallel worker takes the leader's role unchecked.
+// It does not hold against the installing administrator, a superuser or the tables' owner, nor against a
+// pooler that hands one server session to several clients, nor against someone who can read the server's
+// log where the server logs statements with their parameters and this administrator could not stop it for
+// the login (demo-db warns then).
 #include "plantdb/server/ServerSchema.h"
 
 #include <algorithm>
@@ -65,42 +69,47 @@ std::string escaped(PgConnection& connection, std::string_view text, bool identi
 }
 
 // The gate. A wrong password raises kWrongRolePasswordState, which the session reports as ORA-01979.
+//
+// grant_role makes the session's login a member of the role until revoke_role, in the same transaction,
+// takes the membership back; between them the session sets the role, which PostgreSQL checks then and
+// not again. Each grant is recorded in open_grant, whose deferred check refuses to commit a transaction
+// that would leave the login a member: a grant that outlived its transaction would give the role to every
+// later session of the login, password or not. open_grant never commits a row, so it is unlogged.
 constexpr std::string_view kGate = R"(
 CREATE EXTENSION pgcrypto WITH SCHEMA quira_gate_private;
 CREATE TABLE quira_gate_private.role_secret (
     role_name text PRIMARY KEY,
     hash text NOT NULL
 );
-CREATE TABLE quira_gate_private.enabled_session (
-    pid integer NOT NULL,
-    backend_start timestamp with time zone NOT NULL,
-    role_name text NOT NULL,
-    PRIMARY KEY (pid, backend_start, role_name)
+CREATE UNLOGGED TABLE quira_gate_private.open_grant (
+    member oid NOT NULL,
+    granted oid NOT NULL,
+    PRIMARY KEY (member, granted)
 );
 
--- Every statement on a plant table asks this once, the statements inside the plant's functions too: it is
--- PL/pgSQL so that its query is planned once per session, and it reads this backend's own start time
--- alone, not the whole pg_stat_activity view.
-CREATE FUNCTION quira_gate.role_enabled() RETURNS boolean
-LANGUAGE plpgsql STABLE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+CREATE FUNCTION quira_gate_private.refuse_open_grant() RETURNS trigger
+LANGUAGE plpgsql SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 BEGIN
-    RETURN EXISTS (
-        SELECT 1
-          FROM quira_gate_private.enabled_session e
-         WHERE e.pid = pg_backend_pid()
-           AND e.backend_start = (SELECT a.backend_start FROM pg_stat_get_activity(pg_backend_pid()) a)
-           AND e.role_name = 'QUIRA_USER');
+    IF EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.roleid = NEW.granted AND m.member = NEW.member) THEN
+        RAISE EXCEPTION USING ERRCODE = 'insufficient_privilege',
+            MESSAGE = format('role %s was granted by quira_gate.grant_role and not revoked in its transaction',
+                             NEW.granted::regrole);
+    END IF;
+    RETURN NULL;
 END
 $$;
+CREATE CONSTRAINT TRIGGER revoked_by_commit AFTER INSERT ON quira_gate_private.open_grant
+    DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION quira_gate_private.refuse_open_grant();
 
-CREATE FUNCTION quira_gate.set_role(role text, password text) RETURNS void
+CREATE FUNCTION quira_gate.grant_role(role text, password text) RETURNS void
 LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
 AS $$
 DECLARE
     wanted text := upper(role);
     stored text;
-    started timestamp with time zone;
+    server_role oid;
+    login oid;
 BEGIN
     SELECT s.hash INTO stored FROM quira_gate_private.role_secret s WHERE s.role_name = wanted;
     IF stored IS NULL OR password IS NULL
@@ -108,13 +117,34 @@ BEGIN
         RAISE EXCEPTION USING ERRCODE = 'QR979',
             MESSAGE = format('missing or invalid password for role ''%s''', wanted);
     END IF;
-    SELECT a.backend_start INTO started FROM pg_stat_activity a WHERE a.pid = pg_backend_pid();
-    -- Sessions that have ended leave their rows behind; they go here, as no session can match them.
-    DELETE FROM quira_gate_private.enabled_session e
-     WHERE NOT EXISTS (SELECT 1 FROM pg_stat_activity a
-                        WHERE a.pid = e.pid AND a.backend_start = e.backend_start);
-    INSERT INTO quira_gate_private.enabled_session VALUES (pg_backend_pid(), started, wanted)
-        ON CONFLICT DO NOTHING;
+    SELECT r.oid INTO server_role FROM pg_roles r WHERE r.rolname = lower(wanted);
+    SELECT r.oid INTO login FROM pg_roles r WHERE r.rolname = session_user;
+    -- Sessions of one login enabling at once would change the same membership side by side and fail with
+    -- "tuple concurrently updated"; the lock is held to the commit, past the revoke.
+    PERFORM pg_advisory_xact_lock(hashtext('quira_gate.grant_role'), hashtext(session_user));
+    -- A membership the login already holds is not the gate's: it is neither granted nor revoked here.
+    IF EXISTS (SELECT 1 FROM pg_auth_members m WHERE m.roleid = server_role AND m.member = login) THEN
+        RETURN;
+    END IF;
+    EXECUTE format('GRANT %I TO %I', lower(wanted), session_user);
+    INSERT INTO quira_gate_private.open_grant VALUES (login, server_role);
+END
+$$;
+
+CREATE FUNCTION quira_gate.revoke_role() RETURNS void
+LANGUAGE plpgsql VOLATILE SECURITY DEFINER SET search_path = pg_catalog, pg_temp
+AS $$
+DECLARE
+    granted oid;
+BEGIN
+    FOR granted IN
+        DELETE FROM quira_gate_private.open_grant g
+         WHERE g.member = (SELECT r.oid FROM pg_roles r WHERE r.rolname = session_user)
+        RETURNING g.granted
+    LOOP
+        EXECUTE format('REVOKE %I FROM %I', (SELECT r.rolname FROM pg_roles r WHERE r.oid = granted),
+                       session_user);
+    END LOOP;
 END
 $$;
 
@@ -151,11 +181,8 @@ std::string serverType(const ColumnType& type) {
 namespace {
 
 // Columns an index carries besides its keys, so that the statements reading a table through it never
-// visit the table. The row security's check is a condition the planner cannot estimate, so it counts
-// every plant table at half its rows and finds the joins around a chamber opening's items smaller than
-// they are; only an index-only read of the items makes starting from them the cheapest plan it sees, as
-// it is: the report's lots, totals and detail of one opening read its few hundred items instead of every
-// carcass of the plant.
+// visit the table: the report's lots, totals and detail of one chamber opening read its few hundred items
+// from the index alone.
 struct CoveringIndex {
     std::string_view table;  // SCHEMA.NAME
     std::vector<std::string> keys;
@@ -206,7 +233,10 @@ std::string sessionTableStatement(const catalog::Catalog& catalog) {
             text += "; CREATE INDEX " + dialect::lowerAscii(def.name) + "_i" + std::to_string(i + 1) +
                     " ON " + dialect::lowerAscii(def.name) + " (" + columnList(def.indexes[i]) + ")";
         }
-        return text;
+        // The table is the login's, made before the role is set, so that no other session of the role may
+        // drop it; the role uses it.
+        return text + "; GRANT SELECT, INSERT, UPDATE, DELETE ON " + dialect::lowerAscii(def.name) + " TO " +
+               std::string(kPlantRole);
     }
     throw std::logic_error("the catalog has no session-private table");
 }
@@ -237,26 +267,70 @@ void dropPlantSchemas(PgConnection& connection) {
         connection.execute("DROP SCHEMA " + schema + " CASCADE");
 }
 
-void installPlant(PgConnection& connection, const catalog::Catalog& catalog, const InstallOptions& options) {
-    const std::string login = escaped(connection, options.login, true);
-    const std::string mark = escaped(connection, kPlantMark, false);
-    const std::string verifier =
-        escaped(connection, connection.passwordVerifier(options.password, options.login), false);
+namespace {
 
-    const PgResult role = connection.execute(
-        "SELECT coalesce(shobj_description(oid, 'pg_authid'), '') FROM pg_roles WHERE rolname = $1",
-        {options.login});
-    if (role.rowCount() == 0) {
-        connection.execute("CREATE ROLE " + login + " LOGIN PASSWORD " + verifier);
-        connection.execute("COMMENT ON ROLE " + login + " IS " + mark);
-    } else if (role.single() == kPlantMark) {
-        connection.execute("ALTER ROLE " + login + " LOGIN PASSWORD " + verifier);
-    } else {
-        throw std::runtime_error("role " + options.login +
-                                 " exists and was not made by r10 demo-db; not changed");
+// The schemas whose objects only the plant's role may use: all but the Oracle functions and the gate.
+bool isRoleSchema(std::string_view schema) {
+    return schema != "ora" && !schema.starts_with("quira_gate");
+}
+
+// A role of the plant: made when the cluster has none of that name, taken over when demo-db made it,
+// refused when someone else did. attributes are what the role must have; one taken over is changed only
+// when it lacks them (wanted says so), as changing the role's row while another database's installation
+// changes it too fails with "tuple concurrently updated". Roles belong to the whole cluster, so that
+// installation may also be making the same role at this moment: this CREATE then waits for its commit and
+// fails, and the role is taken over as one made before.
+void plantRole(PgConnection& connection, const std::string& name, const std::string& attributes,
+               const std::string& wanted) {
+    const std::string role = escaped(connection, name, true);
+    const auto found = [&] {
+        return connection.execute("SELECT coalesce(shobj_description(oid, 'pg_authid'), ''), " + wanted +
+                                      " FROM pg_roles WHERE rolname = $1",
+                                  {name});
+    };
+    PgResult existing = found();
+    if (existing.rowCount() == 0) {
+        connection.execute("SAVEPOINT plant_role");
+        try {
+            connection.execute("CREATE ROLE " + role + " " + attributes);
+            connection.execute("COMMENT ON ROLE " + role + " IS " + escaped(connection, kPlantMark, false));
+            connection.execute("RELEASE SAVEPOINT plant_role");
+            return;
+        } catch (const DatabaseError&) {
+            connection.execute("ROLLBACK TO SAVEPOINT plant_role");
+            existing = found();
+            if (existing.rowCount() == 0)
+                throw;
+        }
     }
-    // The passwords a session gives the gate arrive as bound parameters; they stay out of the server's log.
-    connection.execute("ALTER ROLE " + login + " SET log_parameter_max_length = 0");
+    if (existing.single() != kPlantMark)
+        throw std::runtime_error("role " + name + " exists and was not made by r10 demo-db; not changed");
+    if (existing.value(0, 1) != "t")
+        connection.execute("ALTER ROLE " + role + " " + attributes);
+}
+
+}  // namespace
+
+InstallResult installPlant(PgConnection& connection, const catalog::Catalog& catalog,
+                           const InstallOptions& options) {
+    const std::string login = escaped(connection, options.login, true);
+    const std::string plantUser = escaped(connection, kPlantRole, true);
+    const std::string mark = escaped(connection, kPlantMark, false);
+    // The login's password is given again whatever it was; the plant's role may never log in.
+    plantRole(connection, options.login,
+              "LOGIN PASSWORD " +
+                  escaped(connection, connection.passwordVerifier(options.password, options.login), false),
+              "false");
+    plantRole(connection, std::string(kPlantRole), "NOLOGIN", "NOT rolcanlogin");
+
+    // The passwords a session gives the gate arrive as bound parameters; they stay out of the server's log
+    // where this administrator may say so (only the server's own administrator may, by default).
+    InstallResult result;
+    result.parametersKeptOutOfLog =
+        connection.execute("SELECT has_parameter_privilege('log_parameter_max_length', 'SET')").single() ==
+        "t";
+    if (result.parametersKeptOutOfLog)
+        connection.execute("ALTER ROLE " + login + " SET log_parameter_max_length = 0");
     connection.execute("ALTER ROLE " + login + " SET log_parameter_max_length_on_error = 0");
     // The plant's tables are small and stay in the server's cache, where reading a page out of order costs
     // little more than reading the next one; at the default of 4 the planner reads a whole table rather
@@ -274,41 +348,48 @@ void installPlant(PgConnection& connection, const catalog::Catalog& catalog, con
     for (const auto& statement : routineStatements(catalog))
         connection.execute(statement);
     connection.execute(std::string(kGate));
-    connection.execute("SET LOCAL log_parameter_max_length = 0");
+    if (result.parametersKeptOutOfLog)
+        connection.execute("SET LOCAL log_parameter_max_length = 0");
     connection.execute(
         "INSERT INTO quira_gate_private.role_secret "
         "VALUES ('QUIRA_USER', quira_gate_private.crypt($1, quira_gate_private.gen_salt('bf', 10)))",
         {options.rolePassword});
 
-    connection.execute("GRANT USAGE ON SCHEMA quira_gate TO " + login);
-    connection.execute(
-        "GRANT EXECUTE ON FUNCTION quira_gate.role_enabled(), quira_gate.set_role(text, text) TO " + login);
-    for (const auto& schema : plantSchemas()) {
-        if (schema.starts_with("quira_gate"))
-            continue;
-        connection.execute("GRANT USAGE ON SCHEMA " + schema + " TO " + login);
-        connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " +
-                           login);
-    }
-    for (const auto& def : catalog.tables()) {
-        if (!isPlantTable(def))
-            continue;
-        const std::string table = dialect::serverTableName(def);
-        connection.execute("ALTER TABLE " + table + " ENABLE ROW LEVEL SECURITY");
+    // The login reaches the gate and the Oracle functions, and nothing of the plant; the role reaches the
+    // plant, and the gate too, so that a session may give the role statement again.
+    for (const std::string& grantee : {login, plantUser}) {
+        connection.execute("GRANT USAGE ON SCHEMA quira_gate, ora TO " + grantee);
         connection.execute(
-            "CREATE POLICY quira_user ON " + table +
-            " USING ((SELECT quira_gate.role_enabled())) WITH CHECK ((SELECT quira_gate.role_enabled()))");
+            "GRANT EXECUTE ON FUNCTION quira_gate.grant_role(text, text), quira_gate.revoke_role() TO " +
+            grantee);
     }
+    for (const auto& schema : plantSchemas()) {
+        if (!isRoleSchema(schema))
+            continue;
+        connection.execute("GRANT USAGE ON SCHEMA " + schema + " TO " + plantUser);
+        connection.execute("GRANT SELECT, INSERT, UPDATE, DELETE ON ALL TABLES IN SCHEMA " + schema + " TO " +
+                           plantUser);
+        connection.execute("REVOKE EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schema + " FROM PUBLIC");
+        connection.execute("GRANT EXECUTE ON ALL FUNCTIONS IN SCHEMA " + schema + " TO " + plantUser);
+    }
+    return result;
 }
 
-bool markNumberComparisonsLeakproof(PgConnection& connection) {
-    if (connection.execute("SELECT rolsuper FROM pg_roles WHERE rolname = current_user").single() != "t")
-        return false;
-    for (const char* function :
-         {"numeric_eq", "numeric_ne", "numeric_lt", "numeric_le", "numeric_gt", "numeric_ge"})
-        connection.execute(std::string("ALTER FUNCTION pg_catalog.") + function +
-                           "(numeric, numeric) LEAKPROOF");
-    return true;
+void enableRole(PgConnection& connection, const std::string& role, const std::string& password) {
+    const std::string serverRole = escaped(connection, dialect::lowerAscii(role), true);
+    connection.execute("BEGIN");
+    try {
+        connection.execute("SELECT quira_gate.grant_role($1, $2)", {role, password});
+        connection.execute("SET ROLE " + serverRole + "; SELECT quira_gate.revoke_role(); COMMIT");
+    } catch (...) {
+        // A failed step leaves the transaction open and aborted, and every later statement of the session
+        // would fail with it; a failed COMMIT or a lost connection has ended it already. The error that
+        // counts is the step's, so the rollback's own outcome is not looked at.
+        const PGTransactionStatusType status = PQtransactionStatus(connection.handle());
+        if (status == PQTRANS_INTRANS || status == PQTRANS_INERROR)
+            PQclear(PQexec(connection.handle(), "ROLLBACK"));
+        throw;
+    }
 }
 
 void analyzePlantTables(PgConnection& connection, const catalog::Catalog& catalog) {

@@ -1,8 +1,9 @@
 // The plant on a PostgreSQL server: the schemas and tables of the catalog, the login role, and the gate
 // that stands for Oracle's password-protected role QUIRA_USER. PostgreSQL's SET ROLE asks for no password,
-// so the role is a check made by the server itself: every plant table has row-level security whose policy
-// asks quira_gate.role_enabled(), which is true only in a session that has given quira_gate.set_role the
-// role's password. The login alone sees no plant row and can write none, from any client.
+// so the role is a server role, quira_user, that holds every right on the plant and of which the login is
+// no member; the gate's function grant_role makes the login a member for one transaction once it is given
+// the role's password, the session sets the role in that transaction, and revoke_role takes the membership
+// back before it commits. The login alone reads and writes no plant table, from any client.
 #pragma once
 
 #include <string>
@@ -18,8 +19,12 @@ namespace plantdb::server {
 // dropped or changed.
 inline constexpr std::string_view kPlantMark = "made by r10 demo-db";
 
+// The server role that stands for QUIRA_USER. Roles belong to the whole cluster: the plants of several
+// databases share it, each granting it the rights on its own objects.
+inline constexpr std::string_view kPlantRole = "quira_user";
+
 // The schemas of the plant's tables and routines, the Oracle functions (ora), then the gate's: quira_gate
-// (what a session calls) and quira_gate_private (the role's hash and the enabled sessions, read only by the
+// (what a session calls) and quira_gate_private (the role's hash and the open grants, read only by the
 // gate's functions).
 std::vector<std::string> plantSchemas();
 
@@ -30,8 +35,8 @@ std::string serverType(const ColumnType& type);
 std::vector<std::string> tableStatements(const catalog::Catalog& catalog);
 
 // What a session runs after connecting to make its own staging table, from the catalog's session-private
-// table: "CREATE TEMP TABLE clausula_in (...)" and the CREATE INDEX statements of its indexes, in one text
-// (PgConnection::execute runs it as it has no parameters).
+// table: "CREATE TEMP TABLE clausula_in (...)", the CREATE INDEX statements of its indexes and the grant
+// that lets kPlantRole use it, in one text (PgConnection::execute runs it as it has no parameters).
 std::string sessionTableStatement(const catalog::Catalog& catalog);
 
 // The plant schemas this database already holds (of plantSchemas()).
@@ -47,18 +52,24 @@ struct InstallOptions {
     std::string rolePassword;  // QUIRA_USER's password; kept on the server as a bcrypt hash
 };
 
-// Installs, in the current transaction of a database without plant schemas, the schemas, tables, routines,
-// gate and login. A login role that exists gets the new password when it carries kPlantMark; one that does
-// not is refused (std::runtime_error): it belongs to someone else.
-void installPlant(PgConnection& connection, const catalog::Catalog& catalog, const InstallOptions& options);
+struct InstallResult {
+    // Whether the login's statements are logged without their parameters (log_parameter_max_length), which
+    // only an administrator allowed to set that parameter can say for it: the role's password is one.
+    bool parametersKeptOutOfLog = false;
+};
 
-// Row security lets an index serve a condition only when the condition's operator is leakproof, and
-// PostgreSQL does not mark the comparisons of numeric so, although comparing two numbers raises no error
-// and tells nothing but its result. The plant's keys are numeric (Oracle's NUMBER), so without the mark
-// every lookup of a key reads its whole table: the busiest day's report takes minutes instead of seconds.
-// Marks them (a change to the server's catalog, for every database of the cluster) when the connection's
-// user is a superuser; false, changing nothing, otherwise.
-bool markNumberComparisonsLeakproof(PgConnection& connection);
+// Installs, in the current transaction of a database without plant schemas, the schemas, tables, routines,
+// gate, login and kPlantRole. A role of those names that exists is taken over when it carries kPlantMark
+// (the login gets the new password); one that does not is refused (std::runtime_error): it belongs to
+// someone else. The administrator needs CREATEROLE and the right to create schemas in the database, not
+// to be a superuser.
+InstallResult installPlant(PgConnection& connection, const catalog::Catalog& catalog,
+                           const InstallOptions& options);
+
+// Sets role (an Oracle role name, any case) in the session when password is the role's, in one transaction:
+// grant_role, SET ROLE, revoke_role, COMMIT. A wrong password is ORA-01979 and leaves the session as it was,
+// outside any transaction.
+void enableRole(PgConnection& connection, const std::string& role, const std::string& password);
 
 // Gathers the planner's statistics of every plant table, as a load of many rows needs, and marks its pages
 // all-visible so that the planner counts an index-only read as one. Runs outside a transaction.

@@ -183,11 +183,9 @@ void ServerSession::runBlock(const dialect::Translation& translation, const Para
         connection_.executeTyped(call.serverCall, values);
 }
 
-// The server checks the password (the role gate); a session whose role is on sees the plant's rows.
+// The server checks the password (the role gate) and sets the role; the session then has the plant's rights.
 void ServerSession::checkRole(const dialect::Translation& translation) {
-    connection_.executeTyped(
-        "SELECT quira_gate.set_role($1, $2)",
-        TypedParameters{{translation.roleName, oid::Text}, {translation.rolePassword, oid::Text}});
+    enableRole(connection_, translation.roleName, translation.rolePassword);
 }
 
 }  // namespace plantdb::server

@@ -5,8 +5,9 @@
 // program, and its journal and log go with it.
 //
 // With --server the plant goes to a PostgreSQL database instead: the same rows, generated into an embedded
-// database in memory and copied to the server in the one transaction that also makes the schemas, the login
-// and the role's gate, so a failed run leaves the server's database as it was.
+// database in memory and copied to the server in the one transaction that also makes the schemas, the login,
+// the role quira_user and the role's gate, so a failed run leaves the server's database and roles as they
+// were.
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
@@ -106,7 +107,8 @@ fs::path partialName(const fs::path& target) {
 }
 
 // The administrator connects as PostgreSQL's own tools do (PGUSER, PGPASSWORD, the password file, the
-// socket).
+// socket). It needs CREATEROLE and the right to create schemas in the database, not to be a superuser:
+// nothing outside the database and its roles is changed.
 void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOptions& options,
                       const std::string& password, const std::string& roleSecret, bool force) {
     namespace server = plantdb::server;
@@ -123,16 +125,16 @@ void writeServerPlant(const std::string& conninfo, const plantdb::demo::DemoOpti
         throw UsageError("the database already holds the plant (schema " + existing.front() +
                          "); use --force to replace it");
     server::dropPlantSchemas(admin);
-    server::installPlant(admin, catalog,
-                         {plantdb::dialect::serverLoginName(options.user), password, roleSecret});
+    const server::InstallResult installed = server::installPlant(
+        admin, catalog, {plantdb::dialect::serverLoginName(options.user), password, roleSecret});
     server::copyPlantRows(generated.get(), admin, catalog);
-    const bool leakproof = server::markNumberComparisonsLeakproof(admin);
     admin.execute("COMMIT");
     server::analyzePlantTables(admin, catalog);
-    if (!leakproof) {
-        std::cerr << "r10: warning: the administrator is not a superuser, so the comparisons of numbers stay "
-                     "unmarked as leakproof: with the role gate's row security no index serves the plant's "
-                     "number keys and reports will be slow (a superuser can run demo-db --force again)\n";
+    if (!installed.parametersKeptOutOfLog) {
+        std::cerr << "r10: warning: the administrator may not set log_parameter_max_length, so a server that "
+                     "logs statements with their parameters logs the role's password at every login; the "
+                     "server's administrator can keep it out with ALTER ROLE "
+                  << plantdb::dialect::serverLoginName(options.user) << " SET log_parameter_max_length = 0\n";
     }
 }
 

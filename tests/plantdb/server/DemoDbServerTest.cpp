@@ -2,12 +2,15 @@
 // seed, row for row and value for value, and --force replaces only what demo-db made.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plantdb/Value.h"
@@ -235,6 +238,73 @@ TEST(DemoDbServerTest, RefusesADatabaseThatHoldsThePlantWithoutForce) {
     EXPECT_EQ(
         database.admin()->execute("SELECT count(*) FROM quira_pec.historico_abertura_camara_item").single(),
         before);
+}
+
+// A role made for one test, dropped after everything it owns.
+class RoleOfTheCluster {
+public:
+    explicit RoleOfTheCluster(std::string name) : name_(std::move(name)) {}
+    ~RoleOfTheCluster() {
+        plantdb::server::PgConnection("dbname=postgres", std::nullopt, std::nullopt)
+            .execute("DROP ROLE IF EXISTS " + name_);
+    }
+    RoleOfTheCluster(const RoleOfTheCluster&) = delete;
+    RoleOfTheCluster& operator=(const RoleOfTheCluster&) = delete;
+
+    const std::string& name() const { return name_; }
+
+private:
+    std::string name_;
+};
+
+// What a plant's managed server gives its administrator: CREATEROLE and a database of its own, no
+// superuser. demo-db loads the plant with it, and a report of the busiest day runs from it.
+TEST(DemoDbServerTest, AnAdministratorWhoIsNoSuperuserLoadsAPlantThatReportsRunFrom) {
+    r10::test::clusterEnvironment();
+    const RoleOfTheCluster administrator("r10_admin_" + std::to_string(::getpid()));
+    const ServerDatabase database;
+    database.admin()->execute("CREATE ROLE " + administrator.name() +
+                              " LOGIN CREATEROLE PASSWORD 'administrator-password'");
+    database.admin()->execute("ALTER DATABASE " + database.name() + " OWNER TO " + administrator.name());
+
+    QProcessEnvironment environment = demoEnvironment();
+    environment.insert(QStringLiteral("PGUSER"), QString::fromStdString(administrator.name()));
+    environment.insert(QStringLiteral("PGPASSWORD"), QStringLiteral("administrator-password"));
+    environment.insert(QStringLiteral("PGPASSFILE"), QStringLiteral("/dev/null"));
+    const QString login = QString::fromStdString(database.login());
+    const ProgramRun load =
+        r10::test::runProgram(QStringLiteral(R10_BINARY),
+                              {QStringLiteral("demo-db"), QStringLiteral("--server"),
+                               QString::fromStdString(database.conninfo()), QStringLiteral("--user"), login},
+                              environment);
+    ASSERT_EQ(load.exitCode, 0) << load.standardError.toStdString();
+    EXPECT_TRUE(load.standardError.contains(QStringLiteral("may not set log_parameter_max_length")))
+        << load.standardError.toStdString();
+    EXPECT_EQ(database.admin()
+                  ->execute("SELECT count(*) FROM pg_namespace WHERE nspname LIKE 'quira%' AND nspowner = "
+                            "(SELECT oid FROM pg_roles WHERE rolname = $1)",
+                            {administrator.name()})
+                  .single(),
+              "8");
+
+    const auto busiest = database.admin()->execute(
+        "SELECT h.id_linha_producao, l.codigo_empresa, to_char(h.data_abate, 'DD/MM/YYYY') "
+        "FROM quira_pec.historico_abertura_camara h "
+        "JOIN quira_pec.historico_abertura_camara_item i USING (id_historico_abertura_camara) "
+        "JOIN quira_pcp.linha_producao l ON l.id_linha_producao = h.id_linha_producao "
+        "GROUP BY 1, 2, 3, h.data_abate ORDER BY count(*) DESC, h.data_abate LIMIT 1");
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("R10.pdf"));
+    const ProgramRun report = r10::test::runProgram(
+        QStringLiteral(R10_BINARY),
+        {QStringLiteral("report"), QStringLiteral("--server"), QString::fromStdString(database.conninfo()),
+         QStringLiteral("--user"), login, QStringLiteral("--line"),
+         QString::fromStdString(*busiest.value(0, 0)), QStringLiteral("--company"),
+         QString::fromStdString(*busiest.value(0, 1)), QStringLiteral("--date"),
+         QString::fromStdString(*busiest.value(0, 2)), QStringLiteral("--out"), pdf},
+        demoEnvironment());
+    ASSERT_EQ(report.exitCode, 0) << report.standardError.toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
 }
 
 }  // namespace

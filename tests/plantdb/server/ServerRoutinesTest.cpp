@@ -17,6 +17,7 @@
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Session.h"
+#include "plantdb/server/ServerSchema.h"
 #include "tests/support/RowNames.h"
 #include "tests/support/ServerCluster.h"
 #include "tests/tools/r10/ProgramRun.h"
@@ -90,7 +91,7 @@ protected:
             std::make_unique<plantdb::Session>(file.toStdString(), database_->login(), kLoginPassword);
         embedded_->execute("SET ROLE QUIRA_USER IDENTIFIED BY \"" + kRolePassword + "\"");
         server_ = login();
-        server_->execute("SELECT quira_gate.set_role('QUIRA_USER', $1)", {kRolePassword});
+        plantdb::server::enableRole(*server_, "QUIRA_USER", kRolePassword);
         // As the plug-in's session does after it connects.
         embedded_->execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
         server_->execute("SELECT quira.set_nls_parameters()");
@@ -297,6 +298,7 @@ TEST_F(ServerRoutines, TheCompanySetIsReadBackInTheSameSession) {
 
 TEST_F(ServerRoutines, ASessionHasNoCompanyUntilItSetsOne) {
     const auto fresh = login();
+    plantdb::server::enableRole(*fresh, "QUIRA_USER", kRolePassword);
     EXPECT_FALSE(serverRows(*fresh, "SELECT quira.pkg_quira_get_empresa()").front().front());
 }
 
@@ -309,10 +311,10 @@ TEST_F(ServerRoutines, TheLanguageSettingsAreTheEmbeddedProceduresOnes) {
               (std::vector<Cell>{nls.dateFormat, std::string{nls.decimalCharacter, nls.groupCharacter}}));
 }
 
-// What a login calls before it has passed the role's gate reads no plant row: the same calls that find a
-// record's destinations and anomalies, its lot's producer and property and its company find nothing, and
-// find them once the session has passed the gate.
-TEST_F(ServerRoutines, BeforeTheGateARoutineSeesNoPlantRow) {
+// What a login calls before it has passed the role's gate is refused by the server: the same calls that
+// find a record's destinations and anomalies, its lot's producer and property and its company, which find
+// them once the session has passed the gate.
+TEST_F(ServerRoutines, BeforeTheGateARoutineIsRefused) {
     const auto record = embedded_->execute(
         "SELECT MIN(R.ID_REGISTRO_ABATE), MIN(R.ID_LOTE_ABATE), MIN(R.CODIGO_EMPRESA) "
         "FROM QUIRA_PEC.REGISTRO_ABATE R, QUIRA_PEC.HISTORICO_ANOMALIA A "
@@ -326,9 +328,13 @@ TEST_F(ServerRoutines, BeforeTheGateARoutineSeesNoPlantRow) {
                               lot + "), " + "quira_pec.pkg_lote_abate_propriedade_rural_lote(" + lot +
                               "), quira.permissao_empresa(" + company + ")";
     const auto fresh = login();
-    EXPECT_EQ(serverRows(*fresh, calls).front(),
-              (std::vector<Cell>{std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::string("0")}));
-    fresh->execute("SELECT quira_gate.set_role('QUIRA_USER', $1)", {kRolePassword});
+    try {
+        serverRows(*fresh, calls);
+        ADD_FAILURE() << "the routines ran before the role";
+    } catch (const plantdb::DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-01031") << error.message();
+    }
+    plantdb::server::enableRole(*fresh, "QUIRA_USER", kRolePassword);
     const auto after = serverRows(*fresh, calls).front();
     for (const auto& value : after)
         EXPECT_TRUE(value) << calls;
