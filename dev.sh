@@ -330,20 +330,12 @@ cmd_server() { # [stop]
     local role=(--role-password-file "$server_role_password")
     "$r10" sql "${login[@]}" --role "${role[@]}" --format table tools/r10/busiest_day.sql
 
-    local busiest line company day readings missing report_line
+    local busiest line company day readings
     busiest=$("$r10" sql "${login[@]}" --role "${role[@]}" tools/r10/busiest_day.sql | sed -n 2p)
     read -r line company day readings <<<"$busiest"
-    # The report and the form need the plant's routines on the server; a server without one of them answers
-    # ORA-00904 naming the function. Any other error stops the run.
-    if missing=$("$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
-        --out "$demo_dir/R10-server.pdf" 2>&1 >/dev/null); then
-        report_line="dev.sh: the R10 of line $line on $day ($readings readings), read from the server, is in $demo_dir/R10-server.pdf."
-    elif [[ $missing == *ORA-00904:*function*'does not exist'* ]]; then
-        report_line="dev.sh: no report yet: the plant's routines are not all on this server ($missing), so r10 report --server and the form through r10-host stop there; once they are, ./dev.sh server writes $demo_dir/R10-server.pdf."
-    else
-        echo "$missing" >&2
-        exit 1
-    fi
+    "$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
+        --out "$demo_dir/R10-server.pdf"
+    local report_line="dev.sh: the R10 of line $line on $day ($readings readings), read from the server, is in $demo_dir/R10-server.pdf."
     local quoted_login quoted_role
     quoted_login=$(shell_words "${login[@]}")
     quoted_role=$(shell_words "${role[@]}")

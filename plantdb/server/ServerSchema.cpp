@@ -234,9 +234,11 @@ std::string sessionTableStatement(const catalog::Catalog& catalog) {
                     " ON " + dialect::lowerAscii(def.name) + " (" + columnList(def.indexes[i]) + ")";
         }
         // The table is the login's, made before the role is set, so that no other session of the role may
-        // drop it; the role uses it.
-        return text + "; GRANT SELECT, INSERT, UPDATE, DELETE ON " + dialect::lowerAscii(def.name) + " TO " +
-               std::string(kPlantRole);
+        // drop it; the role uses it. A database without the plant's role still takes the login, as Oracle
+        // does: the role is refused when it is set.
+        return text + "; DO $grant$ BEGIN IF to_regrole('" + std::string(kPlantRole) +
+               "') IS NOT NULL THEN GRANT SELECT, INSERT, UPDATE, DELETE ON " +
+               dialect::lowerAscii(def.name) + " TO " + std::string(kPlantRole) + "; END IF; END $grant$";
     }
     throw std::logic_error("the catalog has no session-private table");
 }
@@ -379,7 +381,16 @@ void enableRole(PgConnection& connection, const std::string& role, const std::st
     const std::string serverRole = escaped(connection, dialect::lowerAscii(role), true);
     connection.execute("BEGIN");
     try {
-        connection.execute("SELECT quira_gate.grant_role($1, $2)", {role, password});
+        try {
+            connection.execute("SELECT quira_gate.grant_role($1, $2)", {role, password});
+        } catch (const DatabaseError& error) {
+            // No gate here (no schema, or one of an earlier version without the function): no plant role.
+            if (error.code() != "PG-3F000" && error.code() != "ORA-00904")
+                throw;
+            throw DatabaseError("ORA-01919", "role '" + role +
+                                                 "' does not exist (this database holds no plant of this "
+                                                 "version; r10 demo-db --server loads one)");
+        }
         connection.execute("SET ROLE " + serverRole + "; SELECT quira_gate.revoke_role(); COMMIT");
     } catch (...) {
         // A failed step leaves the transaction open and aborted, and every later statement of the session

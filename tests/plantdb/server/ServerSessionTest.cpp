@@ -179,6 +179,24 @@ TEST(ServerSessionTest, TheLoginAndTheRoleAreRefusedAsOracleRefusesThem) {
     EXPECT_EQ(withoutRole->execute("SELECT USER FROM DUAL").rows.at(0).at(0), Value{upperLogin()});
 }
 
+// A server database the plant was never loaded into (or one of an earlier version): the login is taken, as
+// Oracle takes it, and the role it lacks is refused by name.
+TEST(ServerSessionTest, ADatabaseWithoutThePlantTakesTheLoginAndRefusesTheRole) {
+    const r10::test::ServerDatabase bare;
+    bare.admin()->execute("CREATE ROLE " + bare.login() + " LOGIN PASSWORD 'bare-password'");
+    plantdb::server::ServerSession session(bare.conninfo(), bare.login(), "bare-password");
+    EXPECT_EQ(session.execute("SELECT 1 X FROM DUAL").rows.size(), 1u);
+    try {
+        session.execute(plantdb::setRoleStatement("QUIRA_USER", kRolePassword));
+        ADD_FAILURE() << "the role was set";
+    } catch (const DatabaseError& error) {
+        EXPECT_EQ(error.code(), "ORA-01919");
+        EXPECT_NE(error.message().find("role 'QUIRA_USER' does not exist"), std::string::npos)
+            << error.message();
+    }
+    EXPECT_EQ(session.execute("SELECT 2 X FROM DUAL").rows.size(), 1u) << "the session goes on";
+}
+
 TEST(ServerSessionTest, ValuesOfEveryKindGoToTheServerAndComeBackAsTheyWent) {
     const auto server = onServer();
     const DateTime date = DateTime::fromParts(2026, 12, 3, 14, 5, 9);
