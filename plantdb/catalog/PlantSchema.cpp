@@ -353,7 +353,7 @@ std::string createTable(const TableDef& def) {
 // anomaly routine's lookup by record never read the table behind the index: the plant's numeric keys are
 // not SQLite row ids, so each such read is a second search, of the table's own tree. SQLite has no INCLUDE,
 // so the carried columns are keys too, after the real ones: rows of one key come out in their order rather
-// than the table's, and every statement that reads through these keys orders its result itself.
+// than the table's, an order that Oracle does not promise either and that no statement of the report needs.
 // Keys that are not one of the table's indexes make an index of their own (the slaughter record's key,
 // which only its primary key indexes). Files made before have the narrower indexes and read the same rows.
 struct CoveringIndex {
