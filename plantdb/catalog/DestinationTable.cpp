@@ -33,18 +33,22 @@ bool byPriority(const Destination& a, const Destination& b) {
     return a.sigla < b.sigla;
 }
 
-void DestinationTable::refresh() {
+std::optional<unsigned> committedDataVersion(sqlite3* db) {
     unsigned version = 0;
-    const bool committed =
-        sqlite3_txn_state(db_, "main") == SQLITE_TXN_READ &&
-        sqlite3_file_control(db_, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK;
-    if (committed && readAtVersion_ == version)
+    if (sqlite3_txn_state(db, "main") == SQLITE_TXN_READ &&
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_DATA_VERSION, &version) == SQLITE_OK)
+        return version;
+    return std::nullopt;
+}
+
+void DestinationTable::refresh() {
+    const std::optional<unsigned> version = committedDataVersion(db_);
+    if (version && readAtVersion_ == version)
         return;
     // A read that fails half way must not pass for the table.
     readAtVersion_.reset();
     read();
-    if (committed)
-        readAtVersion_ = version;
+    readAtVersion_ = version;
 }
 
 const Destination* DestinationTable::find(double id) const {

@@ -20,6 +20,10 @@ struct Destination {
     bool operator==(const Destination& other) const { return id == other.id; }
 };
 
+// The data version of the connection's main file while a read transaction is open, the one state in which
+// SQLite tells that nothing changed since (see DestinationTable::refresh); none otherwise.
+std::optional<unsigned> committedDataVersion(sqlite3* db);
+
 // The plant's order of destinations: by PRIORIDADE, those without one last as Oracle sorts NULL, then
 // by SIGLA compared byte by byte as SQLite's BINARY collation compares it.
 bool byPriority(const Destination& a, const Destination& b);

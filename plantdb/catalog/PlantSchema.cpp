@@ -348,16 +348,67 @@ std::string createTable(const TableDef& def) {
     return text + ")";
 }
 
-// An index of a temporary table must live in the temp schema, named there explicitly.
+// Columns an index of the embedded file carries after its keys, so that the lookups the report's detail
+// statement makes once per reading (its readings of an opening's side, their slaughter records) and the
+// anomaly routine's lookup by record never read the table behind the index: the plant's numeric keys are
+// not SQLite row ids, so each such read is a second search, of the table's own tree. SQLite has no INCLUDE,
+// so the carried columns are keys too, after the real ones: rows of one key come out in their order rather
+// than the table's, an order that Oracle does not promise either and that no statement of the report needs.
+// Keys that are not one of the table's indexes make an index of their own (the slaughter record's key,
+// which only its primary key indexes). Files made before have the narrower indexes and read the same rows.
+struct CoveringIndex {
+    std::string_view table;  // SCHEMA.NAME
+    std::vector<std::string> keys;
+    std::vector<std::string> carried;
+};
+
+const std::vector<CoveringIndex>& coveringIndexes() {
+    static const std::vector<CoveringIndex> indexes{
+        {"QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM",
+         {"ID_HISTORICO_ABERTURA_CAMARA", "BANDA"},
+         {"ID_REGISTRO_ABATE", "VALOR_PH", "RESULTADO_CLASSIFICACAO"}},
+        {"QUIRA_PEC.REGISTRO_ABATE",
+         {"ID_REGISTRO_ABATE"},
+         {"CODIGO_EMPRESA", "ID_LOTE_ABATE", "ID_TIPIFICACAO", "RESULTADO_CLASSIFICACAO", "PROCEDENCIA_PH",
+          "PROCEDENCIA_PH_B", "ID_DIA", "SEQUENCIA_ABATE", "NUMERO_BRINCO"}},
+        {"QUIRA_PEC.HISTORICO_ANOMALIA",
+         {"ID_REGISTRO_ABATE", "PONTO_CONTROLE", "ID_HISTORICO_ANOMALIA"},
+         {"CODIGO_ANOMALIA", "BANDA"}},
+    };
+    return indexes;
+}
+
+// An index of a temporary table must live in the temp schema, named there explicitly. Named by its keys, so
+// that an index carrying columns has the name the narrower index of files made before has.
+std::string createIndex(const TableDef& def, const Index& keys, const std::vector<std::string>& carried) {
+    std::string name = def.sqliteName() + ".";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        name += (i > 0 ? "_" : "") + keys[i];
+    Index columns = keys;
+    columns.insert(columns.end(), carried.begin(), carried.end());
+    return "CREATE INDEX " + std::string(def.sessionPrivate ? "temp." : "") + quoted(name) + " ON " +
+           quoted(def.sqliteName()) + " (" + columnList(columns) + ")";
+}
+
 std::vector<std::string> createIndexes(const TableDef& def) {
-    std::vector<std::string> statements;
-    for (const auto& index : def.indexes) {
-        std::string name = def.sqliteName() + ".";
-        for (std::size_t i = 0; i < index.size(); ++i)
-            name += (i > 0 ? "_" : "") + index[i];
-        statements.push_back("CREATE INDEX " + std::string(def.sessionPrivate ? "temp." : "") + quoted(name) +
-                             " ON " + quoted(def.sqliteName()) + " (" + columnList(index) + ")");
+    std::vector<const CoveringIndex*> covering;
+    for (const auto& index : coveringIndexes()) {
+        if (index.table == def.sqliteName())
+            covering.push_back(&index);
     }
+    std::vector<std::string> statements;
+    for (const auto& keys : def.indexes) {
+        const auto found = std::find_if(covering.begin(), covering.end(),
+                                        [&](const CoveringIndex* index) { return index->keys == keys; });
+        if (found == covering.end()) {
+            statements.push_back(createIndex(def, keys, {}));
+        } else {
+            statements.push_back(createIndex(def, keys, (*found)->carried));
+            covering.erase(found);
+        }
+    }
+    for (const CoveringIndex* index : covering)
+        statements.push_back(createIndex(def, index->keys, index->carried));
     return statements;
 }
 

@@ -1,6 +1,7 @@
 // The SQLite functions behind the plant's database functions (RoutineDef::sqliteName). Every call
 // reads the connection's own tables, so a change in the data shows in the next call (the destination
-// table is kept between calls and read again once the database has changed, DestinationTable.h).
+// table is kept between calls and read again once the database has changed, DestinationTable.h; the other
+// side of a record whose destinations a call read is kept by the same rule, KeptSides).
 // Where the data behind each routine is kept:
 //
 //   QUIRA.PKG_QUIRA.GET_EMPRESA     the session's company (SessionState::company), set by the
@@ -47,6 +48,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -60,7 +62,7 @@ namespace plantdb::catalog {
 namespace {
 
 enum class Query : std::size_t {
-    destinationsOfSide,
+    destinationsOfRecord,
     ordinaryCarcass,
     anomalies,
     describedAnomalies,
@@ -70,11 +72,13 @@ enum class Query : std::size_t {
 };
 constexpr std::size_t queryCount = 7;
 
-// A side's destinations are only the ids here: the kept DestinationTable gives their codes and order.
+// A record's destinations are only the ids here: the kept DestinationTable gives their codes and order. Both
+// sides at once, in the order of the key that finds them (KeptSides).
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT X.ID_DESTINO_ABATE
+    R"(SELECT X.BANDA, X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
- WHERE X.ID_REGISTRO_ABATE = ?1 AND X.BANDA = ?2)",
+ WHERE X.ID_REGISTRO_ABATE = ?1
+ ORDER BY X.BANDA, X.ID_DESTINO_ABATE)",
 
     // A typification that is missing or not marked sends nothing to rendering.
     R"(SELECT 1
@@ -116,6 +120,54 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
 struct StatementFinalizer {
     void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 };
+
+enum class Side { a, b, both };
+
+std::string_view sideCode(Side side) {
+    return side == Side::a ? "A" : "B";
+}
+
+// One side's destinations of a record, read together with the other side's and kept for the call that asks
+// for that one: the report's detail asks for side A of each record of the day and, some thousands of readings
+// later, for its side B. Kept only while SQLite can tell that no data changed since they were read (the rule
+// of DestinationTable::refresh): a call at another data version, or outside a read transaction, drops them
+// all.
+class KeptSides {
+public:
+    // The kept destination ids of this side of the record, handed over once; none when not kept.
+    std::optional<std::vector<double>> take(std::optional<unsigned> version, double record, Side side) {
+        if (!version || version != version_) {
+            kept_.clear();
+            version_ = version;
+            return std::nullopt;
+        }
+        const auto found = kept_.find(record);
+        if (found == kept_.end() || found->second.side != side)
+            return std::nullopt;
+        std::vector<double> ids = std::move(found->second.ids);
+        kept_.erase(found);
+        return ids;
+    }
+
+    void keep(std::optional<unsigned> version, double record, Side side, std::vector<double> ids) {
+        if (version && version == version_ && kept_.size() < kMaxKept)
+            kept_.insert_or_assign(record, Kept{side, std::move(ids)});
+    }
+
+private:
+    struct Kept {
+        Side side;
+        std::vector<double> ids;
+    };
+    // Sides that no call asks for stay until the data changes: at most this many (a busy day has a few
+    // thousand records), so that a statement asking for one side of a whole year's records does not hold them
+    // all.
+    static constexpr std::size_t kMaxKept = 16384;
+
+    std::optional<unsigned> version_;
+    std::unordered_map<double, Kept> kept_;
+};
+
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
 // The routines' statements on one connection, prepared on first use and kept.
@@ -135,6 +187,9 @@ public:
         destinations_.refresh();
         return destinations_;
     }
+
+    sqlite3* db() const { return db_; }
+    KeptSides& keptSides() { return keptSides_; }
 
     sqlite3_stmt* statement(Query query) {
         const auto index = static_cast<std::size_t>(query);
@@ -161,6 +216,7 @@ private:
     SessionState* session_;
     std::array<StatementPtr, queryCount> statements_;
     DestinationTable destinations_;
+    KeptSides keptSides_;
 };
 
 int finalizeOnClose(unsigned event, void* context, void*, void*) {
@@ -199,6 +255,15 @@ public:
 
     double number(int column) const { return sqlite3_column_double(statement_, column); }
 
+    // Whether the column holds this text, as SQLite's = compares a TEXT column with a text value.
+    bool holdsText(int column, std::string_view value) const {
+        if (sqlite3_column_type(statement_, column) != SQLITE_TEXT)
+            return false;
+        const auto* characters = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+        return std::string_view(characters,
+                                static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))) == value;
+    }
+
     bool isNumber(int column) const {
         const int type = sqlite3_column_type(statement_, column);
         return type == SQLITE_INTEGER || type == SQLITE_FLOAT;
@@ -219,12 +284,6 @@ private:
 
     sqlite3_stmt* statement_;
 };
-
-enum class Side { a, b, both };
-
-std::string_view sideCode(Side side) {
-    return side == Side::a ? "A" : "B";
-}
 
 // The arguments of one call. NULL reads as "no value"; text given for a NUMBER parameter converts
 // as Oracle converts it (with the session's decimal character); any other value of the wrong kind
@@ -372,20 +431,39 @@ bool isOrdinaryCarcass(RoutineContext& context, double record) {
     return use.nextRow();
 }
 
+// The ids of one side's (A or B) own destinations of a record, in the order of their key.
+std::vector<double> destinationIds(RoutineContext& context, double record, Side side) {
+    const std::optional<unsigned> version = committedDataVersion(context.db());
+    if (auto kept = context.keptSides().take(version, record, side))
+        return std::move(*kept);
+    const Side other = side == Side::a ? Side::b : Side::a;
+    std::vector<double> asked;
+    std::vector<double> ofOther;
+    {
+        StatementUse use(context.statement(Query::destinationsOfRecord));
+        use.bind(1, record);
+        while (use.nextRow()) {
+            if (!use.isNumber(1))
+                continue;
+            if (use.holdsText(0, sideCode(side)))
+                asked.push_back(use.number(1));
+            else if (use.holdsText(0, sideCode(other)))
+                ofOther.push_back(use.number(1));
+        }
+    }
+    context.keptSides().keep(version, record, other, std::move(ofOther));
+    return asked;
+}
+
 // In the plant's order. A destination the table does not hold, or holds without a code, is left out. The
 // entries point into `table`, which the caller reads once for the whole call: a refresh in between could
 // read it again and move every entry.
 std::vector<const Destination*> destinationsOfSide(RoutineContext& context, const DestinationTable& table,
                                                    double record, Side side) {
     std::vector<const Destination*> own;
-    {
-        StatementUse use(context.statement(Query::destinationsOfSide));
-        use.bind(1, record);
-        use.bind(2, sideCode(side));
-        while (use.nextRow()) {
-            if (const Destination* destination = use.isNumber(0) ? table.find(use.number(0)) : nullptr)
-                own.push_back(destination);
-        }
+    for (const double id : destinationIds(context, record, side)) {
+        if (const Destination* destination = table.find(id))
+            own.push_back(destination);
     }
     std::stable_sort(own.begin(), own.end(),
                      [](const Destination* a, const Destination* b) { return byPriority(*a, *b); });

@@ -89,6 +89,24 @@ QVariant DataSet::value(int row, int field) const {
                 [static_cast<std::size_t>(field)];
 }
 
+std::vector<Row> DataSet::takeShownRows() {
+    requireActive();
+    std::vector<Row> shown;
+    bool everyRowInOrder = view_.size() == rows_.size();
+    for (std::size_t i = 0; everyRowInOrder && i < view_.size(); ++i)
+        everyRowInOrder = view_[i] == static_cast<int>(i);
+    if (everyRowInOrder) {
+        shown = std::move(rows_);
+    } else {
+        // Some of the rows, or another order (a client dataset's index or master link): copied as shown.
+        shown.reserve(view_.size());
+        for (const int row : view_)
+            shown.push_back(rows_[static_cast<std::size_t>(row)]);
+    }
+    close();
+    return shown;
+}
+
 QVariant DataSet::currentValue(int field) const {
     return cursor_ < 0 ? QVariant() : value(cursor_, field);
 }

@@ -59,6 +59,9 @@ public:
 
     // A stored value (see FieldValue.h) of a shown row, without moving the cursor.
     QVariant value(int row, int field) const;
+    // The shown rows in their order, handed over to the caller rather than copied: the dataset is closed
+    // afterwards. Throws DataError when it is not open.
+    std::vector<Row> takeShownRows();
     // The value under the cursor: the pending change while editing or appending, else the
     // current row's; null when there is no current row.
     virtual QVariant currentValue(int field) const;

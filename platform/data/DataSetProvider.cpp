@@ -11,16 +11,10 @@ DataSetProvider::Packet DataSetProvider::fetch() {
     }
     source_->close();
     source_->open();
-    Packet packet{source_->fields(), {}};
-    packet.rows.reserve(static_cast<std::size_t>(source_->recordCount()));
-    for (int row = 0; row < source_->recordCount(); ++row) {
-        Row values;
-        values.reserve(packet.fields.size());
-        for (int field = 0; field < source_->fieldCount(); ++field)
-            values.push_back(source_->value(row, field));
-        packet.rows.push_back(std::move(values));
-    }
-    source_->close();
+    Packet packet;
+    packet.fields = source_->fields();
+    // Moved rather than copied (the detail of a busy day has thousands of rows); this closes the source.
+    packet.rows = source_->takeShownRows();
     return packet;
 }
 

@@ -26,7 +26,7 @@ public:
     };
 
     // Runs the source afresh (closes it, opens it with the parameter values last set on it),
-    // copies its fields and rows in order, and closes it again.
+    // takes its fields and rows in order, and closes it again.
     Packet fetch();
 
 private:

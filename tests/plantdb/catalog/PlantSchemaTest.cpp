@@ -314,6 +314,9 @@ INSTANTIATE_TEST_SUITE_P(
     Lookups, OrderedLookupTest,
     ::testing::Values(
         OrderedLookup{
+            R"(SELECT BANDA, ID_DESTINO_ABATE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" WHERE ID_REGISTRO_ABATE = 1 ORDER BY BANDA, ID_DESTINO_ABATE)",
+            "(ID_REGISTRO_ABATE=?)"},
+        OrderedLookup{
             R"(SELECT CODIGO_ANOMALIA FROM "QUIRA_PEC.HISTORICO_ANOMALIA" WHERE ID_REGISTRO_ABATE = 1 AND PONTO_CONTROLE = 'PH' ORDER BY ID_HISTORICO_ANOMALIA)",
             "(ID_REGISTRO_ABATE=? AND PONTO_CONTROLE=?)"},
         OrderedLookup{
@@ -322,6 +325,39 @@ INSTANTIATE_TEST_SUITE_P(
         OrderedLookup{
             R"(SELECT VALOR_PH FROM "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM" WHERE ID_HISTORICO_ABERTURA_CAMARA IN (1, 2) AND BANDA = 1)",
             "(ID_HISTORICO_ABERTURA_CAMARA=? AND BANDA=?)"}),
+    r10::test::RowName());
+
+// The lookups the report's detail statement makes once per reading, and the anomaly routine's lookup by
+// record, find every column they read in the index they search: the table behind it is never read.
+struct IndexOnlyLookup {
+    const char* sql;
+    const char* search;  // the table's line of the plan
+};
+
+void PrintTo(const IndexOnlyLookup& lookup, std::ostream* os) {
+    *os << lookup.sql;
+}
+
+class IndexOnlyLookupTest : public PlantDdlTest, public ::testing::WithParamInterface<IndexOnlyLookup> {};
+
+TEST_P(IndexOnlyLookupTest, ReadsOnlyTheIndex) {
+    const auto plan = queryPlan(db_.get(), GetParam().sql);
+    EXPECT_NE(plan.find(GetParam().search), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lookups, IndexOnlyLookupTest,
+    ::testing::Values(
+        IndexOnlyLookup{
+            R"(SELECT I.ID_REGISTRO_ABATE, I.VALOR_PH, I.RESULTADO_CLASSIFICACAO FROM "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM" I WHERE I.ID_HISTORICO_ABERTURA_CAMARA IN (1, 2) AND I.BANDA = 2)",
+            "SEARCH I USING COVERING INDEX"},
+        IndexOnlyLookup{
+            R"(SELECT I.VALOR_PH, R.CODIGO_EMPRESA, R.ID_LOTE_ABATE, R.ID_TIPIFICACAO, R.RESULTADO_CLASSIFICACAO, R.PROCEDENCIA_PH, R.PROCEDENCIA_PH_B, R.ID_DIA, R.SEQUENCIA_ABATE, R.NUMERO_BRINCO FROM "QUIRA_PEC.HISTORICO_ABERTURA_CAMARA_ITEM" I, "QUIRA_PEC.REGISTRO_ABATE" R, "QUIRA_PEC.PARAMETROS" P WHERE I.ID_HISTORICO_ABERTURA_CAMARA IN (1, 2) AND I.BANDA = 1 AND R.ID_REGISTRO_ABATE = I.ID_REGISTRO_ABATE AND P.CODIGO_EMPRESA = R.CODIGO_EMPRESA)",
+            "SEARCH R USING COVERING INDEX"},
+        IndexOnlyLookup{
+            R"(SELECT A.CODIGO_ANOMALIA FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A WHERE A.ID_REGISTRO_ABATE = 1 AND A.PONTO_CONTROLE = 'PH' AND A.CODIGO_ANOMALIA IS NOT NULL AND (A.BANDA IS NULL OR A.BANDA = 'A') ORDER BY A.ID_HISTORICO_ANOMALIA)",
+            "SEARCH A USING COVERING INDEX"}),
     r10::test::RowName());
 
 // Each session stages its own filter lists; a list stays until the session clears it, commits

@@ -340,6 +340,47 @@ INSTANTIATE_TEST_SUITE_P(
             text("AAA, FEI, MI")}),
     r10::test::RowName());
 
+// The routine reads both sides of a record when asked for one; a change of the other side's destinations
+// made before that side is asked for shows in its answer.
+struct OtherSideChange {
+    const char* name;
+    const char* change;  // statements run between the call for side A and the call for side B
+    Value expected;      // side B's answer
+};
+
+void PrintTo(const OtherSideChange& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OtherSideChangeTest : public RoutinesTest, public ::testing::WithParamInterface<OtherSideChange> {};
+
+TEST_P(OtherSideChangeTest, ShowsWhenThatSideIsAskedFor) {
+    EXPECT_EQ(select("quira_pec_pkg_destino_abate_concatena_destino(100, 'A')"), text("UE, CHN, EUA, RUS"));
+    exec(db(), GetParam().change);
+    EXPECT_EQ(select(sideB), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, OtherSideChangeTest,
+    ::testing::Values(
+        OtherSideChange{"Committed",
+                        R"(DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE"
+                            WHERE ID_REGISTRO_ABATE = 100 AND BANDA = 'B' AND ID_DESTINO_ABATE = 50)",
+                        text("UE, EUA")},
+        OtherSideChange{"InATransaction",
+                        R"(BEGIN; DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE"
+                            WHERE ID_REGISTRO_ABATE = 100 AND BANDA = 'B' AND ID_DESTINO_ABATE = 50)",
+                        text("UE, EUA")},
+        OtherSideChange{"AddedAndCommitted",
+                        R"(INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES (100, 'B', 20))",
+                        text("UE, CHN, EUA, ZZ")},
+        OtherSideChange{
+            "RolledBack",
+            R"(BEGIN; DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" WHERE ID_REGISTRO_ABATE = 100;
+                           SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'A'); ROLLBACK)",
+            text("UE, EUA, ZZ")}),
+    r10::test::RowName());
+
 // A change another connection commits shows too.
 TEST(RoutineConnection, SeesAChangeAnotherConnectionCommits) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "routines_other_connection.db";
