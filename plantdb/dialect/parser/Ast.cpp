@@ -75,9 +75,11 @@ std::string Identifier::normalized() const {
 }
 
 bool isComparison(const Expr& expr) {
-    if (expr.kind != ExprKind::Binary)
-        return false;
-    switch (expr.binaryOp) {
+    return expr.kind == ExprKind::Binary && isComparison(expr.binaryOp);
+}
+
+bool isComparison(BinaryOp op) {
+    switch (op) {
         case BinaryOp::Equal:
         case BinaryOp::NotEqual:
         case BinaryOp::Less:

@@ -150,6 +150,8 @@ struct Expr {
     bool matchesNull = false;
 };
 
+// A comparison operator: = <> < <= > >=.
+bool isComparison(BinaryOp op);
 // A binary comparison: = <> < <= > >=.
 bool isComparison(const Expr& expr);
 

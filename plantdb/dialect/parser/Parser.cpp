@@ -592,20 +592,10 @@ private:
             return BinaryOp::NotEqual;
         }
         const std::optional<BinaryOp> op = binaryOperator(token.text);
-        if (!op) {
+        if (!op || !isComparison(*op)) {
             return std::nullopt;
         }
-        switch (*op) {
-            case BinaryOp::Equal:
-            case BinaryOp::NotEqual:
-            case BinaryOp::Less:
-            case BinaryOp::LessOrEqual:
-            case BinaryOp::Greater:
-            case BinaryOp::GreaterOrEqual:
-                return op;
-            default:
-                return std::nullopt;
-        }
+        return op;
     }
 
     ExprPtr comparison() {
