@@ -188,6 +188,17 @@ create_demo_db() {
         --password-file "$demo_password" --role-password-file "$demo_role_password"
 }
 
+# Writes the report of the busiest line and day to OUT, logged in with the login options that follow and the
+# role's password file; sets the caller's line, company, day and readings (the first row of busiest_day.sql).
+report_busiest_day() { # OUT ROLE_PASSWORD_FILE LOGIN_OPTION...
+    local out=$1 role_password=$2 busiest
+    shift 2
+    busiest=$("$r10" sql "$@" --role --role-password-file "$role_password" tools/r10/busiest_day.sql | sed -n 2p)
+    read -r line company day readings <<<"$busiest"
+    "$r10" report "$@" --role-password-file "$role_password" --company "$company" --line "$line" \
+        --date "$day" --out "$out"
+}
+
 cmd_demo() {
     cmd_setup
     build_product
@@ -204,12 +215,8 @@ cmd_demo() {
     local role=(--role-password-file "$demo_role_password")
     "$r10" sql "${login[@]}" --role "${role[@]}" --format table tools/r10/demo.sql
 
-    # The first row is the busiest line and day: line, company, date, readings.
-    local busiest line company day readings
-    busiest=$("$r10" sql "${login[@]}" --role "${role[@]}" tools/r10/busiest_day.sql | sed -n 2p)
-    read -r line company day readings <<<"$busiest"
-    "$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
-        --out "$demo_dir/R10.pdf"
+    local line company day readings
+    report_busiest_day "$demo_dir/R10.pdf" "$demo_role_password" "${login[@]}"
     cat <<TEXT
 
 dev.sh: the R10 of line $line on $day ($readings readings) is in $demo_dir/R10.pdf.
@@ -330,11 +337,8 @@ cmd_server() { # [stop]
     local role=(--role-password-file "$server_role_password")
     "$r10" sql "${login[@]}" --role "${role[@]}" --format table tools/r10/busiest_day.sql
 
-    local busiest line company day readings
-    busiest=$("$r10" sql "${login[@]}" --role "${role[@]}" tools/r10/busiest_day.sql | sed -n 2p)
-    read -r line company day readings <<<"$busiest"
-    "$r10" report "${login[@]}" "${role[@]}" --company "$company" --line "$line" --date "$day" \
-        --out "$demo_dir/R10-server.pdf"
+    local line company day readings
+    report_busiest_day "$demo_dir/R10-server.pdf" "$server_role_password" "${login[@]}"
     local report_line="dev.sh: the R10 of line $line on $day ($readings readings), read from the server, is in $demo_dir/R10-server.pdf."
     local quoted_login quoted_role
     quoted_login=$(shell_words "${login[@]}")
