@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/report/layout/BandLayouter.h"
+#include "platform/report/layout/PageTask.h"
 #include "platform/report/layout/Pager.h"
 #include "platform/report/layout/Placer.h"
 #include "platform/report/template/ReportError.h"
@@ -12,8 +13,9 @@
 namespace r10::report {
 
 // One run of one report: the pages so far, the groups open, and the pager through which bands are placed.
-// The walk over the master is cut into steps (the start, one master row, the end) so that it can stop between
-// rows; a step runs exactly the code a run in one go runs at that point.
+// The walk over the master is a task that stops as soon as a page is complete: between master rows, or inside
+// a band whose content fills several pages, right after the page break; going on runs exactly the code a run
+// in one go runs from that point.
 class Generation::Run final : public Pager {
 public:
     Run(Report& report, const TextMetrics& metrics, const ValueFormatter& formatter,
@@ -37,24 +39,28 @@ public:
     void put(const Primitive& item) override { document_.pages.back().items.push_back(item); }
     bool measuring() const override { return false; }
     void bandStarts(double top) override;
+    // The page furniture placed while a page starts or ends never stops; the body stops once a page is
+    // complete that was not when the run was last resumed.
+    bool stopsAtPageEnds() const override { return !startingPage_ && completedPages() != pagesWhenResumed_; }
+    void stoppedAt(std::coroutine_handle<> placement) override { stopped_ = placement; }
 
 private:
-    enum class Stage { Start, Rows, Done, Failed };
+    enum class Stage { Running, Done, Failed };
 
-    void step();
+    PageTask<void> walk();
     void begin();
-    void printRow();
-    void end();
+    PageTask<void> printRow();
+    PageTask<void> end();
     void startPage();
     void finishPage();
     void placeBand(Band* band);
-    void placeBody(Band* band);
-    void placeEntry(Band* band, int level, std::span<const Component* const> titleParts,
-                    const QString& title);
+    PageTask<void> placeBody(Band* band);
+    PageTask<void> placeEntry(Band* band, int level, std::span<const Component* const> titleParts,
+                              const QString& title);
     int outlineLevel(std::size_t groupLevel) const;
-    void openGroup(std::size_t level);
-    void closeGroupsFrom(std::size_t level);
-    void printDetail();
+    PageTask<void> openGroup(std::size_t level);
+    PageTask<void> closeGroupsFrom(std::size_t level);
+    PageTask<void> printDetail();
     bool groupBreaksAt(std::size_t level) const;
 
     Report& report_;
@@ -64,7 +70,7 @@ private:
     Document document_;
     // The entry of the band being placed, until the placer says where the band starts.
     std::optional<OutlineEntry> pendingEntry_;
-    Stage stage_ = Stage::Start;
+    Stage stage_ = Stage::Running;
     std::vector<DBCalc*> masterSums_;
     std::vector<QVariant> groupKeys_;
     std::size_t openGroups_ = 0;
@@ -75,6 +81,11 @@ private:
     bool bodyPlaced_ = false;
     bool anyRow_ = false;
     int detailsOnPage_ = 0;
+    int pagesWhenResumed_ = 0;
+    // Where the walk stopped, inside its innermost placement; empty before the start and after the end.
+    std::coroutine_handle<> stopped_;
+    // Last: its frames hold placements of this run's bands and go first.
+    std::optional<PageTask<void>> walk_;
 };
 
 namespace {
@@ -129,7 +140,17 @@ void Generation::Run::generateNextPage() {
     const int before = completedPages();
     try {
         while (stage_ != Stage::Done && completedPages() == before) {
-            step();
+            pagesWhenResumed_ = completedPages();
+            if (!walk_) {
+                walk_.emplace(walk());
+                walk_->start();
+            } else {
+                std::exchange(stopped_, {}).resume();
+            }
+            if (walk_->done()) {
+                walk_->result();
+                stage_ = Stage::Done;
+            }
         }
     } catch (...) {
         stage_ = Stage::Failed;
@@ -164,25 +185,14 @@ Document Generation::Run::takeDocument() {
     return std::move(document_);
 }
 
-void Generation::Run::step() {
-    switch (stage_) {
-        case Stage::Start:
-            begin();
-            stage_ = Stage::Rows;
-            break;
-        case Stage::Rows:
-            if (master_.eof()) {
-                end();
-                stage_ = Stage::Done;
-            } else {
-                printRow();
-                master_.next();
-            }
-            break;
-        case Stage::Done:
-        case Stage::Failed:
-            break;
+PageTask<void> Generation::Run::walk() {
+    begin();
+    while (!master_.eof()) {
+        co_await printRow();
+        master_.next();
+        co_await PageEnd{*this};
     }
+    co_await end();
 }
 
 void Generation::Run::begin() {
@@ -210,7 +220,7 @@ void Generation::Run::begin() {
     startPage();
 }
 
-void Generation::Run::printRow() {
+PageTask<void> Generation::Run::printRow() {
     std::size_t level = 0;
     while (anyRow_ && level < groupKeys_.size() && !groupBreaksAt(level)) {
         ++level;
@@ -218,29 +228,29 @@ void Generation::Run::printRow() {
     if (anyRow_ && level < groupKeys_.size()) {
         // The footers print while the master is still on the group's last row.
         master_.prior();
-        closeGroupsFrom(level);
+        co_await closeGroupsFrom(level);
         master_.next();
     }
     for (; level < groupKeys_.size(); ++level) {
-        openGroup(level);
+        co_await openGroup(level);
     }
-    printDetail();
+    co_await printDetail();
     anyRow_ = true;
 }
 
-void Generation::Run::end() {
+PageTask<void> Generation::Run::end() {
     if (anyRow_) {
         master_.prior();
-        closeGroupsFrom(0);
+        co_await closeGroupsFrom(0);
     }
     if (Band* summary = report_.band(BandKind::Summary)) {
         if (report_.summaryOnNewPage && bodyPlaced_) {
             breakPage();
         }
         if (report_.summaryOutlineTitle.isEmpty()) {
-            placeBody(summary);
+            co_await placeBody(summary);
         } else {
-            placeEntry(summary, 0, {}, report_.summaryOutlineTitle);
+            co_await placeEntry(summary, 0, {}, report_.summaryOutlineTitle);
         }
     }
     finishPage();
@@ -251,7 +261,7 @@ bool Generation::Run::groupBreaksAt(std::size_t level) const {
     return master_.value(report_.groups()[level]->breakField()) != groupKeys_[level];
 }
 
-void Generation::Run::openGroup(std::size_t level) {
+PageTask<void> Generation::Run::openGroup(std::size_t level) {
     const Group& group = *report_.groups()[level];
     if (group.startOnNewPage && bodyPlaced_) {
         breakPage();
@@ -259,9 +269,9 @@ void Generation::Run::openGroup(std::size_t level) {
     groupKeys_[level] = master_.value(group.breakField());
     const bool opensPage = y <= freshTop_ + kFreshTopTolerance;
     if (group.outlineTitle.empty() || group.header() == nullptr) {
-        placeBody(group.header());
+        co_await placeBody(group.header());
     } else {
-        placeEntry(group.header(), outlineLevel(level), group.outlineTitle, QString());
+        co_await placeEntry(group.header(), outlineLevel(level), group.outlineTitle, QString());
     }
     openGroups_ = level + 1;
     // Every further page of the group begins with this header again, so below a header that opens the page
@@ -272,20 +282,20 @@ void Generation::Run::openGroup(std::size_t level) {
     }
 }
 
-void Generation::Run::closeGroupsFrom(std::size_t level) {
+PageTask<void> Generation::Run::closeGroupsFrom(std::size_t level) {
     // A group stays open while its footer prints, so a footer pushed to a new page gets its header above it.
     while (openGroups_ > level) {
-        placeBody(report_.groups()[openGroups_ - 1]->footer());
+        co_await placeBody(report_.groups()[openGroups_ - 1]->footer());
         --openGroups_;
     }
 }
 
-void Generation::Run::printDetail() {
+PageTask<void> Generation::Run::printDetail() {
     Band* detail = report_.band(BandKind::Detail);
     if (report_.maxDetailRowsPerPage > 0 && detailsOnPage_ >= report_.maxDetailRowsPerPage) {
         breakPage();
     }
-    placeBody(detail);
+    co_await placeBody(detail);
     if (detail != nullptr) {
         ++detailsOnPage_;
     }
@@ -302,9 +312,11 @@ void Generation::Run::placeBand(Band* band) {
     Placer(*this).place(laid, report_.page.marginsMm.left());
 }
 
-void Generation::Run::placeBody(Band* band) {
+PageTask<void> Generation::Run::placeBody(Band* band) {
     if (band != nullptr) {
-        placeBand(band);
+        const LaidBand laid = layouter_.layout(*band);
+        Placer placer(*this);
+        co_await placer.placing(laid, report_.page.marginsMm.left());
         bodyPlaced_ = true;
     }
 }
@@ -317,11 +329,13 @@ int Generation::Run::outlineLevel(std::size_t groupLevel) const {
 }
 
 // The title is `title`, or what `titleParts` print when it is empty.
-void Generation::Run::placeEntry(Band* band, int level, std::span<const Component* const> titleParts,
-                                 const QString& title) {
+PageTask<void> Generation::Run::placeEntry(Band* band, int level,
+                                           std::span<const Component* const> titleParts,
+                                           const QString& title) {
     const LaidBand laid = layouter_.layout(*band, titleParts);
     pendingEntry_ = OutlineEntry{title.isEmpty() ? laid.title : title, level, 0, 0.0};
-    Placer(*this).place(laid, report_.page.marginsMm.left());
+    Placer placer(*this);
+    co_await placer.placing(laid, report_.page.marginsMm.left());
     bodyPlaced_ = true;
 }
 

@@ -60,9 +60,10 @@ public:
     Generation& operator=(Generation&&) noexcept;
     ~Generation();
 
-    // Runs the report on until one more page is complete or the report ends; a master row that fills several
-    // pages completes them together. Whatever a hook or a pipeline throws ends the run and reaches the
-    // caller; calling again after that throws ReportError, and so does calling after the end.
+    // Runs the report on until one more page is complete or the report ends, also in the middle of a master
+    // row whose content fills several pages (the rest of it is placed by the next calls). Whatever a hook or
+    // a pipeline throws ends the run and reaches the caller; calling again after that throws ReportError, and
+    // so does calling after the end.
     void generateNextPage();
     bool finished() const;
     int completedPages() const;

@@ -2,6 +2,7 @@
 // The generator's pager writes real pages; a measuring pager only tells whether content would fit.
 #pragma once
 
+#include <coroutine>
 #include <limits>
 
 #include "platform/report/layout/DisplayList.h"
@@ -23,8 +24,22 @@ public:
     // A band placed on its own (not inside another's subreport) begins at `top` of the current page, any
     // page break to make room for it done.
     virtual void bandStarts(double top) { static_cast<void>(top); }
+    // Whether a placement stops right after a page break (PageEnd) so that the run can hand the page out; the
+    // run's pager does while it fills the body of its pages.
+    virtual bool stopsAtPageEnds() const { return false; }
+    // Where a placement stopped, for the run to resume it.
+    virtual void stoppedAt(std::coroutine_handle<> placement) { static_cast<void>(placement); }
 
     double y = 0.0;
+};
+
+// Awaited by a placement right after a page break: stops it there when the pager asks for it.
+struct PageEnd {
+    Pager& pager;
+
+    bool await_ready() const { return !pager.stopsAtPageEnds(); }
+    void await_suspend(std::coroutine_handle<> placement) { pager.stoppedAt(placement); }
+    void await_resume() const noexcept {}
 };
 
 // Measures content from `top` down to `bottom` on one page: nothing is written and no page can break.

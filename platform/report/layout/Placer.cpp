@@ -50,25 +50,23 @@ double Placer::naturalHeight(const LaidBand& band) {
     return measure.y;
 }
 
-bool Placer::makeRoom(double height) {
-    if (pager_.y + height <= pager_.bottom() + kEpsilon || pager_.y <= pager_.freshTop() + kEpsilon) {
-        return true;
-    }
-    return newPage();
+bool Placer::hasRoom(double height) const {
+    return pager_.y + height <= pager_.bottom() + kEpsilon || pager_.y <= pager_.freshTop() + kEpsilon;
 }
 
-bool Placer::newPage() {
+PageTask<bool> Placer::newPage() {
     for (const Frame& frame : frames_) {
         putSegment(frame, pager_.y);
     }
     if (!pager_.breakPage()) {
-        return false;
+        co_return false;
     }
     for (Frame& frame : frames_) {
         frame.segmentTop = pager_.y;
         frame.firstSegment = false;
     }
-    return true;
+    co_await PageEnd{pager_};
+    co_return true;
 }
 
 void Placer::putSegment(const Frame& frame, double end) {
@@ -82,9 +80,11 @@ void Placer::putSegment(const Frame& frame, double end) {
     }
 }
 
-bool Placer::place(const LaidBand& band, double x) {
-    if (!makeRoom(band.designHeight)) {
-        return false;
+PageTask<bool> Placer::placing(const LaidBand& band, double x) {
+    if (!hasRoom(band.designHeight)) {
+        if (!co_await newPage()) {
+            co_return false;
+        }
     }
     const double bandTop = pager_.y;
     if (frames_.empty()) {
@@ -100,9 +100,9 @@ bool Placer::place(const LaidBand& band, double x) {
         const LaidSubReport& sub = band.subReports[i];
         pager_.y = i == 0 ? bandTop + sub.design.top()
                           : previousEnd + std::max(0.0, sub.design.top() - previousDesignBottom);
-        if (!placeSubReport(sub, x + sub.design.left())) {
+        if (!co_await placeSubReport(sub, x + sub.design.left())) {
             frames_.pop_back();
-            return false;
+            co_return false;
         }
         previousEnd = pager_.y;
         previousDesignBottom = sub.design.bottom();
@@ -113,121 +113,142 @@ bool Placer::place(const LaidBand& band, double x) {
         std::max(pager_.y, frame.firstSegment ? bandTop + band.designHeight : frame.segmentTop);
     putSegment(frame, end);
     pager_.y = end;
-    return true;
+    co_return true;
 }
 
 bool Placer::fitsFrom(const LaidSubReport& sub, double x, double top) const {
     MeasuringPager measure(top, pager_.bottom());
-    return Placer(measure).placeBody(sub, x);
+    Placer measurer(measure);
+    return measurer.placeBody(sub, x).runToEnd();
 }
 
-bool Placer::placeSubReport(const LaidSubReport& sub, double x) {
+PageTask<bool> Placer::placeSubReport(const LaidSubReport& sub, double x) {
     if (sub.keepTogether && !pager_.measuring() && !fitsFrom(sub, x, pager_.y) &&
         pager_.y > pager_.freshTop() + kEpsilon && fitsFrom(sub, x, pager_.freshTop())) {
-        if (!newPage()) {
-            return false;
+        if (!co_await newPage()) {
+            co_return false;
         }
     }
-    return placeBody(sub, x);
+    const bool placed = co_await placeBody(sub, x);
+    co_return placed;
 }
 
-bool Placer::placeBody(const LaidSubReport& sub, double x) {
-    if (sub.title && !place(*sub.title, x)) {
-        return false;
+PageTask<bool> Placer::placeBody(const LaidSubReport& sub, double x) {
+    if (sub.title) {
+        if (!co_await placing(*sub.title, x)) {
+            co_return false;
+        }
     }
     // Without rows there are no columns to fill: the summary follows the title.
     if (!sub.rows.empty()) {
-        const bool placed = sub.fillOrder == SubReport::FillOrder::DownThenAcross
-                                ? placeDownThenAcross(sub, x)
-                                : placeAcrossThenDown(sub, x);
+        bool placed = false;
+        if (sub.fillOrder == SubReport::FillOrder::DownThenAcross) {
+            placed = co_await placeDownThenAcross(sub, x);
+        } else {
+            placed = co_await placeAcrossThenDown(sub, x);
+        }
         if (!placed) {
-            return false;
+            co_return false;
         }
     }
-    return !sub.summary || place(*sub.summary, x);
+    if (!sub.summary) {
+        co_return true;
+    }
+    const bool placed = co_await placing(*sub.summary, x);
+    co_return placed;
 }
 
-bool Placer::placeDownThenAcross(const LaidSubReport& sub, double x) {
+PageTask<bool> Placer::placeDownThenAcross(const LaidSubReport& sub, double x) {
     const double headerHeight = sub.columnHeader ? naturalHeight(*sub.columnHeader) : 0.0;
     // The header never ends a page alone: it needs room for the first row below it.
-    if (!makeRoom(headerHeight + naturalHeight(sub.rows.front()))) {
-        return false;
+    if (!hasRoom(headerHeight + naturalHeight(sub.rows.front()))) {
+        if (!co_await newPage()) {
+            co_return false;
+        }
     }
     std::size_t column = 0;
     double columnTop = pager_.y;
     double lowest = columnTop;
     double rowsTop = columnTop;
-    auto startColumn = [&] {
+    auto startColumn = [&]() -> PageTask<bool> {
         pager_.y = columnTop;
-        if (sub.columnHeader && !place(*sub.columnHeader, x + sub.columnLefts[column])) {
-            return false;
+        if (sub.columnHeader) {
+            if (!co_await placing(*sub.columnHeader, x + sub.columnLefts[column])) {
+                co_return false;
+            }
         }
         rowsTop = pager_.y;
-        return true;
+        co_return true;
     };
-    auto endColumn = [&] {
-        if (sub.columnFooter && !place(*sub.columnFooter, x + sub.columnLefts[column])) {
-            return false;
+    auto endColumn = [&]() -> PageTask<bool> {
+        if (sub.columnFooter) {
+            if (!co_await placing(*sub.columnFooter, x + sub.columnLefts[column])) {
+                co_return false;
+            }
         }
         lowest = std::max(lowest, pager_.y);
-        return true;
+        co_return true;
     };
-    if (!startColumn()) {
-        return false;
+    if (!co_await startColumn()) {
+        co_return false;
     }
     for (const LaidBand& row : sub.rows) {
         const bool full = pager_.y + naturalHeight(row) > pager_.bottom() + kEpsilon;
         if (full && pager_.y > rowsTop + kEpsilon) {
-            if (!endColumn()) {
-                return false;
+            if (!co_await endColumn()) {
+                co_return false;
             }
             if (column + 1 < sub.columnLefts.size()) {
                 ++column;
             } else {
                 pager_.y = lowest;
-                if (!newPage()) {
-                    return false;
+                if (!co_await newPage()) {
+                    co_return false;
                 }
                 column = 0;
                 columnTop = pager_.y;
                 lowest = columnTop;
             }
-            if (!startColumn()) {
-                return false;
+            if (!co_await startColumn()) {
+                co_return false;
             }
         }
-        if (!place(row, x + sub.columnLefts[column])) {
-            return false;
+        if (!co_await placing(row, x + sub.columnLefts[column])) {
+            co_return false;
         }
         lowest = std::max(lowest, pager_.y);
     }
-    if (!endColumn()) {
-        return false;
+    if (!co_await endColumn()) {
+        co_return false;
     }
     pager_.y = lowest;
-    return true;
+    co_return true;
 }
 
-bool Placer::placeAcrossThenDown(const LaidSubReport& sub, double x) {
+PageTask<bool> Placer::placeAcrossThenDown(const LaidSubReport& sub, double x) {
     const std::size_t columns = sub.columnLefts.size();
-    auto placeAcross = [&](const LaidBand& band) {
-        if (!makeRoom(naturalHeight(band))) {
-            return false;
+    auto placeAcross = [&](const LaidBand& band) -> PageTask<bool> {
+        if (!hasRoom(naturalHeight(band))) {
+            if (!co_await newPage()) {
+                co_return false;
+            }
         }
         const double lineTop = pager_.y;
         double lineBottom = lineTop;
         for (std::size_t column = 0; column < columns; ++column) {
             pager_.y = lineTop;
-            if (!place(band, x + sub.columnLefts[column])) {
-                return false;
+            if (!co_await placing(band, x + sub.columnLefts[column])) {
+                co_return false;
             }
             lineBottom = std::max(lineBottom, pager_.y);
         }
         pager_.y = lineBottom;
-        return true;
+        co_return true;
     };
-    if (sub.columnHeader && !placeAcross(*sub.columnHeader)) {
-        return false;
+    if (sub.columnHeader) {
+        if (!co_await placeAcross(*sub.columnHeader)) {
+            co_return false;
+        }
     }
     double lineTop = pager_.y;
     double lineBottom = lineTop;
@@ -235,20 +256,26 @@ bool Placer::placeAcrossThenDown(const LaidSubReport& sub, double x) {
         const std::size_t column = i % columns;
         if (column == 0) {
             pager_.y = lineBottom;
-            if (!makeRoom(naturalHeight(sub.rows[i]))) {
-                return false;
+            if (!hasRoom(naturalHeight(sub.rows[i]))) {
+                if (!co_await newPage()) {
+                    co_return false;
+                }
             }
             lineTop = pager_.y;
             lineBottom = lineTop;
         }
         pager_.y = lineTop;
-        if (!place(sub.rows[i], x + sub.columnLefts[column])) {
-            return false;
+        if (!co_await placing(sub.rows[i], x + sub.columnLefts[column])) {
+            co_return false;
         }
         lineBottom = std::max(lineBottom, pager_.y);
     }
     pager_.y = lineBottom;
-    return !sub.columnFooter || placeAcross(*sub.columnFooter);
+    if (!sub.columnFooter) {
+        co_return true;
+    }
+    const bool placed = co_await placeAcross(*sub.columnFooter);
+    co_return placed;
 }
 
 }  // namespace r10::report

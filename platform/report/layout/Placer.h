@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/report/layout/LaidBand.h"
+#include "platform/report/layout/PageTask.h"
 #include "platform/report/layout/Pager.h"
 
 namespace r10::report {
@@ -20,8 +21,11 @@ public:
     explicit Placer(Pager& pager) : pager_(pager) {}
 
     // Places `band` with its left edge at `x`, from the pager's position down. False only when measuring and
-    // it does not fit.
-    bool place(const LaidBand& band, double x);
+    // it does not fit. For a pager that never stops at page ends.
+    bool place(const LaidBand& band, double x) { return placing(band, x).runToEnd(); }
+    // The same as a task that stops after each page break where the pager asks for it (PageEnd). The placer
+    // and the band must outlive the task.
+    PageTask<bool> placing(const LaidBand& band, double x);
 
     // The height `band` takes when no page breaks it.
     static double naturalHeight(const LaidBand& band);
@@ -35,13 +39,15 @@ private:
         bool firstSegment;
     };
 
-    bool placeSubReport(const LaidSubReport& sub, double x);
-    bool placeBody(const LaidSubReport& sub, double x);
-    bool placeDownThenAcross(const LaidSubReport& sub, double x);
-    bool placeAcrossThenDown(const LaidSubReport& sub, double x);
+    PageTask<bool> placeSubReport(const LaidSubReport& sub, double x);
+    PageTask<bool> placeBody(const LaidSubReport& sub, double x);
+    PageTask<bool> placeDownThenAcross(const LaidSubReport& sub, double x);
+    PageTask<bool> placeAcrossThenDown(const LaidSubReport& sub, double x);
     bool fitsFrom(const LaidSubReport& sub, double x, double top) const;
-    bool makeRoom(double height);
-    bool newPage();
+    // Whether `height` fits below the position, or the position is at the top of a fresh page (where moving
+    // on would gain nothing).
+    bool hasRoom(double height) const;
+    PageTask<bool> newPage();
     void putSegment(const Frame& frame, double end);
 
     Pager& pager_;

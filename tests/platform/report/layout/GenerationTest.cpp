@@ -110,17 +110,19 @@ TEST_F(GenerationTest, PageByPageGivesThePagesAndHookOrderOfARunInOneGo) {
     EXPECT_EQ(document, whole);
     EXPECT_EQ(handedOut, whole.pages) << "a page handed out does not change afterwards";
 
-    // A page is handed out as soon as the run moves past it, before the rest of the report runs. Master 2's
-    // readings are laid out (their hooks fire) before they are placed over pages 1 to 3, so pages 1 and 2
-    // come out of one call.
+    // A page is handed out as soon as the run moves past it, before the rest of the report runs, also in the
+    // middle of a band: master 2's readings are laid out (their hooks fire) before they are placed over pages
+    // 1 to 3, and page 1 comes out once the next page has begun (its header and the group's reprinted
+    // header), before page 3 begins.
     ASSERT_EQ(logWhenComplete.size(), 6u);
     QStringList firstPage{s("report"), s("PH"), s("GH 1"), s("D 1"), s("D 2")};
     for (int n = 1; n <= 14; ++n) {
         firstPage.append(QStringLiteral("T %1").arg(n));
     }
-    firstPage.append({s("PF"), s("PH"), s("GH 2"), s("PF"), s("PH"), s("GH 2")});
+    firstPage.append({s("PF"), s("PH"), s("GH 2")});
     EXPECT_EQ(logWhenComplete[0].join(u' ').toStdString(), firstPage.join(u' ').toStdString());
-    EXPECT_EQ(logWhenComplete[1], logWhenComplete[0]);
+    EXPECT_EQ(logWhenComplete[1].join(u' ').toStdString(),
+              (firstPage + QStringList{s("PF"), s("PH"), s("GH 2")}).join(u' ').toStdString());
     EXPECT_FALSE(logWhenComplete[3].contains(s("S")));
     EXPECT_EQ(textsOf(handedOut[0]).first(), s("A"));
 }
@@ -153,6 +155,35 @@ TEST_F(GenerationTest, RunThatFailedOrEndedRefusesToGoOn) {
     EXPECT_THROW(ending.generateNextPage(), ReportError);
     report.masterPipeline = nullptr;
     EXPECT_THROW(pager.start(report), ReportError);
+}
+
+// The run stops in the middle of master 2's band (its readings fill pages 1 to 3): what a hook throws when
+// the run goes on there reaches the caller as it does in a run in one go, and a run left there ends cleanly.
+TEST_F(GenerationTest, ARunStoppedInsideABandFailsOrIsDroppedCleanly) {
+    int reprints = 0;
+    report.groups().front()->header()->beforePrint = [&] {
+        if (id() == s("2") && ++reprints == 2) {
+            throw std::runtime_error("reprinted header failed");
+        }
+    };
+    Generator pager = generator();
+    Generation failing = pager.start(report);
+    failing.generateNextPage();
+    EXPECT_EQ(failing.completedPages(), 1);
+    EXPECT_THROW(failing.generateNextPage(), std::runtime_error) << "on page 3, placing master 2's readings";
+    EXPECT_THROW(failing.generateNextPage(), ReportError);
+
+    report.groups().front()->header()->beforePrint = nullptr;
+    {
+        Generation dropped = pager.start(report);
+        dropped.generateNextPage();
+        EXPECT_EQ(dropped.completedPages(), 1);
+    }
+    Generation whole = pager.start(report);
+    while (!whole.finished()) {
+        whole.generateNextPage();
+    }
+    EXPECT_EQ(whole.completedPages(), 6);
 }
 
 }  // namespace
