@@ -1,7 +1,7 @@
 // Figures of the embedded database: how long the plug-in's statements take to tokenize, to translate
-// (cold, and from the session's cache), what staging one value costs, how the report's detail statement on
-// a large slaughter day compares with the same query written by hand in SQLite (the floor), and what a login
-// on that day's database costs.
+// (cold, and from the session's cache), what staging one value costs, how long the report's master statement
+// takes on a large slaughter day, how its detail statement there compares with the same query written by
+// hand in SQLite (the floor), and what a login on that day's database costs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -90,6 +90,31 @@ std::size_t runFloor(sqlite3* db, sqlite3_stmt* statement) {
     return rows.size();
 }
 
+// The master statement's parameters for the busiest day's main line, every filter off.
+plantdb::Parameters busiestDayMaster() {
+    return {{"ID_LINHA_PRODUCAO", static_cast<double>(plantdb::demo::kMainLine)},
+            {"DATA_ABATE", plantdb::demo::busiestSlaughterDay()},
+            {"SITUACAO", std::int64_t{2}},
+            {"FILTRARCAMARA", std::int64_t{0}},
+            {"FILTRARPROCEDENCIA", std::int64_t{0}},
+            {"FILTRARLOTE", std::int64_t{0}}};
+}
+
+// The master statement on the first page's path: every reading of the day joined to its opening, line,
+// chamber, company and employee, to give one row per opening.
+void masterFigures() {
+    const LargeDay day;
+    plantdb::Session session(day.path, "R10", day.password);
+    session.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
+    session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+    const plantdb::Parameters parameters = busiestDayMaster();
+    const std::size_t rows = session.execute(r10::ph_record::sql::Q_Relatorio, parameters).rows.size();
+    const double seconds =
+        bestSeconds(10, [&] { session.execute(r10::ph_record::sql::Q_Relatorio, parameters); });
+    std::printf("master openings=%zu\n", rows);
+    std::printf("master_ms=%.2f\n", seconds * 1000);
+}
+
 void compareDetailWithFloor() {
     const LargeDay day;
     plantdb::Session session(day.path, "R10", day.password);
@@ -97,13 +122,7 @@ void compareDetailWithFloor() {
     session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
 
     // The openings of the busiest day's main line, as the master statement returns them.
-    const auto master = session.execute(r10::ph_record::sql::Q_Relatorio,
-                                        {{"ID_LINHA_PRODUCAO", static_cast<double>(plantdb::demo::kMainLine)},
-                                         {"DATA_ABATE", plantdb::demo::busiestSlaughterDay()},
-                                         {"SITUACAO", std::int64_t{2}},
-                                         {"FILTRARCAMARA", std::int64_t{0}},
-                                         {"FILTRARPROCEDENCIA", std::int64_t{0}},
-                                         {"FILTRARLOTE", std::int64_t{0}}});
+    const auto master = session.execute(r10::ph_record::sql::Q_Relatorio, busiestDayMaster());
     std::vector<std::int64_t> openings, chambers;
     for (const auto& row : master.rows) {
         openings.push_back(std::get<std::int64_t>(row[0]));
@@ -206,6 +225,7 @@ int main(int argc, char** argv) {
     benchmark::Shutdown();
     std::cout.flush();
     stagingFigures();
+    masterFigures();
     compareDetailWithFloor();
     loginFigures();
     return 0;

@@ -10,6 +10,7 @@
 #include "plantdb/dialect/rewrites/Binder.h"
 #include "plantdb/dialect/rewrites/ColumnValueRewrite.h"
 #include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
+#include "plantdb/dialect/rewrites/CountedRowsRewrite.h"
 #include "plantdb/dialect/rewrites/DateConversionRewrite.h"
 #include "plantdb/dialect/rewrites/DecodeRewrite.h"
 #include "plantdb/dialect/rewrites/DistinctFirstRewrite.h"
@@ -50,14 +51,16 @@ struct Rule {
 // The order matters where one rewrite reads what another writes: the number and date rules read
 // the types the binder gave, and DECODE's conversions are made while it is still a call; NVL is
 // simplified while it still names Oracle's function, and the function mapping names what is left of
-// Oracle's functions. A window simplified first leaves the other rules less to rewrite, and a count
-// made a grouped query before the other rules has them rewrite its copy of FROM and WHERE too; a
-// select list is computed on distinct rows once no window is left in it. A value given
-// to a column is fitted to it last, once it is the value SQLite computes.
+// Oracle's functions. A window simplified first leaves the other rules less to rewrite; a DISTINCT
+// block's counts are summed from its rows counted once by key where that pays, before a count left is
+// made a grouped query, and both come before the other rules so that those rewrite the FROM and WHERE
+// they move or copy too; a select list is computed on distinct rows once no window is left in it. A value
+// given to a column is fitted to it last, once it is the value SQLite computes.
 // clang-format off
 constexpr Rule kRules[] = {
     // rewrite                   SQLite PostgreSQL
     {rewriteWindows,             true,  true},
+    {rewriteCountedRows,         true,  false},
     {rewriteWindowCounts,        true,  false},
     {rewriteDistinctFirst,       true,  false},
     {rewriteOuterJoins,          true,  true},

@@ -52,6 +52,7 @@ void walk(ast::ExprPtr& expr, AstVisitor& visitor) {
 }
 
 void walk(ast::Query& query, AstVisitor& visitor) {
+    visitor.query(query);
     if (query.block) {
         walkBlock(*query.block, visitor);
     } else {

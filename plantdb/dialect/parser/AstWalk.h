@@ -13,6 +13,9 @@ class AstVisitor {
 public:
     virtual ~AstVisitor() = default;
 
+    // Called before the query's blocks and ORDER BY are walked, so a change it makes is walked too: for
+    // a rewrite that changes a block together with the ORDER BY that sorts its rows.
+    virtual void query(ast::Query&) {}
     // Called before the block's parts are walked, so a change it makes is walked too.
     virtual void block(ast::QueryBlock&) {}
     // Called after the expression's parts (nested queries included) were walked; may replace it.

@@ -73,13 +73,6 @@ void visitColumns(ast::Query& query, int depth, const ColumnVisit& visit) {
         visitColumns(item.expr, depth, visit);
 }
 
-bool isGroupFunction(const Expr& expr) {
-    if (expr.kind != ExprKind::Function || expr.over || expr.routine || expr.name.size() != 1)
-        return false;
-    const BuiltinFunction* builtin = findBuiltin(expr.name[0].normalized());
-    return builtin && builtin->aggregate;
-}
-
 // The block's own expression (not a sub-query in it) reads other rows: a group function or a window.
 bool readsOtherRows(const Expr& expr) {
     bool found = expr.over != nullptr || isGroupFunction(expr);

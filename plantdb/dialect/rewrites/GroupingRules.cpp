@@ -74,19 +74,6 @@ bool sameExpression(const Expr& leftWritten, const Expr& rightWritten) {
     }
 }
 
-bool isGroupFunction(const Expr& expr) {
-    if (expr.kind != ExprKind::Function || expr.over || expr.routine || expr.name.size() != 1)
-        return false;
-    const BuiltinFunction* builtin = findBuiltin(expr.name[0].normalized());
-    return builtin && builtin->aggregate;
-}
-
-bool hasGroupFunction(const Expr& expr) {
-    bool found = isGroupFunction(expr);
-    forEachPart(expr, [&](const Expr& part) { found = found || hasGroupFunction(part); });
-    return found;
-}
-
 [[noreturn]] void fail(const char* code, const char* message, ast::Position pos) {
     throw DatabaseError(code, message, pos.line, pos.column);
 }

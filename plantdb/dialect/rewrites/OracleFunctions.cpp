@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "plantdb/dialect/parser/AstWalk.h"
+
 namespace plantdb::dialect {
 namespace {
 
@@ -37,6 +39,19 @@ const BuiltinFunction* findBuiltin(std::string_view upperName) {
             return &builtin;
     }
     return nullptr;
+}
+
+bool isGroupFunction(const ast::Expr& expr) {
+    if (expr.kind != ast::ExprKind::Function || expr.over || expr.routine || expr.name.size() != 1)
+        return false;
+    const BuiltinFunction* builtin = findBuiltin(expr.name[0].normalized());
+    return builtin && builtin->aggregate;
+}
+
+bool hasGroupFunction(const ast::Expr& expr) {
+    bool found = isGroupFunction(expr);
+    forEachPart(expr, [&](const ast::Expr& part) { found = found || hasGroupFunction(part); });
+    return found;
 }
 
 }  // namespace plantdb::dialect

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "plantdb/dialect/parser/Ast.h"
+
 namespace plantdb::dialect {
 
 enum class Builtin {
@@ -36,5 +38,10 @@ struct BuiltinFunction {
 
 // The built-in function of that (upper-case) name, or nullptr.
 const BuiltinFunction* findBuiltin(std::string_view upperName);
+
+// A call of a group function outside any window: COUNT(*), SUM(x) and the like.
+bool isGroupFunction(const ast::Expr& expr);
+// The expression, or one directly inside it (not in a sub-query), is such a call.
+bool hasGroupFunction(const ast::Expr& expr);
 
 }  // namespace plantdb::dialect

@@ -155,20 +155,6 @@ bool repeatable(const ast::Query& query, int depth) {
     return repeatable(block.from, depth) && repeatable(block.where, depth) && repeatable(block.having, depth);
 }
 
-bool isGroupFunction(const Expr& expr) {
-    if (expr.kind != ExprKind::Function || expr.over || expr.routine || expr.name.size() != 1)
-        return false;
-    const BuiltinFunction* builtin = findBuiltin(expr.name[0].normalized());
-    return builtin && builtin->aggregate;
-}
-
-// A group function outside any window, in the block's own expressions.
-bool groups(const Expr& expr) {
-    bool found = isGroupFunction(expr);
-    forEachPart(expr, [&](const Expr& part) { found = found || groups(part); });
-    return found;
-}
-
 bool isCountOfPartition(const Expr& expr) {
     if (expr.kind != ExprKind::Function || !expr.over || !expr.star || expr.routine ||
         expr.name.size() != 1 || expr.name[0].normalized() != "COUNT" || !expr.over->orderBy.empty())
@@ -222,7 +208,7 @@ public:
             !repeatable(block.where, 0))
             return;
         for (const auto& item : block.items) {
-            if (groups(*item.expr))
+            if (hasGroupFunction(*item.expr))
                 return;
         }
         for (auto& item : block.items)

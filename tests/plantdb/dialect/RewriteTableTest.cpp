@@ -10,6 +10,7 @@
 #include "plantdb/dialect/rewrites/Binder.h"
 #include "plantdb/dialect/rewrites/ColumnValueRewrite.h"
 #include "plantdb/dialect/rewrites/ConcatenationRewrite.h"
+#include "plantdb/dialect/rewrites/CountedRowsRewrite.h"
 #include "plantdb/dialect/rewrites/DateConversionRewrite.h"
 #include "plantdb/dialect/rewrites/DecodeRewrite.h"
 #include "plantdb/dialect/rewrites/DistinctFirstRewrite.h"
@@ -119,6 +120,46 @@ INSTANTIATE_TEST_SUITE_P(
             "D",
             "SELECT MAX(D.PRIORIDADE + 1) OVER (PARTITION BY D.PRIORIDADE + 1) FROM QUIRA_PEC.DESTINO_ABATE "
             "D"}),
+    r10::test::RowName());
+
+// SQLite only: the server counts a partition without sorting every row the block selects.
+using CountedRows = RewriteTable<rewriteCountedRows>;
+TEST_P(CountedRows, GivesTheTree) {
+    EXPECT_EQ(rewritten(GetParam().oracle), GetParam().tree);
+}
+INSTANTIATE_TEST_SUITE_P(
+    DialectRewrite, CountedRows,
+    ::testing::Values(
+        Row{"a count of the rows under a master's columns sums the rows counted by the master's key",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM QUIRA_PEC.LOTE_ABATE L, "
+            "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND L.SEQUENCIA > "
+            ":S",
+            R"(SELECT DISTINCT D.SIGLA, SUM("$rows1".N) OVER (PARTITION BY D.ATIVO) AS N FROM (SELECT D.ID_DESTINO_ABATE AS K1, COUNT(*) AS N FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE(+) AND L.SEQUENCIA > :S GROUP BY D.ID_DESTINO_ABATE) "$rows1", QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE(+) = "$rows1".K1)"},
+        Row{"several counts, of a key expression, of every row and in the ORDER BY, sum the same rows",
+            "SELECT DISTINCT D.ATIVO, COUNT(*) OVER (PARTITION BY NVL(D.PRIORIDADE, 0) + D.ATIVO) A, "
+            "COUNT(*) OVER () T FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+            "ORDER BY COUNT(*) OVER ()",
+            R"(SELECT DISTINCT D.ATIVO, SUM("$rows1".N) OVER (PARTITION BY NVL(D.PRIORIDADE, 0) + D.ATIVO) AS A, SUM("$rows1".N) OVER () AS T FROM (SELECT D.ID_DESTINO_ABATE AS K1, COUNT(*) AS N FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D GROUP BY D.ID_DESTINO_ABATE) "$rows1", QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE(+) = "$rows1".K1 ORDER BY SUM("$rows1".N) OVER ())"},
+        Row{"a block that reads every item stays",
+            "SELECT DISTINCT L.SEQUENCIA, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM "
+            "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT DISTINCT L.SEQUENCIA, COUNT(*) OVER (PARTITION BY D.ATIVO) AS N FROM "
+            "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D"},
+        Row{"columns of an inline view have no key and stay",
+            "SELECT DISTINCT T.SIGLA, COUNT(*) OVER (PARTITION BY T.SIGLA) N FROM (SELECT SIGLA FROM "
+            "QUIRA_PEC.DESTINO_ABATE) T, QUIRA_PEC.LOTE_ABATE L",
+            "SELECT DISTINCT T.SIGLA, COUNT(*) OVER (PARTITION BY T.SIGLA) AS N FROM (SELECT SIGLA FROM "
+            "QUIRA_PEC.DESTINO_ABATE) T, QUIRA_PEC.LOTE_ABATE L"},
+        Row{"another window beside the count stays",
+            "SELECT DISTINCT D.ATIVO, COUNT(*) OVER (PARTITION BY D.ATIVO) N, MAX(D.PRIORIDADE) OVER "
+            "(PARTITION BY D.ATIVO) P FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT DISTINCT D.ATIVO, COUNT(*) OVER (PARTITION BY D.ATIVO) AS N, MAX(D.PRIORIDADE) OVER "
+            "(PARTITION BY D.ATIVO) AS P FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D"},
+        Row{"a running count stays",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) N FROM "
+            "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
+            "SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) AS N FROM "
+            "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D"}),
     r10::test::RowName());
 
 // SQLite only: the server counts a partition without sorting every row the block selects.

@@ -153,80 +153,100 @@ std::vector<RowsCase> conversionsRows() {
 }
 
 std::vector<RowsCase> queriesRows() {
-    return {{"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE",
-             {},
-             {{text("CN")}, {text("EU")}, {text("MI")}}},
-            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE DESC",
-             {},
-             {{text("MI")}, {text("EU")}, {text("CN")}}},
-            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
-             "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
-             {},
-             {{integer(10), text("EU")}, {integer(20), null}}},
-            // A (+) condition on a constant filters the joined rows, not the lots.
-            {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
-             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND D.ATIVO (+) = 0 ORDER BY 1",
-             {},
-             {{integer(10), null}, {integer(20), null}}},
-            {"SELECT C.SIGLA FROM QUIRA_PEC.DESTINO_ABATE C WHERE EXISTS (SELECT 1 FROM "
-             "QUIRA_PEC.LOTE_ABATE C "
-             "WHERE C.SEQUENCIA = 10 AND SIGLA = 'EU')",
-             {},
-             {{text("EU")}}},
-            {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE MINUS SELECT 'EU' FROM DUAL ORDER BY 1",
-             {},
-             {{text("CN")}, {text("MI")}}},
-            {"SELECT SIGLA, COUNT(*) OVER (PARTITION BY ATIVO) / 4 N FROM QUIRA_PEC.DESTINO_ABATE ORDER "
-             "BY SIGLA",
-             {},
-             {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
-            // The outer-joined item's condition names the first item, past one joined without condition.
-            {"SELECT L.SEQUENCIA, X.SIGLA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE X, "
-             "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE AND X.SIGLA = 'MI' "
-             "ORDER BY 1",
-             {},
-             {{integer(10), text("MI"), text("EU")}, {integer(20), text("MI"), null}}},
-            // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
-            // ordered by its partition column counts its whole partition, not the rows up to the current one.
-            {"SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
-             "ATIVO ORDER BY ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
-             {},
-             {{text("CN"), integer(1), integer(1)},
-              {text("EU"), integer(2), integer(2)},
-              {text("MI"), null, integer(2)}}},
-            // A window's count before DISTINCT removes the copies: every lot with every destination, the
-            // partition of NULL priorities counted as one; the lot without destination in its own partition
-            // of the outer join; a running count up to each SIGLA and its peers, not the whole partition.
-            {"SELECT DISTINCT D.PRIORIDADE, COUNT(*) OVER (PARTITION BY D.PRIORIDADE) N FROM "
-             "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
-             {},
-             {{integer(1), integer(2)}, {integer(2), integer(2)}, {null, integer(2)}}},
-            {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM QUIRA_PEC.LOTE_ABATE L, "
-             "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
-             {},
-             {{text("EU"), integer(1)}, {null, integer(1)}}},
-            {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) N FROM "
-             "QUIRA_PEC.DESTINO_ABATE D, QUIRA_PEC.LOTE_ABATE L ORDER BY 1",
-             {},
-             {{text("CN"), integer(2)}, {text("EU"), integer(2)}, {text("MI"), integer(4)}}},
-            // A select list computed on the distinct rows of its columns: rows of columns that give the same
-            // value are one row; a count of the joined rows before DISTINCT; an outer join's missing side.
-            {"SELECT DISTINCT UPPER(SUBSTR(D.SIGLA, 3)) X FROM QUIRA_PEC.DESTINO_ABATE D", {}, {{null}}},
-            {"SELECT DISTINCT NVL(D.SIGLA, '-') || D.ATIVO S, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM "
-             "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
-             {},
-             {{text("CN0"), integer(2)}, {text("EU1"), integer(4)}, {text("MI1"), integer(4)}}},
-            {"SELECT DISTINCT L.SEQUENCIA || '-' || D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, "
-             "QUIRA_PEC.DESTINO_ABATE D "
-             "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
-             {},
-             {{text("10-EU")}, {text("20-")}}},
-            // The multi-selection dialog around the destination pick, searching "u" in upper case.
-            {"SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
-             "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
-             "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
-             {{"p1", std::string("%U%")}},
-             {{integer(0), text("EU"), integer(1)}}}};
+    return {
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE",
+         {},
+         {{text("CN")}, {text("EU")}, {text("MI")}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE ORDER BY PRIORIDADE DESC",
+         {},
+         {{text("MI")}, {text("EU")}, {text("CN")}}},
+        {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+         "WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE ORDER BY L.SEQUENCIA",
+         {},
+         {{integer(10), text("EU")}, {integer(20), null}}},
+        // A (+) condition on a constant filters the joined rows, not the lots.
+        {"SELECT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D "
+         "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND D.ATIVO (+) = 0 ORDER BY 1",
+         {},
+         {{integer(10), null}, {integer(20), null}}},
+        {"SELECT C.SIGLA FROM QUIRA_PEC.DESTINO_ABATE C WHERE EXISTS (SELECT 1 FROM "
+         "QUIRA_PEC.LOTE_ABATE C "
+         "WHERE C.SEQUENCIA = 10 AND SIGLA = 'EU')",
+         {},
+         {{text("EU")}}},
+        {"SELECT SIGLA FROM QUIRA_PEC.DESTINO_ABATE MINUS SELECT 'EU' FROM DUAL ORDER BY 1",
+         {},
+         {{text("CN")}, {text("MI")}}},
+        {"SELECT SIGLA, COUNT(*) OVER (PARTITION BY ATIVO) / 4 N FROM QUIRA_PEC.DESTINO_ABATE ORDER "
+         "BY SIGLA",
+         {},
+         {{text("CN"), 0.25}, {text("EU"), 0.5}, {text("MI"), 0.5}}},
+        // The outer-joined item's condition names the first item, past one joined without condition.
+        {"SELECT L.SEQUENCIA, X.SIGLA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE X, "
+         "QUIRA_PEC.DESTINO_ABATE D WHERE D.ID_DESTINO_ABATE (+) = L.ID_DESTINO_ABATE AND X.SIGLA = 'MI' "
+         "ORDER BY 1",
+         {},
+         {{integer(10), text("MI"), text("EU")}, {integer(20), text("MI"), null}}},
+        // MAX of a partition column is the row's own value, NULL in the partition of NULLs; a window
+        // ordered by its partition column counts its whole partition, not the rows up to the current one.
+        {"SELECT SIGLA, MAX(PRIORIDADE) OVER (PARTITION BY PRIORIDADE) P, COUNT(*) OVER (PARTITION BY "
+         "ATIVO ORDER BY ATIVO) N FROM QUIRA_PEC.DESTINO_ABATE ORDER BY SIGLA",
+         {},
+         {{text("CN"), integer(1), integer(1)},
+          {text("EU"), integer(2), integer(2)},
+          {text("MI"), null, integer(2)}}},
+        // A window's count before DISTINCT removes the copies: every lot with every destination, the
+        // partition of NULL priorities counted as one; the lot without destination in its own partition
+        // of the outer join; a running count up to each SIGLA and its peers, not the whole partition.
+        {"SELECT DISTINCT D.PRIORIDADE, COUNT(*) OVER (PARTITION BY D.PRIORIDADE) N FROM "
+         "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
+         {},
+         {{integer(1), integer(2)}, {integer(2), integer(2)}, {null, integer(2)}}},
+        {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM QUIRA_PEC.LOTE_ABATE L, "
+         "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
+         {},
+         {{text("EU"), integer(1)}, {null, integer(1)}}},
+        {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.ATIVO ORDER BY D.SIGLA) N FROM "
+         "QUIRA_PEC.DESTINO_ABATE D, QUIRA_PEC.LOTE_ABATE L ORDER BY 1",
+         {},
+         {{text("CN"), integer(2)}, {text("EU"), integer(2)}, {text("MI"), integer(4)}}},
+        // Counts summed from the joined rows counted by the keys of the tables the select list reads: the
+        // partition of NULL sums (every lot with the destination without priority, twice over the active
+        // ones) in one; several windows over the same counted rows, one of them over every row; a count
+        // beside another window, which reads every joined row as it stands.
+        {"SELECT DISTINCT D.SIGLA, COUNT(*) OVER (PARTITION BY D.PRIORIDADE + L.SEQUENCIA) N FROM "
+         "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D, QUIRA_PEC.DESTINO_ABATE X WHERE X.ATIVO = 1 "
+         "ORDER BY 1",
+         {},
+         {{text("CN"), integer(2)}, {text("EU"), integer(2)}, {text("MI"), integer(4)}}},
+        {"SELECT DISTINCT D.ATIVO, COUNT(*) OVER (PARTITION BY D.ATIVO) A, COUNT(*) OVER (PARTITION BY "
+         "D.SIGLA) S, COUNT(*) OVER () T FROM QUIRA_PEC.DESTINO_ABATE D, QUIRA_PEC.DESTINO_ABATE X WHERE "
+         "X.PRIORIDADE >= D.PRIORIDADE ORDER BY 1",
+         {},
+         {{integer(0), integer(2), integer(2), integer(3)},
+          {integer(1), integer(1), integer(1), integer(3)}}},
+        {"SELECT DISTINCT D.ATIVO, COUNT(*) OVER (PARTITION BY D.ATIVO) N, MIN(D.SIGLA) OVER (PARTITION BY "
+         "D.ATIVO) M FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
+         {},
+         {{integer(0), integer(2), text("CN")}, {integer(1), integer(4), text("EU")}}},
+        // A select list computed on the distinct rows of its columns: rows of columns that give the same
+        // value are one row; a count of the joined rows before DISTINCT; an outer join's missing side.
+        {"SELECT DISTINCT UPPER(SUBSTR(D.SIGLA, 3)) X FROM QUIRA_PEC.DESTINO_ABATE D", {}, {{null}}},
+        {"SELECT DISTINCT NVL(D.SIGLA, '-') || D.ATIVO S, COUNT(*) OVER (PARTITION BY D.ATIVO) N FROM "
+         "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D ORDER BY 1",
+         {},
+         {{text("CN0"), integer(2)}, {text("EU1"), integer(4)}, {text("MI1"), integer(4)}}},
+        {"SELECT DISTINCT L.SEQUENCIA || '-' || D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, "
+         "QUIRA_PEC.DESTINO_ABATE D "
+         "WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) ORDER BY 1",
+         {},
+         {{text("10-EU")}, {text("20-")}}},
+        // The multi-selection dialog around the destination pick, searching "u" in upper case.
+        {"SELECT T.*  FROM (\nselect 0 SEL, d.sigla \"Destino\", d.ativo from quira_pec.destino_abate d "
+         "order by prioridade \n) T \n/* Clausula WHERE */\nWHERE UPPER(\"Destino\") LIKE :P1\n"
+         "/* Clausula ORDER BY */\n AND ATIVO = 1 ",
+         {{"p1", std::string("%U%")}},
+         {{integer(0), text("EU"), integer(1)}}}};
 }
 
 // NVL left out where its value can never be NULL gives Oracle's rows; where an outer join or a

@@ -16,11 +16,13 @@ ColumnType d() {
     return ColumnType::date();
 }
 
-TableDef table(std::string schema, std::string name, std::vector<catalog::ColumnDef> columns) {
+TableDef table(std::string schema, std::string name, std::vector<catalog::ColumnDef> columns,
+               std::vector<std::string> primaryKey = {}) {
     TableDef def;
     def.schema = std::move(schema);
     def.name = std::move(name);
     def.columns = std::move(columns);
+    def.primaryKey = std::move(primaryKey);
     return def;
 }
 
@@ -47,14 +49,16 @@ std::vector<TableDef> tables() {
               {{"ID_LOTE_ABATE", n(10), false},
                {"SEQUENCIA", n(4)},
                {"DATA", d()},
-               {"ID_DESTINO_ABATE", n(10)}}),
+               {"ID_DESTINO_ABATE", n(10)}},
+              {"ID_LOTE_ABATE"}),
         table("QUIRA_PEC", "DESTINO_ABATE",
               {{"ID_DESTINO_ABATE", n(10)},
                {"SIGLA", v(10)},
                {"DESCRICAO", v(60)},
                {"PRIORIDADE", n(4)},
                {"ATIVO", n(1)},
-               {"MINIMO_PH", n(4, 2)}}),
+               {"MINIMO_PH", n(4, 2)}},
+              {"ID_DESTINO_ABATE"}),
         table("QUIRA_MAT", "CAMARA", {{"ID_CAMARA", n(10)}, {"CODIGO_CAMARA", n(6)}, {"DESCRICAO", v(60)}}),
         clausulaIn,
     };

@@ -140,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                           R"sql(SELECT DISTINCT "REGISTRO_ABATE"."CODIGO_EMPRESA" AS "CODIGO_EMPRESA", SUM("REGISTRO_ABATE"."PESO") OVER (PARTITION BY "REGISTRO_ABATE"."CODIGO_EMPRESA") AS "S" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE")sql"}),
     r10::test::RowName());
 
+// COUNT(*) OVER (PARTITION BY ...) of a DISTINCT block that reads some of its tables is the sum, over the
+// partition, of the joined rows counted by those tables' keys, each table read again by its key with a
+// LEFT JOIN; the select list is then computed on those rows.
+INSTANTIATE_TEST_SUITE_P(
+    CountedRows, TranslationTable,
+    ::testing::Values(Row{
+        "SELECT DISTINCT UPPER(D.SIGLA) S, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM "
+        "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
+        R"sql(SELECT DISTINCT ora_upper("D"."SIGLA") AS "S", SUM("$rows1"."N") OVER (PARTITION BY "D"."SIGLA") AS "N" FROM (SELECT "D"."ID_DESTINO_ABATE" AS "K1", COUNT(*) AS "N" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D" GROUP BY "D"."ID_DESTINO_ABATE") AS "$rows1" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("D"."ID_DESTINO_ABATE" = "$rows1"."K1"))sql"}),
+    r10::test::RowName());
+
 // The select list of a DISTINCT block is computed on the distinct rows of the columns it reads (ORDER BY
 // and a count's lookup read them there too), and DISTINCT applies again to what it computes. The block
 // stays as written where its select list calls no function, holds a window or groups, where it reads a
@@ -151,9 +162,9 @@ INSTANTIATE_TEST_SUITE_P(
             "QUIRA_PEC.DESTINO_ABATE D WHERE L.ID_DESTINO_ABATE = D.ID_DESTINO_ABATE (+) AND L.SEQUENCIA > "
             ":S ORDER BY L.SEQUENCIA",
             R"sql(SELECT DISTINCT "$distinct1"."C1" AS "SEQUENCIA", ora_concat("$distinct1"."C2", '-', "$distinct1"."C3") AS "N" FROM (SELECT DISTINCT "L"."SEQUENCIA" AS "C1", "D"."SIGLA" AS "C2", "D"."DESCRICAO" AS "C3" FROM "QUIRA_PEC.LOTE_ABATE" AS "L" LEFT JOIN "QUIRA_PEC.DESTINO_ABATE" AS "D" ON ("L"."ID_DESTINO_ABATE" = "D"."ID_DESTINO_ABATE") WHERE "L"."SEQUENCIA" > ora_as_number(?)) AS "$distinct1" ORDER BY "$distinct1"."C1" NULLS LAST)sql"},
-        Row{"SELECT DISTINCT UPPER(D.SIGLA) S, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM "
+        Row{"SELECT DISTINCT UPPER(D.SIGLA) S, L.SEQUENCIA, COUNT(*) OVER (PARTITION BY D.SIGLA) N FROM "
             "QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
-            R"sql(SELECT DISTINCT ora_upper("$distinct1"."C1") AS "S", (SELECT "$count1"."N" AS "N" FROM (SELECT "D"."SIGLA" AS "K1", COUNT(*) AS "N" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D" GROUP BY "D"."SIGLA") AS "$count1" WHERE "$count1"."K1" IS "$distinct1"."C1") AS "N" FROM (SELECT DISTINCT "D"."SIGLA" AS "C1" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D") AS "$distinct1")sql"},
+            R"sql(SELECT DISTINCT ora_upper("$distinct1"."C1") AS "S", "$distinct1"."C2" AS "SEQUENCIA", (SELECT "$count1"."N" AS "N" FROM (SELECT "D"."SIGLA" AS "K1", COUNT(*) AS "N" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D" GROUP BY "D"."SIGLA") AS "$count1" WHERE "$count1"."K1" IS "$distinct1"."C1") AS "N" FROM (SELECT DISTINCT "D"."SIGLA" AS "C1", "L"."SEQUENCIA" AS "C2" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D") AS "$distinct1")sql"},
         Row{"SELECT DISTINCT L.SEQUENCIA, D.SIGLA FROM QUIRA_PEC.LOTE_ABATE L, QUIRA_PEC.DESTINO_ABATE D",
             R"sql(SELECT DISTINCT "L"."SEQUENCIA" AS "SEQUENCIA", "D"."SIGLA" AS "SIGLA" FROM "QUIRA_PEC.LOTE_ABATE" AS "L", "QUIRA_PEC.DESTINO_ABATE" AS "D")sql"},
         Row{"SELECT DISTINCT UPPER(SIGLA) S, COUNT(*) OVER (PARTITION BY ATIVO ORDER BY SIGLA) N FROM "
