@@ -63,7 +63,8 @@ private:
     static QString defaultNumberText(double value, QChar decimalSeparator);
     static QDateTime moment(const QVariant& value);
 
-    // The value's bits, not the value: 0 and -0 print differently by default.
+    // The value's bits, not the value: a NaN, which the default text form prints, equals no value, itself
+    // included, and would never be found again.
     struct NumberKey {
         QString format;
         quint64 bits = 0;
