@@ -7,25 +7,6 @@
 
 namespace r10::report {
 
-Primitive translated(const Primitive& item, QPointF offset) {
-    return std::visit(
-        [&](auto copy) -> Primitive {
-            using T = decltype(copy);
-            if constexpr (std::is_same_v<T, TextRun>) {
-                copy.baseline += offset;
-                if (copy.clip) {
-                    copy.clip->translate(offset);
-                }
-            } else if constexpr (std::is_same_v<T, Rule>) {
-                copy.line.translate(offset);
-            } else {
-                copy.rect.translate(offset);
-            }
-            return copy;
-        },
-        item);
-}
-
 namespace {
 
 enum class Kind : quint8 { Text, Box, Rule, Picture };
@@ -48,6 +29,15 @@ static_assert(sizeof(Item) == 48);
 
 QRectF rectOf(const std::array<double, 4>& geometry) {
     return {geometry[0], geometry[1], geometry[2], geometry[3]};
+}
+
+// `rect` moved by `offset` when there is one: an item packed as it is keeps its coordinates to the bit.
+QRectF moved(const QRectF& rect, const QPointF* offset) {
+    return offset ? rect.translated(*offset) : rect;
+}
+
+QPointF moved(QPointF point, const QPointF* offset) {
+    return offset ? point + *offset : point;
 }
 
 std::array<double, 4> geometryOf(const QRectF& rect) {
@@ -76,12 +66,14 @@ struct PageItems::Packed : QSharedData {
     std::vector<double> pens;
     std::vector<QImage> images;
 
-    void add(const TextRun& run) {
+    // Each adds its primitive moved by `offset`, or as it is without one.
+    void add(const TextRun& run, const QPointF* offset) {
         Item item;
         item.kind = Kind::Text;
-        item.geometry = {run.baseline.x(), run.baseline.y(), 0, 0};
+        const QPointF baseline = moved(run.baseline, offset);
+        item.geometry = {baseline.x(), baseline.y(), 0, 0};
         if (run.clip) {
-            clips.push_back(*run.clip);
+            clips.push_back(moved(*run.clip, offset));
             item.second = static_cast<quint32>(clips.size());
         }
         if (text.size() + run.text.size() > std::numeric_limits<quint32>::max())
@@ -92,10 +84,10 @@ struct PageItems::Packed : QSharedData {
         item.style = indexIn(fonts, run.font);
         items.push_back(item);
     }
-    void add(const Box& box) {
+    void add(const Box& box, const QPointF* offset) {
         Item item;
         item.kind = Kind::Box;
-        item.geometry = geometryOf(box.rect);
+        item.geometry = geometryOf(moved(box.rect, offset));
         if (box.fill) {
             item.flags |= kFilled;
             item.colour = box.fill->rgba();
@@ -107,18 +99,20 @@ struct PageItems::Packed : QSharedData {
         item.style = indexIn(pens, box.penWidth);
         items.push_back(item);
     }
-    void add(const Rule& rule) {
+    void add(const Rule& rule, const QPointF* offset) {
         Item item;
         item.kind = Kind::Rule;
-        item.geometry = {rule.line.x1(), rule.line.y1(), rule.line.x2(), rule.line.y2()};
+        const QPointF from = moved(rule.line.p1(), offset);
+        const QPointF to = moved(rule.line.p2(), offset);
+        item.geometry = {from.x(), from.y(), to.x(), to.y()};
         item.colour = rule.colour.rgba();
         item.style = indexIn(pens, rule.penWidth);
         items.push_back(item);
     }
-    void add(const Picture& picture) {
+    void add(const Picture& picture, const QPointF* offset) {
         Item item;
         item.kind = Kind::Picture;
-        item.geometry = geometryOf(picture.rect);
+        item.geometry = geometryOf(moved(picture.rect, offset));
         const auto same = std::find_if(images.begin(), images.end(), [&](const QImage& image) {
             return image.cacheKey() == picture.image.cacheKey();
         });
@@ -177,7 +171,11 @@ PageItems& PageItems::operator=(const PageItems&) = default;
 PageItems::~PageItems() = default;
 
 void PageItems::push_back(const Primitive& item) {
-    std::visit([this](const auto& primitive) { d_->add(primitive); }, item);
+    std::visit([this](const auto& primitive) { d_->add(primitive, nullptr); }, item);
+}
+
+void PageItems::push_back(const Primitive& item, QPointF offset) {
+    std::visit([&](const auto& primitive) { d_->add(primitive, &offset); }, item);
 }
 
 std::size_t PageItems::size() const {

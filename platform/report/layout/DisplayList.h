@@ -60,9 +60,6 @@ struct Picture {
 
 using Primitive = std::variant<TextRun, Box, Rule, Picture>;
 
-// The same primitive moved by `offset` millimetres.
-Primitive translated(const Primitive& item, QPointF offset);
-
 // The primitives of a page, packed so that a long report's pages stay small in memory (a page of a dense
 // detail holds some 800): colours as ARGB values, as the archive keeps them, fonts and pen widths in tables
 // of the page, all text in one buffer. Copies share the packed items until one of them changes. Reading
@@ -105,6 +102,9 @@ public:
     ~PageItems();
 
     void push_back(const Primitive& item);
+    // Packs `item` moved by `offset` millimetres: a band's primitives go onto the page at the band's place
+    // without a moved copy of each one.
+    void push_back(const Primitive& item, QPointF offset);
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     Primitive operator[](std::size_t index) const;

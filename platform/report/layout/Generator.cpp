@@ -36,7 +36,9 @@ public:
     double bottom() const override { return bodyBottom_; }
     double freshTop() const override { return startingPage_ ? y : freshTop_; }
     bool breakPage() override;
-    void put(const Primitive& item) override { document_.pages.back().items.push_back(item); }
+    void put(const Primitive& item, QPointF offset) override {
+        document_.pages.back().items.push_back(item, offset);
+    }
     bool measuring() const override { return false; }
     void bandStarts(double top) override;
     // The page furniture placed while a page starts or ends never stops; the body stops once a page is

@@ -19,7 +19,8 @@ public:
     // Ends the page and starts the next one, moving `y` to its fresh top; false when content cannot move to
     // another page (measuring).
     virtual bool breakPage() = 0;
-    virtual void put(const Primitive& item) = 0;
+    // Puts `item` on the page moved by `offset` millimetres (where its band is).
+    virtual void put(const Primitive& item, QPointF offset) = 0;
     virtual bool measuring() const = 0;
     // A band placed on its own (not inside another's subreport) begins at `top` of the current page, any
     // page break to make room for it done.
@@ -50,7 +51,7 @@ public:
     double bottom() const override { return bottom_; }
     double freshTop() const override { return -std::numeric_limits<double>::infinity(); }
     bool breakPage() override { return false; }
-    void put(const Primitive&) override {}
+    void put(const Primitive&, QPointF) override {}
     bool measuring() const override { return true; }
 
 private:

@@ -73,9 +73,9 @@ void Placer::putSegment(const Frame& frame, double end) {
     for (const Primitive& item : frame.band->primitives.stretching) {
         if (frame.firstSegment) {
             const double growth = end - frame.bandTop - frame.band->designHeight;
-            pager_.put(translated(grown(item, growth), QPointF(frame.x, frame.bandTop)));
+            pager_.put(grown(item, growth), QPointF(frame.x, frame.bandTop));
         } else if (auto part = spanning(item, frame.segmentTop, end)) {
-            pager_.put(translated(*part, QPointF(frame.x, 0.0)));
+            pager_.put(*part, QPointF(frame.x, 0.0));
         }
     }
 }
@@ -91,7 +91,7 @@ PageTask<bool> Placer::placing(const LaidBand& band, double x) {
         pager_.bandStarts(bandTop);
     }
     for (const Primitive& item : band.primitives.fixed) {
-        pager_.put(translated(item, QPointF(x, bandTop)));
+        pager_.put(item, QPointF(x, bandTop));
     }
     frames_.push_back({&band, x, bandTop, bandTop, true});
     double previousEnd = bandTop;

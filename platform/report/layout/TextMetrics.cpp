@@ -2,6 +2,8 @@
 
 #include <QTextLayout>
 #include <QTextOption>
+#include <algorithm>
+#include <string_view>
 
 namespace r10::report {
 
@@ -25,6 +27,25 @@ QFont TextMetrics::measuringFont(const FontSpec& font) {
     return qfont;
 }
 
+TextMetrics::Face::Face(const QFont& measuring)
+    : font(measuring), metrics(measuring), ascent(metrics.ascent()), height(metrics.height()) {
+    const std::u16string_view plain(kPlainCharacters);
+    for (const char16_t c : plain) {
+        plainAdvances[c] = metrics.horizontalAdvance(QString(QChar(c)));
+    }
+    // Advances are whole 64ths of a pixel, so their sums are exact and compare equal to a shaped width.
+    plainTextsAddUp = std::ranges::all_of(plain, [&](char16_t first) {
+        return std::ranges::all_of(plain, [&](char16_t second) {
+            const QChar pair[] = {QChar(first), QChar(second)};
+            return metrics.horizontalAdvance(QString(pair, 2)) ==
+                   plainAdvances[first] + plainAdvances[second];
+        });
+    });
+    if (!plainTextsAddUp) {
+        plainAdvances.fill(0.0);
+    }
+}
+
 TextMetrics::Face& TextMetrics::face(const FontSpec& font) const {
     if (lastFace_ != nullptr && std::get<0>(lastKey_) == font.family && std::get<1>(lastKey_) == font.bold &&
         std::get<2>(lastKey_) == font.italic) {
@@ -34,13 +55,28 @@ TextMetrics::Face& TextMetrics::face(const FontSpec& font) const {
     auto found = faces_.find(lastKey_);
     if (found == faces_.end()) {
         const QFont qfont = measuringFont(font);
-        found = faces_.emplace(lastKey_, std::make_unique<Face>(Face{qfont, QFontMetricsF(qfont), {}})).first;
+        found = faces_.emplace(lastKey_, std::make_unique<Face>(qfont)).first;
     }
     lastFace_ = found->second.get();
     return *lastFace_;
 }
 
 double TextMetrics::widthPixels(const QString& text, Face& measured) const {
+    if (measured.plainTextsAddUp) {
+        double sum = 0.0;
+        bool plain = true;
+        for (const QChar c : text) {
+            const double advance = c.unicode() < kPlainRange ? measured.plainAdvances[c.unicode()] : 0.0;
+            if (advance == 0.0) {
+                plain = false;
+                break;
+            }
+            sum += advance;
+        }
+        if (plain) {
+            return sum;
+        }
+    }
     auto found = measured.widths.constFind(text);
     if (found != measured.widths.constEnd()) {
         return *found;
@@ -56,11 +92,11 @@ double TextMetrics::widthMm(const QString& text, const FontSpec& font) const {
 }
 
 double TextMetrics::ascentMm(const FontSpec& font) const {
-    return face(font).metrics.ascent() * mmPerMeasuringPixel(font);
+    return face(font).ascent * mmPerMeasuringPixel(font);
 }
 
 double TextMetrics::lineHeightMm(const FontSpec& font) const {
-    return face(font).metrics.height() * mmPerMeasuringPixel(font);
+    return face(font).height * mmPerMeasuringPixel(font);
 }
 
 QStringList TextMetrics::wrap(const QString& text, const FontSpec& font, double widthMm) const {

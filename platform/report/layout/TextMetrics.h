@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -43,12 +45,26 @@ public:
 private:
     static constexpr int kMeasuringPixels = 2048;
 
-    // A typeface measured at kMeasuringPixels to the em, with the widths of the texts measured so far:
-    // reports print the same few values (lots, sides, statuses) thousands of times, and shaping is the costly
-    // part.
+    // The characters numbers, dates and times print with. In a face that lays none of their pairs out
+    // closer or wider than their own advances (no kerning, ligature or contextual form among them), a text
+    // made of them is as wide as their advances added up, and measuring it needs no shaping.
+    static constexpr char16_t kPlainCharacters[] = u"0123456789 ,.-:/";
+    static constexpr std::size_t kPlainRange = 128;
+
+    // A typeface measured at kMeasuringPixels to the em: its ascent and line height, the advances of the
+    // plain characters, and the widths of the other texts measured so far: reports print the same few values
+    // (lots, sides, statuses) thousands of times, and shaping is the costly part.
     struct Face {
+        explicit Face(const QFont& measuring);
+
         QFont font;
         QFontMetricsF metrics;
+        double ascent = 0.0;
+        double height = 0.0;
+        // A plain character's advance by its code, 0 for the other characters; all 0 when the face lays
+        // some pair of plain characters out otherwise than by their advances.
+        std::array<double, kPlainRange> plainAdvances{};
+        bool plainTextsAddUp = false;
         QHash<QString, double> widths;
     };
     using FaceKey = std::tuple<QString, bool, bool>;

@@ -1,7 +1,8 @@
 #include "platform/report/layout/ValueFormatter.h"
 
 #include <QMetaType>
-#include <QRegularExpression>
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -131,8 +132,12 @@ QString group(const QString& digits, QChar separator) {
 
 bool roundsToZero(double magnitude, int decimals) {
     const QString digits = QString::number(magnitude, 'f', decimals);
-    return !digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return std::ranges::none_of(digits,
+                                [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
 }
+
+// Past this many texts a formatter forgets them, so a long report of unique numbers does not hold them all.
+constexpr qsizetype kMaxRememberedNumbers = 20000;
 
 }  // namespace
 
@@ -179,7 +184,7 @@ QString ValueFormatter::format(const QVariant& value, const QString& format) con
         return defaultText(value);
     }
     if (isNumber(value)) {
-        return formatNumber(value.toDouble(), format);
+        return numberText(value.toDouble(), format);
     }
     if (isDateTime(value)) {
         return formatDateTime(moment(value), format);
@@ -187,11 +192,30 @@ QString ValueFormatter::format(const QVariant& value, const QString& format) con
     refuse(format, QStringLiteral("given for a value that is neither a number nor a date"));
 }
 
+QString ValueFormatter::numberText(double value, const QString& format) const {
+    const NumberKey key{format, std::bit_cast<quint64>(value)};
+    const auto found = numberTexts_.constFind(key);
+    if (found != numberTexts_.constEnd()) {
+        return *found;
+    }
+    QString text = format.isEmpty() ? defaultNumberText(value, conventions_.decimalSeparator)
+                                    : formatNumber(value, format);
+    if (numberTexts_.size() >= kMaxRememberedNumbers) {
+        numberTexts_.clear();
+    }
+    numberTexts_.insert(key, text);
+    return text;
+}
+
+QString ValueFormatter::defaultNumberText(double value, QChar decimalSeparator) {
+    QString text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
 QString ValueFormatter::defaultText(const QVariant& value) const {
     if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float) {
-        QString text = QString::number(value.toDouble(), 'g', 15);
-        text.replace(QLatin1Char('.'), conventions_.decimalSeparator);
-        return text;
+        return numberText(value.toDouble(), {});
     }
     if (isDateTime(value)) {
         const QDateTime dateTime = moment(value);

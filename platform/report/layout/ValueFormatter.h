@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,8 @@ struct FormatConventions {
     static FormatConventions fromLocale(const QLocale& locale);
 };
 
+// Remembers the texts of the numbers it printed, so one formatter serves one report run at a time, not two
+// threads at once.
 class ValueFormatter {
 public:
     explicit ValueFormatter(FormatConventions conventions) : conventions_(std::move(conventions)) {}
@@ -52,10 +55,27 @@ public:
     static bool isDateTime(const QVariant& value);
 
 private:
+    // A number's text in `format` (empty: the default text form of a fractional number), from the texts
+    // printed before when it is among them: a report prints the same few readings, weights and counts
+    // thousands of times, and formatting is the costly part.
+    QString numberText(double value, const QString& format) const;
     QString defaultText(const QVariant& value) const;
+    static QString defaultNumberText(double value, QChar decimalSeparator);
     static QDateTime moment(const QVariant& value);
 
+    // The value's bits, not the value: a NaN, which the default text form prints, equals no value, itself
+    // included, and would never be found again.
+    struct NumberKey {
+        QString format;
+        quint64 bits = 0;
+        friend bool operator==(const NumberKey&, const NumberKey&) = default;
+        friend size_t qHash(const NumberKey& key, size_t seed) {
+            return qHashMulti(seed, key.format, key.bits);
+        }
+    };
+
     FormatConventions conventions_;
+    mutable QHash<NumberKey, QString> numberTexts_;
 };
 
 }  // namespace r10::report

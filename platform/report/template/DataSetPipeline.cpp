@@ -3,7 +3,15 @@
 namespace r10::report {
 
 DataSetPipeline::DataSetPipeline(QString name, r10::data::DataSet& dataSet)
-    : Pipeline(std::move(name)), dataSet_(dataSet) {}
+    : Pipeline(std::move(name)), dataSet_(dataSet) {
+    // Opening and closing reset the rows; the fields may have changed with them.
+    fieldsChanged_ =
+        QObject::connect(&dataSet_, &r10::data::DataSet::rowsReset, [this] { sourceFieldsChanged(); });
+}
+
+DataSetPipeline::~DataSetPipeline() {
+    QObject::disconnect(fieldsChanged_);
+}
 
 void DataSetPipeline::first() {
     dataSet_.first();

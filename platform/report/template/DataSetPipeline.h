@@ -12,6 +12,7 @@ class DataSetPipeline : public Pipeline {
 public:
     // The dataset is not owned and must outlive the pipeline; it may be closed and reopened in between.
     DataSetPipeline(QString name, r10::data::DataSet& dataSet);
+    ~DataSetPipeline() override;
 
     // Throw r10::data::DataError when the dataset is not open.
     void first() override;
@@ -27,6 +28,7 @@ protected:
 
 private:
     r10::data::DataSet& dataSet_;
+    QMetaObject::Connection fieldsChanged_;
 };
 
 }  // namespace r10::report

@@ -53,6 +53,7 @@ QVariant convert(const QString& pipeline, const FieldDeclaration& field, const Q
 
 void Pipeline::declareField(FieldDeclaration field) {
     declared_.push_back(std::move(field));
+    resolved_.clear();
 }
 
 QStringList Pipeline::fieldNames() const {
@@ -66,26 +67,38 @@ QStringList Pipeline::fieldNames() const {
     return names;
 }
 
+Pipeline::ResolvedField Pipeline::resolve(const QString& field) const {
+    const auto found = resolved_.constFind(field);
+    if (found != resolved_.constEnd()) {
+        return *found;
+    }
+    ResolvedField resolved;
+    for (std::size_t i = 0; i < declared_.size(); ++i) {
+        if (declared_[i].name.compare(field, Qt::CaseInsensitive) == 0) {
+            resolved.declaration = static_cast<int>(i);
+            break;
+        }
+    }
+    if (!declared_.empty() && resolved.declaration < 0) {
+        fail(name_, QStringLiteral("field %1 is not declared").arg(field));
+    }
+    resolved.index = sourceFieldIndex(field);
+    if (resolved.index < 0) {
+        fail(name_, QStringLiteral("the data has no field %1").arg(field));
+    }
+    resolved_.insert(field, resolved);
+    return resolved;
+}
+
 QVariant Pipeline::value(const QString& field) const {
     if (eof()) {
         fail(name_, QStringLiteral("field %1 read past the last row").arg(field));
     }
-    const FieldDeclaration* declaration = nullptr;
-    for (const FieldDeclaration& candidate : declared_) {
-        if (candidate.name.compare(field, Qt::CaseInsensitive) == 0) {
-            declaration = &candidate;
-            break;
-        }
-    }
-    if (!declared_.empty() && declaration == nullptr) {
-        fail(name_, QStringLiteral("field %1 is not declared").arg(field));
-    }
-    const int index = sourceFieldIndex(field);
-    if (index < 0) {
-        fail(name_, QStringLiteral("the data has no field %1").arg(field));
-    }
-    const QVariant value = sourceValue(index);
-    return declaration ? convert(name_, *declaration, value) : value;
+    const ResolvedField resolved = resolve(field);
+    const QVariant value = sourceValue(resolved.index);
+    return resolved.declaration < 0
+               ? value
+               : convert(name_, declared_[static_cast<std::size_t>(resolved.declaration)], value);
 }
 
 }  // namespace r10::report

@@ -7,6 +7,7 @@
 // of the source can be read as the source gives it.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -46,6 +47,10 @@ public:
     virtual bool eof() const = 0;
 
 protected:
+    // A source whose fields change (a dataset closed and opened again on other columns) says so here, so that
+    // fields are looked up afresh.
+    void sourceFieldsChanged() { resolved_.clear(); }
+
     virtual QStringList sourceFieldNames() const = 0;
     // The position of the source field named `field` in any case, -1 when the source has none.
     virtual int sourceFieldIndex(const QString& field) const = 0;
@@ -53,8 +58,18 @@ protected:
     virtual QVariant sourceValue(int index) const = 0;
 
 private:
+    // Where a field name as a component asks for it was found: its declaration (-1 for none) and its place in
+    // the source. Every field of a row is read by name once a row, and matching names without regard to case
+    // against the declarations and the source's fields is the costly part.
+    struct ResolvedField {
+        int declaration = -1;
+        int index = -1;
+    };
+    ResolvedField resolve(const QString& field) const;
+
     QString name_;
     std::vector<FieldDeclaration> declared_;
+    mutable QHash<QString, ResolvedField> resolved_;
 };
 
 }  // namespace r10::report

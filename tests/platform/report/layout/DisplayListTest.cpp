@@ -46,5 +46,45 @@ TEST(PageItems, GiveBackEveryPrimitiveAsItWasPut) {
     EXPECT_FALSE(items == grown);
 }
 
+struct MovedCase {
+    const char* name;
+    Primitive put;
+    Primitive expected;
+};
+
+// A band's primitive goes onto the page at the band's place: every coordinate moves by the band's corner,
+// sizes, texts and styles stay.
+TEST(PageItems, PutAtABandsPlaceMovesEveryCoordinate) {
+    const double dx = 10.5;
+    const double dy = 200.25;
+    QImage logo(2, 2, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    const FontSpec bold{QStringLiteral("Arial"), 7.5, true, false};
+    const std::vector<MovedCase> rows{
+        {"clipped text",
+         TextRun{QPointF(1.25, 3.1), QStringLiteral("Câmara 07"), bold, QColor(Qt::black),
+                 QRectF(1, 1, 20.5, 3)},
+         TextRun{QPointF(1.25 + dx, 3.1 + dy), QStringLiteral("Câmara 07"), bold, QColor(Qt::black),
+                 QRectF(1 + dx, 1 + dy, 20.5, 3)}},
+        {"text without a clip",
+         TextRun{QPointF(2, 9), QStringLiteral("5,40"), FontSpec{}, QColor(Qt::red), {}},
+         TextRun{QPointF(2 + dx, 9 + dy), QStringLiteral("5,40"), FontSpec{}, QColor(Qt::red), {}}},
+        {"box", Box{QRectF(3, 4, 5, 6), QColor(Qt::gray), QColor(Qt::black), 0.2},
+         Box{QRectF(3 + dx, 4 + dy, 5, 6), QColor(Qt::gray), QColor(Qt::black), 0.2}},
+        {"slanted rule", Rule{QLineF(1, 2, 30, 4), QColor(Qt::blue), 0.5},
+         Rule{QLineF(1 + dx, 2 + dy, 30 + dx, 4 + dy), QColor(Qt::blue), 0.5}},
+        {"picture", Picture{QRectF(0, 1.058, 44.979, 16.404), logo},
+         Picture{QRectF(dx, 1.058 + dy, 44.979, 16.404), logo}},
+    };
+    PageItems page;
+    for (const MovedCase& row : rows) {
+        page.push_back(row.put, QPointF(dx, dy));
+    }
+    ASSERT_EQ(page.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(page[i], rows[i].expected) << rows[i].name;
+    }
+}
+
 }  // namespace
 }  // namespace r10::report

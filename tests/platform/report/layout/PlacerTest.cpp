@@ -51,7 +51,11 @@ public:
         y = top_;
         return true;
     }
-    void put(const Primitive& item) override { pages_.back().push_back(describe(item)); }
+    void put(const Primitive& item, QPointF offset) override {
+        PageItems moved;
+        moved.push_back(item, offset);
+        pages_.back().push_back(describe(moved.front()));
+    }
     bool measuring() const override { return false; }
 
     const Pages& pages() const { return pages_; }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <algorithm>
 #include <vector>
 
 #include "tests/support/RowNames.h"
@@ -23,6 +25,60 @@ TEST(TextMetrics, MeasuresTheFontsDesignWidthsInMillimetres) {
     bold.bold = true;
     EXPECT_GT(metrics.widthMm(QStringLiteral("Câmara"), bold),
               metrics.widthMm(QStringLiteral("Câmara"), FontSpec{}));
+}
+
+struct WidthCase {
+    const char* name;
+    FontSpec font;
+    const char* text;
+};
+
+// The width of every text is its line shaped in its own face, scaled to its own size, whatever was measured
+// before it: texts of digits and separators are added up from their characters, the others remembered by
+// face, so a face or size mixed up with another's, or a sum that differs from the shaped line, shows here.
+TEST(TextMetrics, EveryTextIsAsWideAsItsShapedLineInItsOwnFont) {
+    const FontSpec arial;
+    const FontSpec bold{QStringLiteral("Arial"), 10.0, true, false};
+    const FontSpec italic{QStringLiteral("Arial"), 10.0, false, true};
+    const FontSpec small{QStringLiteral("Arial"), 6.0, false, false};
+    const FontSpec large{QStringLiteral("Arial"), 14.0, false, false};
+    const FontSpec mono{QStringLiteral("Courier New"), 10.0, false, false};
+    const FontSpec serif{QStringLiteral("Times New Roman"), 8.0, false, false};
+    const FontSpec serifItalic{QStringLiteral("Times New Roman"), 8.0, false, true};
+    std::vector<WidthCase> rows{
+        {"digits", arial, "5809"},
+        {"same digits in bold", bold, "5809"},
+        {"same digits in italic", italic, "5809"},
+        {"same digits smaller", small, "5809"},
+        {"same digits larger", large, "5809"},
+        {"same digits in another family", mono, "5809"},
+        {"decimal comma", arial, "6,15"},
+        {"negative with thousands", bold, "-1.234,56"},
+        {"date and time", italic, "03/12/2026 14:05:00"},
+        {"spaces around", arial, "  7 "},
+        {"serif number", serif, "1.234,5"},
+        {"serif letters", serif, "Mercado"},
+        {"same serif letters in italic", serifItalic, "Mercado"},
+        {"letters", arial, "Câmara"},
+        {"same letters in bold", bold, "Câmara"},
+        {"letters and digits", arial, "Página 54"},
+        {"same letters smaller", small, "Página 54"},
+        {"other signs among digits", arial, "<= 5,90"},
+        {"empty", arial, ""},
+    };
+    auto shaped = [](const WidthCase& row) {
+        return QFontMetricsF(TextMetrics::measuringFont(row.font))
+                   .horizontalAdvance(QString::fromUtf8(row.text)) *
+               TextMetrics::mmPerMeasuringPixel(row.font);
+    };
+    const TextMetrics metrics;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const WidthCase& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(metrics.widthMm(QString::fromUtf8(row.text), row.font), shaped(row));
+        }
+        std::reverse(rows.begin(), rows.end());
+    }
 }
 
 TEST(TextMetrics, WrapsAtWordsAndInsideWordsTooLongForTheWidth) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/report/template/ReportError.h"
 #include "tests/support/LocalTimeZone.h"
 #include "tests/support/RowNames.h"
@@ -90,6 +93,43 @@ TEST(ValueFormatter, DefaultTextFormsFollowTheSettings) {
               QStringLiteral("31/12/2024 23:05:01"));
     EXPECT_EQ(formatter.format(QVariant(QStringLiteral("Câmara 7")), QString()), QStringLiteral("Câmara 7"));
     EXPECT_EQ(formatter.format(QVariant(QMetaType::fromType<double>()), QStringLiteral("#,0.00")), QString());
+}
+
+struct RememberedCase {
+    const char* name;
+    QVariant value;
+    const char* format;
+    const char* expected;
+};
+
+// One formatter prints every field of a run, each with its own display format: a number printed before in
+// another format, by default or as a nearby value must not lend its text to the next field, in either order.
+TEST(ValueFormatter, EachFieldPrintsInItsOwnFormatWhateverWasPrintedBefore) {
+    std::vector<RememberedCase> rows{
+        {"pH with two decimals", 5.83, "0.00", "5,83"},
+        {"same pH by default", 5.83, "", "5,83"},
+        {"same pH with one decimal", 5.83, "0.0", "5,8"},
+        {"same pH whole", 5.83, "0", "6"},
+        {"same pH as a label", 5.83, "'pH '0.00", "pH 5,83"},
+        {"pH a hair above", 5.83000000000001, "", "5,83000000000001"},
+        {"same pH as a float", QVariant(5.5f), "", "5,5"},
+        {"weight grouped", 1234.5, "#,0.00", "1.234,50"},
+        {"weight ungrouped", 1234.5, "0.00", "1234,50"},
+        {"count by default", QVariant(qlonglong(1234)), "", "1234"},
+        {"same count grouped", QVariant(qlonglong(1234)), "#,0", "1.234"},
+        {"zero by default", 0.0, "", "0"},
+        {"zero in its own section", 0.0, "0.00;(0.00);'zero'", "zero"},
+        {"negative in its own section", -2.0, "0.00;(0.00)", "(2,00)"},
+        {"negative in the positive section", -2.0, "0.00", "-2,00"},
+    };
+    const ValueFormatter formatter(brazil());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const RememberedCase& row : rows) {
+            SCOPED_TRACE(row.name);
+            EXPECT_EQ(formatter.format(row.value, QString::fromUtf8(row.format)).toStdString(), row.expected);
+        }
+        std::reverse(rows.begin(), rows.end());
+    }
 }
 
 // Days whose local midnight does not exist on a workstation set to the zone: summer time began then.

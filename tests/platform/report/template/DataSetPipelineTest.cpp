@@ -105,6 +105,41 @@ TEST_F(DataSetPipelineTest, DeclaredFieldsConvertAndAreTheOnlyOnesReadable) {
     EXPECT_THROW(detail.value(s("VALOR_PH")), ReportError) << "present in the dataset, not declared";
 }
 
+// A form runs its dataset again on other columns between two reports: the pipeline reads each field where
+// the dataset has it now, not where it had it when the field was read before.
+TEST_F(DataSetPipelineTest, ReadsEachFieldWhereTheDatasetOpenedAgainHasIt) {
+    master.first();
+    EXPECT_EQ(master.value(s("CAMARA")).toString(), s("Câmara 1"));
+    EXPECT_EQ(master.value(s("ID_ABERTURA")).toDouble(), 10.0);
+
+    openings.close();
+    openings.clearFieldDefs();
+    openings.addFieldDef(s("CAMARA"), r10::data::FieldType::String, 30);
+    openings.addFieldDef(s("SITUACAO"), r10::data::FieldType::String, 1);
+    openings.addFieldDef(s("ID_ABERTURA"), r10::data::FieldType::Float);
+    openings.createDataSet();
+    appendRow(openings, {s("Câmara 9"), s("F"), 90.0});
+
+    master.first();
+    EXPECT_EQ(master.value(s("CAMARA")).toString(), s("Câmara 9"));
+    EXPECT_EQ(master.value(s("ID_ABERTURA")).toDouble(), 90.0);
+    EXPECT_EQ(master.value(s("Situacao")).toString(), s("F"));
+
+    openings.close();
+    openings.clearFieldDefs();
+    openings.addFieldDef(s("ID_ABERTURA"), r10::data::FieldType::Float);
+    openings.createDataSet();
+    appendRow(openings, {70.0});
+    master.first();
+    EXPECT_EQ(master.value(s("ID_ABERTURA")).toDouble(), 70.0);
+    EXPECT_THROW(master.value(s("CAMARA")), ReportError) << "gone with the columns of before";
+
+    master.declareField({s("id_abertura"), FieldType::Text, 0});
+    const QVariant declared = master.value(s("ID_ABERTURA"));
+    EXPECT_EQ(declared.typeId(), QMetaType::QString) << "read as declared since";
+    EXPECT_EQ(declared.toString(), s("70"));
+}
+
 TEST_F(DataSetPipelineTest, ClosedDatasetHasNoRowAndRefusesToMove) {
     readings.close();
     EXPECT_TRUE(detail.eof());
