@@ -1,13 +1,16 @@
 // Figures of the embedded database: how long the plug-in's statements take to tokenize, to translate
 // (cold, and from the session's cache), what staging one value costs, how long the report's master statement
 // takes on a large slaughter day, how its detail statement there compares with the same query written by
-// hand in SQLite (the floor), and what a login on that day's database costs.
+// hand in SQLite (the floor), what the detail and the legend's list of anomalies after it cost on a fresh
+// session, and what a login on that day's database costs.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 
 #include "bench/plantdb/DetailFloor.h"
 #include "bench/support/LargeDemoDay.h"
@@ -122,7 +125,9 @@ void compareDetailWithFloor() {
     session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
 
     // The openings of the busiest day's main line, as the master statement returns them.
-    const auto master = session.execute(r10::ph_record::sql::Q_Relatorio, busiestDayMaster());
+    // The busiest day's main line, as the master statement and the legend's list of anomalies ask for it.
+    const plantdb::Parameters dayOfLine = busiestDayMaster();
+    const auto master = session.execute(r10::ph_record::sql::Q_Relatorio, dayOfLine);
     std::vector<std::int64_t> openings, chambers;
     for (const auto& row : master.rows) {
         openings.push_back(std::get<std::int64_t>(row[0]));
@@ -150,9 +155,27 @@ void compareDetailWithFloor() {
     const int repeats = 5;
     const double engine = bestSeconds(repeats, [&] { session.execute(detail, flags); });
     const double floor = bestSeconds(repeats, [&] { runFloor(floorDb.get(), floorStatement.get()); });
+    // A report runs the detail once on its session: the routines read each record then, and keep it for the
+    // report's later statements, such as the legend's list of anomalies, and for a later run on unchanged
+    // data (the figure above). The fastest of fresh sessions.
+    double engineFirstRun = std::numeric_limits<double>::infinity();
+    double anomaliesAfterDetail = std::numeric_limits<double>::infinity();
+    for (int i = 0; i < repeats; ++i) {
+        plantdb::Session fresh(day.path, "R10", day.password);
+        fresh.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
+        fresh.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+        auto start = r10::bench::Clock::now();
+        fresh.execute(detail, flags);
+        engineFirstRun = std::min(engineFirstRun, r10::bench::secondsSince(start));
+        start = r10::bench::Clock::now();
+        fresh.execute(r10::ph_record::sql::Q_Anomalias, dayOfLine);
+        anomaliesAfterDetail = std::min(anomaliesAfterDetail, r10::bench::secondsSince(start));
+    }
 
     std::printf("detail openings=%zu readings=%zu floor_rows=%zu\n", openings.size(), engineRows, floorRows);
     std::printf("detail_engine_ms=%.2f\n", engine * 1000);
+    std::printf("detail_engine_first_run_ms=%.2f\n", engineFirstRun * 1000);
+    std::printf("anomalies_after_detail_ms=%.2f\n", anomaliesAfterDetail * 1000);
     std::printf("detail_floor_ms=%.2f\n", floor * 1000);
     std::printf("ratio_vs_floor=%.3f\n", engine / floor);
 }

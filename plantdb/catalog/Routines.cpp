@@ -1,7 +1,8 @@
 // The SQLite functions behind the plant's database functions (RoutineDef::sqliteName). Every call
 // reads the connection's own tables, so a change in the data shows in the next call (the destination
-// table is kept between calls and read again once the database has changed, DestinationTable.h; the other
-// side of a record whose destinations a call read is kept by the same rule, KeptSides).
+// table is kept between calls and read again once the database has changed, DestinationTable.h; what a call
+// reads of a slaughter record for the destination and the anomaly routines is kept by the same rule for the
+// later calls on that record, KeptRecords.h).
 // Where the data behind each routine is kept:
 //
 //   QUIRA.PKG_QUIRA.GET_EMPRESA     the session's company (SessionState::company), set by the
@@ -46,16 +47,18 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <variant>
 #include <vector>
 
 #include "plantdb/DatabaseError.h"
 #include "plantdb/Sqlite.h"
 #include "plantdb/catalog/DestinationTable.h"
+#include "plantdb/catalog/KeptRecords.h"
 #include "plantdb/catalog/PlantSchema.h"
+#include "plantdb/catalog/RecordAnomalies.h"
 #include "plantdb/dialect/functions/NumberFormat.h"
 
 namespace plantdb::catalog {
@@ -64,8 +67,8 @@ namespace {
 enum class Query : std::size_t {
     destinationsOfRecord,
     ordinaryCarcass,
-    anomalies,
-    describedAnomalies,
+    anomaliesOfRecord,
+    describedAnomaliesOfRecord,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
@@ -73,32 +76,32 @@ enum class Query : std::size_t {
 constexpr std::size_t queryCount = 7;
 
 // A record's destinations are only the ids here: the kept DestinationTable gives their codes and order. Both
-// sides at once, in the order of the key that finds them (KeptSides).
+// sides at once. In no order: the routine orders them by priority and code, and two destinations equal in
+// both print the same.
 constexpr std::array<std::string_view, queryCount> queryTexts{
     R"(SELECT X.BANDA, X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
- WHERE X.ID_REGISTRO_ABATE = ?1
- ORDER BY X.BANDA, X.ID_DESTINO_ABATE)",
+ WHERE X.ID_REGISTRO_ABATE = ?1)",
 
-    // A typification that is missing or not marked sends nothing to rendering.
+    // Asked only of a record with a side that has no destination of its own (one in twenty on the demo's
+    // busiest day): read with every record's ids, it would cost more than it saves. A typification that is
+    // missing or not marked sends nothing to rendering.
     R"(SELECT 1
   FROM "QUIRA_PEC.REGISTRO_ABATE" R
   LEFT JOIN "QUIRA_PEC.TIPIFICACAO_GADO" T ON T.ID_TIPIFICACAO_GADO = R.ID_TIPIFICACAO
  WHERE R.ID_REGISTRO_ABATE = ?1 AND (T.GRAXARIA IS NULL OR T.GRAXARIA <> 1))",
 
-    // ?3 NULL: every side and the whole carcass. The codes alone, as the report asks for them once per
-    // reading, and with their descriptions.
-    R"(SELECT A.CODIGO_ANOMALIA, NULL
+    // Every side and the whole carcass: each call takes what it asks for (listedAnomalies). The codes alone,
+    // as the report asks for them, and with their descriptions, read once a call asks for those.
+    R"(SELECT A.BANDA, A.CODIGO_ANOMALIA, NULL
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
  WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
-   AND (?3 IS NULL OR A.BANDA IS NULL OR A.BANDA = ?3)
  ORDER BY A.ID_HISTORICO_ANOMALIA)",
 
-    R"(SELECT A.CODIGO_ANOMALIA, M.DESCRICAO
+    R"(SELECT A.BANDA, A.CODIGO_ANOMALIA, M.DESCRICAO
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
   LEFT JOIN "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" M ON M.CODIGO = A.CODIGO_ANOMALIA
  WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
-   AND (?3 IS NULL OR A.BANDA IS NULL OR A.BANDA = ?3)
  ORDER BY A.ID_HISTORICO_ANOMALIA)",
 
     R"(SELECT E.NOME
@@ -123,49 +126,27 @@ struct StatementFinalizer {
 
 enum class Side { a, b, both };
 
-std::string_view sideCode(Side side) {
-    return side == Side::a ? "A" : "B";
-}
+// What the destination routine read of a record. One block of ids for both sides, as a busy day keeps tens of
+// thousands of records.
+struct RecordDestinations {
+    std::vector<double> ids;  // side A's, then side B's (Query::destinationsOfRecord)
+    std::uint32_t sideACount = 0;
+    std::optional<bool> ordinary;  // Query::ordinaryCarcass, once a call needed it
 
-// One side's destinations of a record, read together with the other side's and kept for the call that asks
-// for that one: the report's detail asks for side A of each record of the day and, some thousands of readings
-// later, for its side B. Kept only while SQLite can tell that no data changed since they were read (the rule
-// of DestinationTable::refresh): a call at another data version, or outside a read transaction, drops them
-// all.
-class KeptSides {
-public:
-    // The kept destination ids of this side of the record, handed over once; none when not kept.
-    std::optional<std::vector<double>> take(std::optional<unsigned> version, double record, Side side) {
-        if (!version || version != version_) {
-            kept_.clear();
-            version_ = version;
-            return std::nullopt;
-        }
-        const auto found = kept_.find(record);
-        if (found == kept_.end() || found->second.side != side)
-            return std::nullopt;
-        std::vector<double> ids = std::move(found->second.ids);
-        kept_.erase(found);
-        return ids;
+    std::span<const double> of(Side side) const {
+        const std::span<const double> all(ids);
+        return side == Side::a ? all.first(sideACount) : all.subspan(sideACount);
     }
+};
 
-    void keep(std::optional<unsigned> version, double record, Side side, std::vector<double> ids) {
-        if (version && version == version_ && kept_.size() < kMaxKept)
-            kept_.insert_or_assign(record, Kept{side, std::move(ids)});
-    }
+// How many records the destination and the anomaly routines keep: the busiest day of the XL demo plant has
+// some 70,000, each some hundred bytes.
+constexpr std::size_t kKeptRecords = 131072;
 
-private:
-    struct Kept {
-        Side side;
-        std::vector<double> ids;
-    };
-    // Sides that no call asks for stay until the data changes: at most this many (a busy day has a few
-    // thousand records), so that a statement asking for one side of a whole year's records does not hold them
-    // all.
-    static constexpr std::size_t kMaxKept = 16384;
-
-    std::optional<unsigned> version_;
-    std::unordered_map<double, Kept> kept_;
+// The anomalies are kept for one control point at a time: the report asks for "PH" alone.
+struct KeptAnomalies {
+    std::string point;
+    KeptRecords<RecordAnomalies> records{kKeptRecords};
 };
 
 using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
@@ -178,7 +159,8 @@ using StatementPtr = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 // are registered again on an open connection.
 class RoutineContext {
 public:
-    RoutineContext(sqlite3* db, SessionState* session) : db_(db), session_(session), destinations_(db) {}
+    RoutineContext(sqlite3* db, SessionState* session)
+        : db_(db), session_(session), destinations_(db), keptDestinations_(kKeptRecords) {}
 
     SessionState& session() const { return *session_; }
 
@@ -189,7 +171,8 @@ public:
     }
 
     sqlite3* db() const { return db_; }
-    KeptSides& keptSides() { return keptSides_; }
+    KeptRecords<RecordDestinations>& keptDestinations() { return keptDestinations_; }
+    KeptAnomalies& keptAnomalies() { return keptAnomalies_; }
 
     sqlite3_stmt* statement(Query query) {
         const auto index = static_cast<std::size_t>(query);
@@ -216,7 +199,8 @@ private:
     SessionState* session_;
     std::array<StatementPtr, queryCount> statements_;
     DestinationTable destinations_;
-    KeptSides keptSides_;
+    KeptRecords<RecordDestinations> keptDestinations_;
+    KeptAnomalies keptAnomalies_;
 };
 
 int finalizeOnClose(unsigned event, void* context, void*, void*) {
@@ -254,6 +238,8 @@ public:
     }
 
     double number(int column) const { return sqlite3_column_double(statement_, column); }
+
+    bool isNull(int column) const { return sqlite3_column_type(statement_, column) == SQLITE_NULL; }
 
     // Whether the column holds this text, as SQLite's = compares a TEXT column with a text value.
     bool holdsText(int column, std::string_view value) const {
@@ -431,43 +417,44 @@ bool isOrdinaryCarcass(RoutineContext& context, double record) {
     return use.nextRow();
 }
 
-// The ids of one side's (A or B) own destinations of a record, in the order of their key.
-std::vector<double> destinationIds(RoutineContext& context, double record, Side side) {
-    const std::optional<unsigned> version = committedDataVersion(context.db());
-    if (auto kept = context.keptSides().take(version, record, side))
-        return std::move(*kept);
-    const Side other = side == Side::a ? Side::b : Side::a;
-    std::vector<double> asked;
-    std::vector<double> ofOther;
+RecordDestinations readDestinations(RoutineContext& context, double record) {
+    RecordDestinations read;
+    std::vector<double> sideB;
     {
         StatementUse use(context.statement(Query::destinationsOfRecord));
         use.bind(1, record);
         while (use.nextRow()) {
             if (!use.isNumber(1))
                 continue;
-            if (use.holdsText(0, sideCode(side)))
-                asked.push_back(use.number(1));
-            else if (use.holdsText(0, sideCode(other)))
-                ofOther.push_back(use.number(1));
+            if (use.holdsText(0, "A"))
+                read.ids.push_back(use.number(1));
+            else if (use.holdsText(0, "B"))
+                sideB.push_back(use.number(1));
         }
     }
-    context.keptSides().keep(version, record, other, std::move(ofOther));
-    return asked;
+    read.sideACount = static_cast<std::uint32_t>(read.ids.size());
+    read.ids.insert(read.ids.end(), sideB.begin(), sideB.end());
+    read.ids.shrink_to_fit();
+    return read;
 }
 
 // In the plant's order. A destination the table does not hold, or holds without a code, is left out. The
 // entries point into `table`, which the caller reads once for the whole call: a refresh in between could
 // read it again and move every entry.
 std::vector<const Destination*> destinationsOfSide(RoutineContext& context, const DestinationTable& table,
-                                                   double record, Side side) {
+                                                   double record, RecordDestinations& read, Side side) {
     std::vector<const Destination*> own;
-    for (const double id : destinationIds(context, record, side)) {
+    for (const double id : read.of(side)) {
         if (const Destination* destination = table.find(id))
             own.push_back(destination);
     }
     std::stable_sort(own.begin(), own.end(),
                      [](const Destination* a, const Destination* b) { return byPriority(*a, *b); });
-    if (!own.empty() || !isOrdinaryCarcass(context, record))
+    if (!own.empty())
+        return own;
+    if (!read.ordinary)
+        read.ordinary = isOrdinaryCarcass(context, record);
+    if (!*read.ordinary)
         return own;
     for (const Destination& destination : table.ordinary())
         own.push_back(&destination);
@@ -480,20 +467,45 @@ Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
     if (!record)
         return Null{};
     const DestinationTable& table = context.destinations();
+    const std::optional<unsigned> version = committedDataVersion(context.db());
+    std::optional<RecordDestinations> readNow;
+    RecordDestinations* read = context.keptDestinations().find(version, *record);
+    if (read == nullptr)
+        read = &readNow.emplace(readDestinations(context, *record));
     std::vector<const Destination*> found =
-        destinationsOfSide(context, table, *record, side == Side::both ? Side::a : side);
+        destinationsOfSide(context, table, *record, *read, side == Side::both ? Side::a : side);
     if (side == Side::both) {
-        const std::vector<const Destination*> sideB = destinationsOfSide(context, table, *record, Side::b);
+        const std::vector<const Destination*> sideB =
+            destinationsOfSide(context, table, *record, *read, Side::b);
         std::erase_if(found, [&](const Destination* d) {
             return std::none_of(sideB.begin(), sideB.end(), [&](const Destination* b) { return *b == *d; });
         });
     }
+    if (readNow)
+        context.keptDestinations().keep(version, *record, std::move(*readNow));
     if (found.empty())
         return Null{};
     std::string siglas = found.front()->sigla;
     for (std::size_t i = 1; i < found.size(); ++i)
         siglas.append(", ").append(found[i]->sigla);
     return siglas;
+}
+
+RecordAnomalies readAnomalies(RoutineContext& context, double record, std::string_view point,
+                              bool withDescription) {
+    RecordAnomalies read{{}, withDescription};
+    StatementUse use(
+        context.statement(withDescription ? Query::describedAnomaliesOfRecord : Query::anomaliesOfRecord));
+    use.bind(1, record);
+    use.bind(2, point);
+    while (use.nextRow()) {
+        const Banda banda = use.isNull(0)           ? Banda::wholeCarcass
+                            : use.holdsText(0, "A") ? Banda::a
+                            : use.holdsText(0, "B") ? Banda::b
+                                                    : Banda::other;
+        read.anomalies.push_back(RecordedAnomaly{banda, *use.text(1), use.text(2)});
+    }
+    return read;
 }
 
 Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arguments) {
@@ -504,22 +516,21 @@ Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arg
     const Side side = arguments.side(4, "LADO");
     if (!record || !point)
         return Null{};
-    StatementUse use(context.statement(withDescription ? Query::describedAnomalies : Query::anomalies));
-    use.bind(1, *record);
-    use.bind(2, *point);
-    if (side != Side::both)
-        use.bind(3, sideCode(side));
-    std::vector<std::string> codes;
-    std::vector<std::string> items;
-    while (use.nextRow()) {
-        const std::string code = *use.text(0);
-        if (distinct && std::find(codes.begin(), codes.end(), code) != codes.end())
-            continue;
-        codes.push_back(code);
-        const auto description = use.text(1);
-        items.push_back(withDescription && description ? code + " - " + *description : code);
+    const std::optional<Banda> banda =
+        side == Side::both ? std::nullopt : std::optional(side == Side::a ? Banda::a : Banda::b);
+    KeptAnomalies& kept = context.keptAnomalies();
+    if (kept.point != *point)
+        kept = KeptAnomalies{std::string(*point)};
+    const std::optional<unsigned> version = committedDataVersion(context.db());
+    if (RecordAnomalies* anomalies = kept.records.find(version, *record)) {
+        if (withDescription && !anomalies->described)
+            *anomalies = readAnomalies(context, *record, *point, true);
+        return joined(listedAnomalies(anomalies->anomalies, banda, withDescription, distinct), ",");
     }
-    return joined(items, ",");
+    RecordAnomalies read = readAnomalies(context, *record, *point, withDescription);
+    Result listed = joined(listedAnomalies(read.anomalies, banda, withDescription, distinct), ",");
+    kept.records.keep(version, *record, std::move(read));
+    return listed;
 }
 
 Result lotText(RoutineContext& context, const Arguments& arguments, Query query) {

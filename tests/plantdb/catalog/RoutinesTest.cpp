@@ -1,4 +1,4 @@
-// The database routines on a small hand-made plant: destinations and anomalies of two slaughter
+// The database routines on a small hand-made plant: destinations and anomalies of a few slaughter
 // records, three lots, the companies of two users, the session's company and the hours of a
 // chamber opening.
 #include <gtest/gtest.h>
@@ -58,7 +58,10 @@ INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA"
     (3, 100, 'PH', 'B', 'CON'),
     (5, 100, 'ABATE', 'A', 'FRA'),
     (6, 100, 'PH', 'B', 'XYZ'),
-    (7, 101, 'ABATE', NULL, 'FRA');
+    (7, 101, 'ABATE', NULL, 'FRA'),
+    (8, 102, 'PH', 'A', 'FRA'),
+    (9, 104, 'PH', NULL, 'CON'),
+    (10, 104, 'PH', NULL, 'CON');
 
 INSERT INTO "QUIRA_VEN.ENTIDADE" (ID_ENTIDADE, NOME) VALUES (700, 'João da Silva');
 INSERT INTO "QUIRA_PEC.PROPRIEDADE_RURAL" (ID_PROPRIEDADE_RURAL, ID_ENTIDADE, NOME, MUNICIPIO, UF) VALUES
@@ -82,7 +85,11 @@ protected:
     }
 
     sqlite3* db() const { return db_.get(); }
-    Value select(const std::string& expression) const { return scalar(db(), "SELECT " + expression); }
+    // From a table, as the plug-in's statements call the routines: only a statement that reads one lets them
+    // keep what they read (KeptRecords.h).
+    Value select(const std::string& expression) const {
+        return scalar(db(), "SELECT " + expression + " FROM DUAL");
+    }
 
     // The error text a call raises; empty when it raises none.
     std::string errorOf(const std::string& expression) const {
@@ -391,13 +398,207 @@ TEST(RoutineConnection, SeesAChangeAnotherConnectionCommits) {
     SessionState state = sessionOf("PCP");
     registerRoutines(db.get(), &state, Catalog::plant());
     exec(db.get(), plantData);
-    const char* call = "SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'B')";
+    const char* call = "SELECT quira_pec_pkg_destino_abate_concatena_destino(100, 'B') FROM DUAL";
     EXPECT_EQ(scalar(db.get(), call), text("UE, EUA, ZZ"));
 
     const auto other = test::openConnection(path.string());
     exec(other.get(), R"(UPDATE "QUIRA_PEC.DESTINO_ABATE" SET PRIORIDADE = 0 WHERE ID_DESTINO_ABATE = 50)");
     EXPECT_EQ(scalar(db.get(), call), text("ZZ, UE, EUA"));
 }
+
+// The destination and the anomaly routines keep what they read of a record for their later calls on it. A run
+// of calls in one session, each answered as the data stands when it is asked: in whatever order the sides
+// come, whatever the flags, and whoever changed the data in between.
+struct Step {
+    enum Kind { ask, change, commitElsewhere };
+    Kind kind;
+    std::string sql;  // ask: the call; otherwise statements run on this or on another connection
+    Value expected = Null{};
+};
+
+Step ask(std::string call, Value expected) {
+    return {Step::ask, std::move(call), std::move(expected)};
+}
+Step change(std::string statements) {
+    return {Step::change, std::move(statements)};
+}
+Step commitElsewhere(std::string statements) {
+    return {Step::commitElsewhere, std::move(statements)};
+}
+
+std::string destinos(const char* record, const char* side) {
+    return std::string("quira_pec_pkg_destino_abate_concatena_destino(") + record + ", '" + side + "')";
+}
+std::string anomalias(const char* record, const char* point, int withDescription, int distinct,
+                      const char* side) {
+    return std::string("quira_pec_pkg_historico_anomalia_concatena_anomalias_ponto_ctrl(") + record + ", '" +
+           point + "', " + std::to_string(withDescription) + ", " + std::to_string(distinct) + ", '" + side +
+           "')";
+}
+
+struct CallRun {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const CallRun& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// On a file, so that another connection can change it.
+class CallRunTest : public ::testing::TestWithParam<CallRun> {
+protected:
+    void SetUp() override {
+        for (const auto& statement : schemaStatements(Catalog::plant()))
+            exec(db_.get(), statement);
+        registerRoutines(db_.get(), &state_, Catalog::plant());
+        exec(db_.get(), plantData);
+    }
+    void TearDown() override { std::filesystem::remove(path_); }
+
+    sqlite3* db() const { return db_.get(); }
+
+    // The rows run apart, at the same time.
+    const std::string path_ = (std::filesystem::path(::testing::TempDir()) /
+                               ("routines_run_" + std::string(GetParam().name) + ".db"))
+                                  .string();
+    SessionState state_ = sessionOf("PCP");
+    test::Connection db_ = [this] {
+        std::filesystem::remove(path_);
+        return test::openConnection(path_);
+    }();
+};
+
+TEST_P(CallRunTest, EachCallAnswersAsTheDataStands) {
+    for (const Step& step : GetParam().steps) {
+        switch (step.kind) {
+            case Step::ask:
+                EXPECT_EQ(scalar(db(), "SELECT " + step.sql + " FROM DUAL"), step.expected) << step.sql;
+                break;
+            case Step::change:
+                exec(db(), step.sql);
+                break;
+            case Step::commitElsewhere:
+                exec(test::openConnection(path_).get(), step.sql);
+                break;
+        }
+    }
+}
+
+const std::vector<CallRun> callRuns = {
+    {"AnomaliesSideBBeforeSideA",
+     {ask(anomalias("100", "PH", 0, 0, "B"), text("ABS,CON,XYZ")),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM")),
+      ask(anomalias("100", "PH", 0, 0, "B"), text("ABS,CON,XYZ"))}},
+    {"AnomaliesOfTheWholeCarcassTwice",
+     {ask(anomalias("100", "PH", 0, 0, "AB"), text("HEM,ABS,CON,HEM,XYZ")),
+      ask(anomalias("100", "PH", 0, 0, "AB"), text("HEM,ABS,CON,HEM,XYZ")),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM"))}},
+    {"AnomaliesOnSideAOnly",
+     {ask(anomalias("102", "PH", 0, 0, "A"), text("FRA")), ask(anomalias("102", "PH", 0, 0, "B"), null),
+      ask(anomalias("102", "PH", 1, 0, "AB"), text("FRA - Fratura"))}},
+    {"AnomaliesOfTheWholeCarcassOnly",
+     {ask(anomalias("104", "PH", 0, 0, "B"), text("CON,CON")),
+      ask(anomalias("104", "PH", 0, 1, "A"), text("CON")),
+      ask(anomalias("104", "PH", 1, 1, "AB"), text("CON - Contusão")),
+      ask(anomalias("104", "PH", 0, 0, "AB"), text("CON,CON"))}},
+    {"AnomaliesDistinctAndNotWithAndWithoutDescriptions",
+     {ask(anomalias("100", "PH", 0, 1, "A"), text("HEM,ABS")),
+      ask(anomalias("100", "PH", 1, 0, "A"), text("HEM - Hematoma,ABS - Abscesso,HEM - Hematoma")),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM")),
+      ask(anomalias("100", "PH", 1, 1, "B"), text("ABS - Abscesso,CON - Contusão,XYZ"))}},
+    {"AnomaliesAtAnotherControlPoint",
+     {ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM")),
+      ask(anomalias("100", "ABATE", 0, 0, "A"), text("FRA")),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM"))}},
+    {"AnomalyOfTheOtherSideAddedBeforeItIsAsked",
+     {ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM")),
+      change(R"(INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA" VALUES (11, 100, 'PH', 'B', 'FRA', NULL))"),
+      ask(anomalias("100", "PH", 0, 0, "B"), text("ABS,CON,XYZ,FRA"))}},
+    {"AnomalyOfTheWholeCarcassRemovedInATransaction",
+     {ask(anomalias("100", "PH", 0, 0, "AB"), text("HEM,ABS,CON,HEM,XYZ")),
+      change(R"(BEGIN; DELETE FROM "QUIRA_PEC.HISTORICO_ANOMALIA" WHERE ID_HISTORICO_ANOMALIA = 2)"),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,HEM")), change("ROLLBACK"),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM"))}},
+    {"AnomalyDescriptionChangedByAnotherConnection",
+     {ask(anomalias("100", "PH", 1, 0, "A"), text("HEM - Hematoma,ABS - Abscesso,HEM - Hematoma")),
+      commitElsewhere(
+          R"(UPDATE "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" SET DESCRICAO = 'Edema' WHERE CODIGO = 'HEM')"),
+      ask(anomalias("100", "PH", 1, 1, "B"), text("ABS - Abscesso,CON - Contusão,XYZ")),
+      ask(anomalias("100", "PH", 1, 1, "A"), text("HEM - Edema,ABS - Abscesso"))}},
+    {"AnomalyAddedByAnotherConnection",
+     {ask(anomalias("102", "PH", 0, 0, "A"), text("FRA")),
+      commitElsewhere(
+          R"(INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA" VALUES (11, 102, 'PH', NULL, 'HEM', NULL))"),
+      ask(anomalias("102", "PH", 0, 0, "B"), text("HEM"))}},
+    {"DestinationsSideBBeforeSideA",
+     {ask(destinos("100", "B"), text("UE, EUA, ZZ")), ask(destinos("100", "A"), text("UE, CHN, EUA, RUS")),
+      ask(destinos("100", "AB"), text("UE, EUA")), ask(destinos("100", "AB"), text("UE, EUA"))}},
+    {"OrdinaryCarcassBothSidesAndTheWhole",
+     {ask(destinos("104", "A"), text("CHN, MI")), ask(destinos("104", "B"), text("FEI, MI")),
+      ask(destinos("104", "AB"), text("MI")), ask(destinos("104", "B"), text("FEI, MI"))}},
+    {"CarcassTypifiedForRenderingBeforeTheOtherSideIsAsked",
+     {ask(destinos("102", "A"), text("FEI, MI")),
+      change(R"(UPDATE "QUIRA_PEC.REGISTRO_ABATE" SET ID_TIPIFICACAO = 2 WHERE ID_REGISTRO_ABATE = 102)"),
+      ask(destinos("102", "B"), null)}},
+    {"TypificationMarkedForRenderingByAnotherConnection",
+     {ask(destinos("104", "B"), text("FEI, MI")),
+      commitElsewhere(
+          R"(UPDATE "QUIRA_PEC.TIPIFICACAO_GADO" SET GRAXARIA = 1 WHERE ID_TIPIFICACAO_GADO IN (1, 2);
+                         UPDATE "QUIRA_PEC.REGISTRO_ABATE" SET ID_TIPIFICACAO = 1 WHERE ID_REGISTRO_ABATE = 104)"),
+      ask(destinos("104", "A"), text("CHN, MI")), ask(destinos("104", "B"), null),
+      ask(destinos("104", "AB"), null)}},
+    {"DestinationsOfTheOtherSideRemovedInATransaction",
+     {ask(destinos("104", "A"), text("CHN, MI")),
+      change(
+          R"(BEGIN; DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" WHERE ID_REGISTRO_ABATE = 104 AND BANDA = 'A')"),
+      ask(destinos("104", "AB"), text("FEI, MI")), change("COMMIT"),
+      ask(destinos("104", "A"), text("FEI, MI"))}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runs, CallRunTest, ::testing::ValuesIn(callRuns), r10::test::RowName());
+
+// One statement asks for a record again after this connection changed it between two of its rows: the later
+// row sees the change.
+struct ChangeWithinAStatement {
+    const char* name;
+    std::string call;  // of column1, the record
+    const char* change;
+    Value before;
+    Value after;
+};
+
+void PrintTo(const ChangeWithinAStatement& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ChangeWithinAStatementTest : public RoutinesTest,
+                                   public ::testing::WithParamInterface<ChangeWithinAStatement> {};
+
+TEST_P(ChangeWithinAStatementTest, ShowsInTheStatementsLaterRows) {
+    const std::string sql = "SELECT " + GetParam().call + " FROM (VALUES (100), (100)) CROSS JOIN DUAL";
+    sqlite3_stmt* raw = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db(), sql.c_str(), -1, &raw, nullptr), SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
+    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+    EXPECT_EQ(r10::test::columnValue(raw, 0), GetParam().before);
+    exec(db(), GetParam().change);
+    ASSERT_EQ(sqlite3_step(raw), SQLITE_ROW);
+    EXPECT_EQ(r10::test::columnValue(raw, 0), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangeWithinAStatementTest,
+    ::testing::Values(
+        ChangeWithinAStatement{
+            "AnomalyAdded", anomalias("column1", "PH", 0, 0, "A"),
+            R"(INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA" VALUES (11, 100, 'PH', NULL, 'FRA', NULL))",
+            text("HEM,ABS,HEM"), text("HEM,ABS,HEM,FRA")},
+        ChangeWithinAStatement{
+            "DestinationRemoved", destinos("column1", "B"),
+            R"(DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" WHERE ID_REGISTRO_ABATE = 100 AND ID_DESTINO_ABATE = 10)",
+            text("UE, EUA, ZZ"), text("EUA, ZZ")}),
+    r10::test::RowName());
 
 // Text given for a NUMBER parameter converts as Oracle converts it.
 TEST_F(RoutinesTest, TextForANumberParameterConverts) {
