@@ -59,11 +59,11 @@ QPlainTextEdit* filterField(QWidget* parent, const char* name, QRect geometry) {
     return field;
 }
 
-QToolButton* pickButton(QWidget* parent, const char* name, QPoint at) {
+QToolButton* pickButton(QWidget* parent, const char* name, QPoint at, const QIcon& icon) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setAutoRaise(true);
-    button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    button->setIcon(icon);
     button->setToolTip(QStringLiteral("Pesquisar (F3)"));
     button->setFocusPolicy(Qt::NoFocus);
     button->setGeometry(QRect(at, QSize(23, 22)));
@@ -133,17 +133,19 @@ void TF_RMapaRegistroPHV6::buildControls() {
 
     caption(this, QStringLiteral("Habilitação"), kLeft, top + 67);
     edtDestinos = filterField(this, "edtDestinos", QRect(kField, top + 64, 150, 90));
-    b_pesquisaDestino = pickButton(this, "b_pesquisaDestino", QPoint(kField + 154, top + 64));
+    // One icon for the three pick buttons: the style reads it from its resources on every request.
+    const QIcon pickIcon = style()->standardIcon(QStyle::SP_FileDialogContentsView);
+    b_pesquisaDestino = pickButton(this, "b_pesquisaDestino", QPoint(kField + 154, top + 64), pickIcon);
     lblDestinos = captionLabel(this, "lblDestinos", QPoint(kField + 182, top + 68), true);
 
     caption(this, QStringLiteral("Lote"), kLeft, top + 167);
     edtLote = filterField(this, "edtLote", QRect(kField, top + 164, 150, 90));
-    btnLote = pickButton(this, "btnLote", QPoint(kField + 154, top + 164));
+    btnLote = pickButton(this, "btnLote", QPoint(kField + 154, top + 164), pickIcon);
     txtLote = captionLabel(this, "txtLote", QPoint(kField + 182, top + 168), false);
 
     caption(this, QString::fromUtf8("Câmara"), kLeft, top + 267);
     edtCamara = filterField(this, "edtCamara", QRect(kField, top + 264, 150, 90));
-    btnCamara = pickButton(this, "btnCamara", QPoint(kField + 154, top + 264));
+    btnCamara = pickButton(this, "btnCamara", QPoint(kField + 154, top + 264), pickIcon);
     txtCamara = captionLabel(this, "txtCamara", QPoint(kField + 182, top + 268), false);
 
     rgSituacao = new ui::RadioGroup(
