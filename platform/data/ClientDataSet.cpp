@@ -229,9 +229,28 @@ std::vector<int> ClientDataSet::fieldIndexes(const QString& names) const {
 void ClientDataSet::sortRows() {
     std::vector<int> fields = fieldIndexes(indexFieldNames_);
     indexFields_ = std::move(fields);
-    indexOrder_.resize(rows().size());
+    const auto& stored = rows();
+    const std::size_t width = indexFields_.size();
+    // The order of precedes(), with each index value read out of its QVariant once rather than at each of
+    // the many comparisons of its row.
+    std::vector<OrderKey> keys;
+    keys.reserve(stored.size() * width);
+    for (const Row& row : stored) {
+        for (const int field : indexFields_)
+            keys.emplace_back(row[static_cast<std::size_t>(field)]);
+    }
+    indexOrder_.resize(stored.size());
     std::iota(indexOrder_.begin(), indexOrder_.end(), 0);
-    std::sort(indexOrder_.begin(), indexOrder_.end(), [this](int a, int b) { return precedes(a, b); });
+    std::sort(indexOrder_.begin(), indexOrder_.end(), [&](int a, int b) {
+        const OrderKey* keyA = &keys[static_cast<std::size_t>(a) * width];
+        const OrderKey* keyB = &keys[static_cast<std::size_t>(b) * width];
+        for (std::size_t k = 0; k < width; ++k) {
+            const int order = compareKeys(keyA[k], keyB[k]);
+            if (order != 0)
+                return order < 0;
+        }
+        return a < b;
+    });
 }
 
 void ClientDataSet::placeInOrder(int storedRow, bool added) {
