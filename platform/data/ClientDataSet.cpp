@@ -230,7 +230,11 @@ void ClientDataSet::sortRows() {
     std::vector<int> fields = fieldIndexes(indexFieldNames_);
     indexFields_ = std::move(fields);
     const auto& stored = rows();
+    indexOrder_.resize(stored.size());
+    std::iota(indexOrder_.begin(), indexOrder_.end(), 0);
     const std::size_t width = indexFields_.size();
+    if (width == 0)
+        return;  // the order rows arrived in
     // The order of precedes(), with each index value read out of its QVariant once rather than at each of
     // the many comparisons of its row.
     std::vector<OrderKey> keys;
@@ -239,8 +243,6 @@ void ClientDataSet::sortRows() {
         for (const int field : indexFields_)
             keys.emplace_back(row[static_cast<std::size_t>(field)]);
     }
-    indexOrder_.resize(stored.size());
-    std::iota(indexOrder_.begin(), indexOrder_.end(), 0);
     std::sort(indexOrder_.begin(), indexOrder_.end(), [&](int a, int b) {
         const OrderKey* keyA = &keys[static_cast<std::size_t>(a) * width];
         const OrderKey* keyB = &keys[static_cast<std::size_t>(b) * width];
