@@ -41,6 +41,38 @@ TEST(ClientDataSetSetUp, RefusesWhatItCannotHonour) {
     EXPECT_TRUE(dataSet.fieldDefs().empty());
 }
 
+TEST(ClientDataSetFieldNames, FieldsAreFoundByNameWithoutRegardToCaseAndOnlyWhileOpen) {
+    ClientDataSet dataSet;
+    dataSet.setObjectName("CDS_Legenda");
+    dataSet.addFieldDef("ID_CAMARA", FieldType::Int32);
+    dataSet.addFieldDef("descrição", FieldType::String);
+    dataSet.addFieldDef("Status", FieldType::String);
+    dataSet.createDataSet();
+    struct Case {
+        const char* name;
+        int index;
+    };
+    for (const Case& c :
+         {Case{"ID_CAMARA", 0}, Case{"id_Camara", 0}, Case{"DESCRIÇÃO", 1}, Case{"descrição", 1},
+          Case{"status", 2}, Case{"STATUS ", -1}, Case{"descricao", -1}, Case{"", -1}}) {
+        EXPECT_EQ(dataSet.fieldIndex(QString::fromUtf8(c.name)), c.index) << c.name;
+    }
+    try {
+        dataSet.fieldByName("NAO_EXISTE");
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "CDS_Legenda: field \"NAO_EXISTE\" not found");
+    }
+
+    dataSet.close();
+    EXPECT_EQ(dataSet.fieldIndex("ID_CAMARA"), -1);
+    dataSet.clearFieldDefs();
+    dataSet.addFieldDef("OUTRO", FieldType::Int32);
+    dataSet.createDataSet();
+    EXPECT_EQ(dataSet.fieldIndex("outro"), 0);
+    EXPECT_EQ(dataSet.fieldIndex("Status"), -1);
+}
+
 TEST_F(TotalsDataSet, AppendEditPostAndCancel) {
     EXPECT_TRUE(totals.isEmpty());
     appendRow(totals, {"Aprovado", 2.0});
