@@ -1,6 +1,7 @@
 #include "platform/data/ClientDataSet.h"
 
 #include <algorithm>
+#include <numeric>
 
 #include "platform/data/DataError.h"
 #include "platform/data/DataSetProvider.h"
@@ -37,6 +38,8 @@ void ClientDataSet::open() {
 void ClientDataSet::close() {
     pending_.clear();
     editedRow_ = -1;
+    indexFields_.clear();
+    indexOrder_.clear();
     if (isActive())
         deactivate();
 }
@@ -71,11 +74,17 @@ void ClientDataSet::setIndexFieldNames(const QString& names) {
     if (isActive())
         checkBrowseMode();
     const QString previous = indexFieldNames_;
+    const std::vector<int> previousFields = indexFields_;
+    const std::vector<int> previousOrder = indexOrder_;
     indexFieldNames_ = names;
     try {
+        if (isActive())
+            sortRows();
         refresh();
     } catch (...) {
         indexFieldNames_ = previous;
+        indexFields_ = previousFields;
+        indexOrder_ = previousOrder;
         throw;
     }
 }
@@ -147,6 +156,7 @@ void ClientDataSet::post() {
     editedRow_ = -1;
     setState(State::Browse);
 
+    placeInOrder(stored, inserted);
     std::vector<int> shown = shownRows();
     if (!inserted && shown == view()) {
         emit rowChanged(recNo());
@@ -216,40 +226,88 @@ std::vector<int> ClientDataSet::fieldIndexes(const QString& names) const {
     return indexes;
 }
 
-std::vector<int> ClientDataSet::shownRows() const {
-    const std::vector<int> index = fieldIndexes(indexFieldNames_);
-    std::vector<QVariant> key;
-    const bool linked = master_ != nullptr && !splitNames(masterFields_).isEmpty();
-    std::vector<int> shown;
-    if (linked && !masterKey(index, key))
-        return shown;
+void ClientDataSet::sortRows() {
+    std::vector<int> fields = fieldIndexes(indexFieldNames_);
+    indexFields_ = std::move(fields);
     const auto& stored = rows();
-    for (std::size_t row = 0; row < stored.size(); ++row) {
-        bool matches = true;
-        for (std::size_t k = 0; k < key.size() && matches; ++k)
-            matches = compareStored(stored[row][static_cast<std::size_t>(index[k])], key[k]) == 0;
-        if (matches)
-            shown.push_back(static_cast<int>(row));
+    indexOrder_.resize(stored.size());
+    std::iota(indexOrder_.begin(), indexOrder_.end(), 0);
+    const std::size_t width = indexFields_.size();
+    if (width == 0)
+        return;  // the order rows arrived in
+    // The order of precedes(), with each index value read out of its QVariant once rather than at each of
+    // the many comparisons of its row.
+    std::vector<OrderKey> keys;
+    keys.reserve(stored.size() * width);
+    for (const Row& row : stored) {
+        for (const int field : indexFields_)
+            keys.emplace_back(row[static_cast<std::size_t>(field)]);
     }
-    std::stable_sort(shown.begin(), shown.end(), [&](int a, int b) {
-        for (const int field : index) {
-            const auto f = static_cast<std::size_t>(field);
-            const int order =
-                compareStored(stored[static_cast<std::size_t>(a)][f], stored[static_cast<std::size_t>(b)][f]);
+    std::sort(indexOrder_.begin(), indexOrder_.end(), [&](int a, int b) {
+        const OrderKey* keyA = &keys[static_cast<std::size_t>(a) * width];
+        const OrderKey* keyB = &keys[static_cast<std::size_t>(b) * width];
+        for (std::size_t k = 0; k < width; ++k) {
+            const int order = compareKeys(keyA[k], keyB[k]);
             if (order != 0)
                 return order < 0;
         }
-        return false;
+        return a < b;
     });
-    return shown;
+}
+
+void ClientDataSet::placeInOrder(int storedRow, bool added) {
+    if (!added)
+        indexOrder_.erase(std::find(indexOrder_.begin(), indexOrder_.end(), storedRow));
+    const auto at = std::lower_bound(indexOrder_.begin(), indexOrder_.end(), storedRow,
+                                     [this](int a, int b) { return precedes(a, b); });
+    indexOrder_.insert(at, storedRow);
+}
+
+// The index order: by the index fields, and among rows equal in all of them in the order they were stored
+// (a posted row that changed keeps its place among its equals, an appended one comes after them).
+bool ClientDataSet::precedes(int storedA, int storedB) const {
+    const Row& a = rows()[static_cast<std::size_t>(storedA)];
+    const Row& b = rows()[static_cast<std::size_t>(storedB)];
+    for (const int field : indexFields_) {
+        const auto f = static_cast<std::size_t>(field);
+        const int order = compareStored(a[f], b[f]);
+        if (order != 0)
+            return order < 0;
+    }
+    return storedA < storedB;
+}
+
+std::vector<int> ClientDataSet::shownRows() const {
+    const bool linked = master_ != nullptr && !splitNames(masterFields_).isEmpty();
+    if (!linked)
+        return indexOrder_;
+    std::vector<QVariant> key;
+    if (!masterKey(key))
+        return {};
+    // The rows whose leading index fields equal the key lie together in the index order.
+    const auto& stored = rows();
+    const auto againstKey = [&](int row) {
+        const Row& values = stored[static_cast<std::size_t>(row)];
+        for (std::size_t k = 0; k < key.size(); ++k) {
+            const int order = compareStored(values[static_cast<std::size_t>(indexFields_[k])], key[k]);
+            if (order != 0)
+                return order;
+        }
+        return 0;
+    };
+    const auto from = std::partition_point(indexOrder_.begin(), indexOrder_.end(),
+                                           [&](int row) { return againstKey(row) < 0; });
+    const auto to =
+        std::partition_point(from, indexOrder_.end(), [&](int row) { return againstKey(row) == 0; });
+    return std::vector<int>(from, to);
 }
 
 // The master's current values of the linked fields, stored as the detail's index fields; false
 // when no detail row can match (master closed or empty, or a value the detail field cannot hold,
 // which therefore equals none of its values).
-bool ClientDataSet::masterKey(const std::vector<int>& indexFields, std::vector<QVariant>& key) const {
+bool ClientDataSet::masterKey(std::vector<QVariant>& key) const {
     const QStringList names = splitNames(masterFields_);
-    if (static_cast<std::size_t>(names.size()) > indexFields.size()) {
+    if (static_cast<std::size_t>(names.size()) > indexFields_.size()) {
         throw DataError(
             QStringLiteral("%1: the master fields \"%2\" need as many leading index fields (index "
                            "fields: \"%3\")")
@@ -264,7 +322,7 @@ bool ClientDataSet::masterKey(const std::vector<int>& indexFields, std::vector<Q
                                 .arg(displayName(), master_->displayName(), names[i]));
         }
         const FieldDef& detailField =
-            fields()[static_cast<std::size_t>(indexFields[static_cast<std::size_t>(i)])];
+            fields()[static_cast<std::size_t>(indexFields_[static_cast<std::size_t>(i)])];
         try {
             key.push_back(storedValue(master_->currentValue(masterField), detailField));
         } catch (const DataError&) {
@@ -277,9 +335,10 @@ bool ClientDataSet::masterKey(const std::vector<int>& indexFields, std::vector<Q
 void ClientDataSet::openWith(std::vector<FieldDef> fields, std::vector<Row> rows) {
     activate(std::move(fields), std::move(rows), {});
     try {
+        sortRows();
         refresh();
     } catch (...) {
-        deactivate();
+        close();
         throw;
     }
 }

@@ -68,8 +68,14 @@ protected:
 
 private:
     std::vector<int> fieldIndexes(const QString& names) const;
+    // Orders every stored row by the index fields; throws DataError, changing nothing, for an index field
+    // the dataset does not have.
+    void sortRows();
+    // Puts a stored row that was just added or changed where the index order wants it.
+    void placeInOrder(int storedRow, bool added);
+    bool precedes(int storedA, int storedB) const;
     std::vector<int> shownRows() const;
-    bool masterKey(const std::vector<int>& indexFields, std::vector<QVariant>& key) const;
+    bool masterKey(std::vector<QVariant>& key) const;
     void openWith(std::vector<FieldDef> fields, std::vector<Row> rows);
     void refresh();
     void followMaster();
@@ -81,6 +87,10 @@ private:
     QPointer<DataSet> master_;
     QMetaObject::Connection masterConnection_;
     QString masterFields_;
+    // While open: the index fields' numbers and every stored row in index order, kept as rows are posted,
+    // so that following the master finds a key's rows by binary search instead of sorting them again.
+    std::vector<int> indexFields_;
+    std::vector<int> indexOrder_;
     Row pending_;
     int editedRow_ = -1;  // stored row of the pending edit
 };

@@ -5,11 +5,10 @@
 namespace r10::data {
 
 int DataSet::fieldIndex(const QString& name) const {
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-        if (fields_[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return static_cast<int>(i);
-    }
-    return -1;
+    if (const auto exact = fieldsByName_.constFind(name); exact != fieldsByName_.cend())
+        return *exact;
+    // Two names are equal without regard to case exactly when their case-folded forms are equal.
+    return fieldsByFoldedName_.value(name.toCaseFolded(), -1);
 }
 
 Field DataSet::fieldByName(const QString& name) {
@@ -121,6 +120,12 @@ QString DataSet::displayName() const {
 
 void DataSet::activate(std::vector<FieldDef> fields, std::vector<Row> rows, std::vector<int> view) {
     fields_ = std::move(fields);
+    fieldsByName_.clear();
+    fieldsByFoldedName_.clear();
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fieldsByName_.insert(fields_[i].name, static_cast<int>(i));
+        fieldsByFoldedName_.insert(fields_[i].name.toCaseFolded(), static_cast<int>(i));
+    }
     rows_ = std::move(rows);
     state_ = State::Browse;
     showView(std::move(view));
@@ -129,6 +134,8 @@ void DataSet::activate(std::vector<FieldDef> fields, std::vector<Row> rows, std:
 void DataSet::deactivate() {
     state_ = State::Inactive;
     fields_.clear();
+    fieldsByName_.clear();
+    fieldsByFoldedName_.clear();
     rows_.clear();
     showView({});
 }

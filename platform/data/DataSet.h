@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -103,6 +104,11 @@ protected:
 private:
     State state_ = State::Inactive;
     std::vector<FieldDef> fields_;
+    // Field numbers by name, made with the fields (whose names differ even without regard to case): the
+    // report's hooks and pipelines read fields by name on every row. Most callers spell a name as the
+    // field does, so that spelling is looked up first; the case-folded one costs a folded copy of the name.
+    QHash<QString, int> fieldsByName_;
+    QHash<QString, int> fieldsByFoldedName_;
     std::vector<Row> rows_;
     std::vector<int> view_;
     int cursor_ = -1;

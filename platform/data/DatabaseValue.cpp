@@ -45,6 +45,31 @@ QVariant fromDatabaseValue(const plantdb::Value& value) {
         value);
 }
 
+QVariant storedFromDatabase(const plantdb::Value& value, const FieldDef& field) {
+    if (plantdb::isNull(value))
+        return {};
+    switch (field.type) {
+        case FieldType::Float:
+            if (const double* number = std::get_if<double>(&value))
+                return QVariant(*number);
+            break;
+        case FieldType::String:
+            if (const std::string* text = std::get_if<std::string>(&value))
+                return QVariant(QString::fromStdString(*text));
+            break;
+        case FieldType::DateTime:
+            if (const plantdb::DateTime* dateTime = std::get_if<plantdb::DateTime>(&value)) {
+                const QDateTime stored = dateTimeFromDays(dateTime->days);
+                return stored.isValid() ? QVariant(stored) : QVariant();
+            }
+            break;
+        default:
+            break;
+    }
+    // Whole numbers, which must fit their field, and a value of another kind than its field's.
+    return storedValue(fromDatabaseValue(value), field);
+}
+
 plantdb::Value toDatabaseValue(const QVariant& value, const QString& parameterName) {
     switch (value.typeId()) {
         case QMetaType::UnknownType:

@@ -95,12 +95,60 @@ QVariant storedInteger(const QVariant& value, const FieldDef& field) {
     return QVariant(static_cast<int>(number));
 }
 
+// An integral value read in place: stored values are int or qlonglong, and QVariant::toLongLong converts an
+// int through the meta-type system, which ordering thousands of rows pays on every comparison.
+qint64 integerIn(const QVariant& value) {
+    switch (value.typeId()) {
+        case QMetaType::Int:
+            return *static_cast<const int*>(value.constData());
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(value.constData());
+        default:
+            return value.toLongLong();
+    }
+}
+
 template <typename T>
 int threeWay(const T& a, const T& b) {
     return a < b ? -1 : (b < a ? 1 : 0);
 }
 
 }  // namespace
+
+OrderKey::OrderKey(const QVariant& value) : kind_(Kind::Other), integer_(0), value_(&value) {
+    if (!value.isValid()) {
+        kind_ = Kind::Null;
+    } else if (isIntegral(value)) {
+        kind_ = Kind::Integer;
+        integer_ = integerIn(value);
+    } else if (value.typeId() == QMetaType::Double) {
+        kind_ = Kind::Number;
+        number_ = *static_cast<const double*>(value.constData());
+    } else if (value.typeId() == QMetaType::QString) {
+        kind_ = Kind::Text;
+        text_ = static_cast<const QString*>(value.constData());
+    }
+}
+
+int compareKeys(const OrderKey& a, const OrderKey& b) {
+    using Kind = OrderKey::Kind;
+    if (a.kind_ == Kind::Null || b.kind_ == Kind::Null)
+        return threeWay(a.kind_ != Kind::Null, b.kind_ != Kind::Null);
+    if (a.kind_ == b.kind_) {
+        switch (a.kind_) {
+            case Kind::Integer:
+                return threeWay(a.integer_, b.integer_);
+            case Kind::Number:
+                return threeWay(a.number_, b.number_);
+            case Kind::Text:
+                return threeWay(*a.text_, *b.text_);
+            default:
+                break;
+        }
+    }
+    // Date-times, bytes, and values of two kinds (a whole number against a floating-point one).
+    return compareStored(*a.value_, *b.value_);
+}
 
 QDateTime calendarDateTime(const QDate& date, const QTime& time) {
     return date.isValid() ? QDateTime(date, time, Qt::UTC) : QDateTime();
@@ -226,13 +274,16 @@ int compareStored(const QVariant& a, const QVariant& b) {
     if (!a.isValid() || !b.isValid())
         return threeWay(a.isValid(), b.isValid());
     if (isIntegral(a) && isIntegral(b))
-        return threeWay(a.toLongLong(), b.toLongLong());
+        return threeWay(integerIn(a), integerIn(b));
     if ((isIntegral(a) || isFloating(a)) && (isIntegral(b) || isFloating(b)))
         return threeWay(a.toDouble(), b.toDouble());
     if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime)
         return threeWay(a.toDateTime(), b.toDateTime());
     if (a.typeId() == QMetaType::QByteArray && b.typeId() == QMetaType::QByteArray)
         return threeWay(a.toByteArray(), b.toByteArray());
+    if (a.typeId() == QMetaType::QString && b.typeId() == QMetaType::QString)  // read in place, not copied
+        return threeWay(*static_cast<const QString*>(a.constData()),
+                        *static_cast<const QString*>(b.constData()));
     return threeWay(a.toString(), b.toString());
 }
 

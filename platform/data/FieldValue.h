@@ -36,6 +36,25 @@ QVariant storedValue(const QVariant& value, const FieldDef& field);
 // by UTF-16 code unit (case-sensitive), bytes by byte. Negative, zero or positive.
 int compareStored(const QVariant& a, const QVariant& b);
 
+// A stored value read out of its QVariant once, for ordering it against many others (a dataset's index
+// orders thousands of rows): compareKeys orders two keys exactly as compareStored orders their values. It
+// refers to the value, which must outlive it.
+class OrderKey {
+public:
+    explicit OrderKey(const QVariant& value);
+    friend int compareKeys(const OrderKey& a, const OrderKey& b);
+
+private:
+    enum class Kind : char { Null, Integer, Number, Text, Other };
+    Kind kind_;
+    union {
+        qint64 integer_;
+        double number_;
+        const QString* text_;
+    };
+    const QVariant* value_;
+};
+
 // A date-time of the plant is a day and a time of day in no time zone, as the database keeps it.
 // It is held as a QDateTime in UTC, which has no transitions: in local time a day on which a zone
 // starts its summer time at midnight has no midnight, and that date would turn into an invalid

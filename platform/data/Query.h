@@ -46,7 +46,9 @@ public:
     qint64 execute();
 
 private:
-    plantdb::ResultSet run();
+    // The connection statements run on; throws DataError when there is none.
+    Connection& requireConnection() const;
+    plantdb::Parameters boundParameters() const;
 
     Connection* connection_ = nullptr;
     QStringList sql_;

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/data/DataError.h"
+#include "platform/data/FieldValue.h"
 #include "tests/platform/data/InMemory.h"
+#include "tests/support/RowNames.h"
 
 namespace r10::data {
 namespace {
@@ -37,6 +39,38 @@ TEST(ClientDataSetSetUp, RefusesWhatItCannotHonour) {
     dataSet.close();
     dataSet.clearFieldDefs();
     EXPECT_TRUE(dataSet.fieldDefs().empty());
+}
+
+TEST(ClientDataSetFieldNames, FieldsAreFoundByNameWithoutRegardToCaseAndOnlyWhileOpen) {
+    ClientDataSet dataSet;
+    dataSet.setObjectName("CDS_Legenda");
+    dataSet.addFieldDef("ID_CAMARA", FieldType::Int32);
+    dataSet.addFieldDef("descrição", FieldType::String);
+    dataSet.addFieldDef("Status", FieldType::String);
+    dataSet.createDataSet();
+    struct Case {
+        const char* name;
+        int index;
+    };
+    for (const Case& c :
+         {Case{"ID_CAMARA", 0}, Case{"id_Camara", 0}, Case{"DESCRIÇÃO", 1}, Case{"descrição", 1},
+          Case{"status", 2}, Case{"STATUS ", -1}, Case{"descricao", -1}, Case{"", -1}}) {
+        EXPECT_EQ(dataSet.fieldIndex(QString::fromUtf8(c.name)), c.index) << c.name;
+    }
+    try {
+        dataSet.fieldByName("NAO_EXISTE");
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_STREQ(error.what(), "CDS_Legenda: field \"NAO_EXISTE\" not found");
+    }
+
+    dataSet.close();
+    EXPECT_EQ(dataSet.fieldIndex("ID_CAMARA"), -1);
+    dataSet.clearFieldDefs();
+    dataSet.addFieldDef("OUTRO", FieldType::Int32);
+    dataSet.createDataSet();
+    EXPECT_EQ(dataSet.fieldIndex("outro"), 0);
+    EXPECT_EQ(dataSet.fieldIndex("Status"), -1);
 }
 
 TEST_F(TotalsDataSet, AppendEditPostAndCancel) {
@@ -195,6 +229,66 @@ TEST_F(IndexedDataSet, PostedRowsTakeTheirPlaceInTheIndexAndKeepTheCursor) {
     EXPECT_EQ(readings.fieldByName("TAG").asString(), "12B");
     EXPECT_EQ(readings.recNo(), 1);
 }
+
+// An index on one field of each type: rows that arrived out of order, and one appended after the index is
+// set, which must land where ordering all the rows again puts it.
+struct IndexCase {
+    const char* name;
+    FieldType type;
+    std::vector<QVariant> arriving;  // tagged "0", "1", ... in this order
+    QVariant appended;               // tagged "later"
+    QStringList tagsInOrder;
+};
+
+void PrintTo(const IndexCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class IndexOfEachType : public testing::TestWithParam<IndexCase> {};
+
+TEST_P(IndexOfEachType, OrdersNullsFirstThenByValueKeepingArrivalAmongEquals) {
+    ClientDataSet dataSet;
+    dataSet.addFieldDef("V", GetParam().type);
+    dataSet.addFieldDef("TAG", FieldType::String);
+    dataSet.createDataSet();
+    for (std::size_t i = 0; i < GetParam().arriving.size(); ++i)
+        appendRow(dataSet, {GetParam().arriving[i], QString::number(i)});
+    dataSet.setIndexFieldNames("V");
+    appendRow(dataSet, {GetParam().appended, "later"});
+    EXPECT_EQ(column(dataSet, "TAG"), GetParam().tagsInOrder);
+
+    dataSet.setIndexFieldNames("");
+    dataSet.setIndexFieldNames("V");
+    EXPECT_EQ(column(dataSet, "TAG"), GetParam().tagsInOrder) << "ordered again";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, IndexOfEachType,
+    testing::Values(
+        IndexCase{"Int32", FieldType::Int32, {7, {}, -3, 7, 2}, 7, {"1", "2", "4", "0", "3", "later"}},
+        IndexCase{"Int64",
+                  FieldType::Int64,
+                  {9000000000LL, {}, -1, 9000000000LL},
+                  {},
+                  {"1", "later", "2", "0", "3"}},
+        IndexCase{
+            "Float", FieldType::Float, {5.8, {}, -0.5, 5.75, 5.8}, 5.79, {"1", "2", "3", "later", "0", "4"}},
+        IndexCase{"DateTime",
+                  FieldType::DateTime,
+                  {calendarDateTime(QDate(2026, 12, 3), QTime(8, 0)),
+                   calendarDateTime(QDate(2026, 12, 2)),
+                   {},
+                   calendarDateTime(QDate(2026, 12, 3), QTime(8, 0))},
+                  calendarDateTime(QDate(2026, 12, 3)),
+                  {"2", "1", "later", "0", "3"}},
+        IndexCase{
+            "String", FieldType::String, {"b", {}, "B", "a", "b"}, "Á", {"1", "2", "3", "0", "4", "later"}},
+        IndexCase{"Blob",
+                  FieldType::Blob,
+                  {QByteArray("\x02"), QByteArray("\x01\xff"), {}},
+                  QByteArray("\x01"),
+                  {"2", "later", "1", "0"}}),
+    r10::test::RowName());
 
 }  // namespace
 }  // namespace r10::data

@@ -112,6 +112,26 @@ TEST_F(QueryTest, TypedParametersRoundTrip) {
     EXPECT_EQ(rows, (QStringList{"3||", "5.75||", "|05/12/2026 14:30:15|", "|06/12/2026|", "||Câmara"}));
 }
 
+TEST_F(QueryTest, TextsThatRepeatAndTextsThatDoNotReadBackAsStored) {
+    // More texts that never repeat than a column shares, between texts that repeat in every fourth row.
+    QStringList stored;
+    for (int i = 0; i < 120; ++i) {
+        const QString text = i % 4 == 0   ? QStringLiteral("Câmara fria")
+                             : i % 9 == 0 ? QString()
+                                          : QStringLiteral("Lote %1 ç").arg(i);
+        run(connection, "INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, NUMERO, CARACTER) VALUES (9, :N, :T)",
+            {"N", i, "T", text});
+        stored.append(text);
+    }
+    query.setText("SELECT CARACTER FROM QUIRA.CLAUSULA_IN WHERE CHAVE = 9 ORDER BY NUMERO");
+    query.open();
+    QStringList read;
+    for (query.first(); !query.eof(); query.next())
+        read.append(query.fieldByName("CARACTER").isNull() ? QString()
+                                                           : query.fieldByName("CARACTER").asString());
+    EXPECT_EQ(read, stored);
+}
+
 TEST_F(QueryTest, BinaryParameterAndField) {
     run(connection, "INSERT INTO QUIRA_FIS.EMPRESA (CODIGO_EMPRESA, LOGOTIPO) VALUES (:C, :L)",
         {"C", 1, "L", QByteArray("BM\x00\x01", 4)});
