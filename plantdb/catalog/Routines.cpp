@@ -45,6 +45,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -65,10 +66,10 @@ namespace plantdb::catalog {
 namespace {
 
 enum class Query : std::size_t {
-    destinationsOfRecord,
+    destinationsOfRecords,
     ordinaryCarcass,
-    anomaliesOfRecord,
-    describedAnomaliesOfRecord,
+    anomaliesOfRecords,
+    describedAnomaliesOfRecords,
     producerOfLot,
     ruralPropertyOfLot,
     userCompany,
@@ -76,12 +77,14 @@ enum class Query : std::size_t {
 constexpr std::size_t queryCount = 7;
 
 // A record's destinations are only the ids here: the kept DestinationTable gives their codes and order. Both
-// sides at once. In no order: the routine orders them by priority and code, and two destinations equal in
-// both print the same.
+// sides at once, of the records from ?1 to ?2 (recordsReadWith), each record's rows together. Within a record
+// in no order: the routine orders them by priority and code, and two destinations equal in both print the
+// same.
 constexpr std::array<std::string_view, queryCount> queryTexts{
-    R"(SELECT X.BANDA, X.ID_DESTINO_ABATE
+    R"(SELECT X.ID_REGISTRO_ABATE, X.BANDA, X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
- WHERE X.ID_REGISTRO_ABATE = ?1)",
+ WHERE X.ID_REGISTRO_ABATE BETWEEN ?1 AND ?2
+ ORDER BY X.ID_REGISTRO_ABATE)",
 
     // Asked only of a record with a side that has no destination of its own (one in twenty on the demo's
     // busiest day): read with every record's ids, it would cost more than it saves. A typification that is
@@ -92,17 +95,18 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
  WHERE R.ID_REGISTRO_ABATE = ?1 AND (T.GRAXARIA IS NULL OR T.GRAXARIA <> 1))",
 
     // Every side and the whole carcass: each call takes what it asks for (listedAnomalies). The codes alone,
-    // as the report asks for them, and with their descriptions, read once a call asks for those.
-    R"(SELECT A.BANDA, A.CODIGO_ANOMALIA, NULL
+    // as the report asks for them, and with their descriptions, read once a call asks for those; of the
+    // records from ?1 to ?3 (recordsReadWith), each record's in ID_HISTORICO_ANOMALIA order.
+    R"(SELECT A.ID_REGISTRO_ABATE, A.BANDA, A.CODIGO_ANOMALIA, NULL
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
- WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
- ORDER BY A.ID_HISTORICO_ANOMALIA)",
+ WHERE A.ID_REGISTRO_ABATE BETWEEN ?1 AND ?3 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
+ ORDER BY A.ID_REGISTRO_ABATE, A.ID_HISTORICO_ANOMALIA)",
 
-    R"(SELECT A.BANDA, A.CODIGO_ANOMALIA, M.DESCRICAO
+    R"(SELECT A.ID_REGISTRO_ABATE, A.BANDA, A.CODIGO_ANOMALIA, M.DESCRICAO
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
   LEFT JOIN "QUIRA_PEC.MOTIVO_DESCLASSIFICACAO" M ON M.CODIGO = A.CODIGO_ANOMALIA
- WHERE A.ID_REGISTRO_ABATE = ?1 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
- ORDER BY A.ID_HISTORICO_ANOMALIA)",
+ WHERE A.ID_REGISTRO_ABATE BETWEEN ?1 AND ?3 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
+ ORDER BY A.ID_REGISTRO_ABATE, A.ID_HISTORICO_ANOMALIA)",
 
     R"(SELECT E.NOME
   FROM "QUIRA_PEC.LOTE_ABATE" L
@@ -129,7 +133,7 @@ enum class Side { a, b, both };
 // What the destination routine read of a record. One block of ids for both sides, as a busy day keeps tens of
 // thousands of records.
 struct RecordDestinations {
-    std::vector<double> ids;  // side A's, then side B's (Query::destinationsOfRecord)
+    std::vector<double> ids;  // side A's, then side B's (Query::destinationsOfRecords)
     std::uint32_t sideACount = 0;
     std::optional<bool> ordinary;  // Query::ordinaryCarcass, once a call needed it
 
@@ -417,25 +421,63 @@ bool isOrdinaryCarcass(RoutineContext& context, double record) {
     return use.nextRow();
 }
 
-RecordDestinations readDestinations(RoutineContext& context, double record) {
-    RecordDestinations read;
-    std::vector<double> sideB;
+// How many records one read of the destination or the anomaly routine takes when a call asks for a record
+// kept for neither: the report's statements ask for the records of each chamber opening one after another,
+// whose ids follow one another, so one statement over the next ids spares the statements of the calls that
+// follow.
+constexpr double kRecordsReadTogether = 64;
+
+// The last id of the records a read for `record` takes: the next whole ids after a whole one, the record
+// alone otherwise.
+double lastRecordReadWith(double record) {
+    return std::floor(record) == record ? record + (kRecordsReadTogether - 1) : record;
+}
+
+// Keeps what one read from `first` to `last` gave of each record but `first`, whose entry the caller
+// completes and keeps: a whole id the read gave no row for has nothing of its own; a record already kept
+// stays as kept (a call may have completed it).
+template <typename Entry>
+void keepRead(KeptRecords<Entry>& kept, std::optional<unsigned> version, double first, double last,
+              std::map<double, Entry>& read) {
+    for (auto& [id, entry] : read) {
+        if (id != first && kept.find(version, id) == nullptr)
+            kept.keep(version, id, std::move(entry));
+    }
+    for (double id = first + 1; id <= last; ++id) {
+        if (!read.contains(id) && kept.find(version, id) == nullptr)
+            kept.keep(version, id, Entry{});
+    }
+}
+
+// The destinations of `record`, read with those of the records after it (lastRecordReadWith), which are kept.
+RecordDestinations readDestinations(RoutineContext& context, std::optional<unsigned> version, double record) {
+    const double last = lastRecordReadWith(record);
+    std::map<double, std::pair<std::vector<double>, std::vector<double>>> sides;
     {
-        StatementUse use(context.statement(Query::destinationsOfRecord));
+        StatementUse use(context.statement(Query::destinationsOfRecords));
         use.bind(1, record);
+        use.bind(2, last);
         while (use.nextRow()) {
-            if (!use.isNumber(1))
+            if (!use.isNumber(0) || !use.isNumber(2))
                 continue;
-            if (use.holdsText(0, "A"))
-                read.ids.push_back(use.number(1));
-            else if (use.holdsText(0, "B"))
-                sideB.push_back(use.number(1));
+            auto& [sideA, sideB] = sides[use.number(0)];
+            if (use.holdsText(1, "A"))
+                sideA.push_back(use.number(2));
+            else if (use.holdsText(1, "B"))
+                sideB.push_back(use.number(2));
         }
     }
-    read.sideACount = static_cast<std::uint32_t>(read.ids.size());
-    read.ids.insert(read.ids.end(), sideB.begin(), sideB.end());
-    read.ids.shrink_to_fit();
-    return read;
+    std::map<double, RecordDestinations> read;
+    for (auto& [id, both] : sides) {
+        RecordDestinations& destinations = read[id];
+        destinations.ids = std::move(both.first);
+        destinations.sideACount = static_cast<std::uint32_t>(destinations.ids.size());
+        destinations.ids.insert(destinations.ids.end(), both.second.begin(), both.second.end());
+        destinations.ids.shrink_to_fit();
+    }
+    RecordDestinations asked = std::move(read[record]);
+    keepRead(context.keptDestinations(), version, record, last, read);
+    return asked;
 }
 
 // In the plant's order. A destination the table does not hold, or holds without a code, is left out. The
@@ -471,7 +513,7 @@ Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
     std::optional<RecordDestinations> readNow;
     RecordDestinations* read = context.keptDestinations().find(version, *record);
     if (read == nullptr)
-        read = &readNow.emplace(readDestinations(context, *record));
+        read = &readNow.emplace(readDestinations(context, version, *record));
     std::vector<const Destination*> found =
         destinationsOfSide(context, table, *record, *read, side == Side::both ? Side::a : side);
     if (side == Side::both) {
@@ -491,21 +533,35 @@ Result concatenaDestino(RoutineContext& context, const Arguments& arguments) {
     return siglas;
 }
 
-RecordAnomalies readAnomalies(RoutineContext& context, double record, std::string_view point,
+// The anomalies of `record` at `point`, read with those of the records after it (lastRecordReadWith), which
+// are kept in `kept`; with the descriptions, the record alone, as a call asks for them of one record.
+RecordAnomalies readAnomalies(RoutineContext& context, KeptRecords<RecordAnomalies>& kept,
+                              std::optional<unsigned> version, double record, std::string_view point,
                               bool withDescription) {
-    RecordAnomalies read{{}, withDescription};
-    StatementUse use(
-        context.statement(withDescription ? Query::describedAnomaliesOfRecord : Query::anomaliesOfRecord));
-    use.bind(1, record);
-    use.bind(2, point);
-    while (use.nextRow()) {
-        const Banda banda = use.isNull(0)           ? Banda::wholeCarcass
-                            : use.holdsText(0, "A") ? Banda::a
-                            : use.holdsText(0, "B") ? Banda::b
-                                                    : Banda::other;
-        read.anomalies.push_back(RecordedAnomaly{banda, *use.text(1), use.text(2)});
+    const double last = withDescription ? record : lastRecordReadWith(record);
+    std::map<double, RecordAnomalies> read;
+    {
+        StatementUse use(context.statement(withDescription ? Query::describedAnomaliesOfRecords
+                                                           : Query::anomaliesOfRecords));
+        use.bind(1, record);
+        use.bind(2, point);
+        use.bind(3, last);
+        while (use.nextRow()) {
+            if (!use.isNumber(0))
+                continue;
+            const Banda banda = use.isNull(1)           ? Banda::wholeCarcass
+                                : use.holdsText(1, "A") ? Banda::a
+                                : use.holdsText(1, "B") ? Banda::b
+                                                        : Banda::other;
+            RecordAnomalies& anomalies = read[use.number(0)];
+            anomalies.described = withDescription;
+            anomalies.anomalies.push_back(RecordedAnomaly{banda, *use.text(2), use.text(3)});
+        }
     }
-    return read;
+    RecordAnomalies asked = std::move(read[record]);
+    asked.described = withDescription;
+    keepRead(kept, version, record, last, read);
+    return asked;
 }
 
 Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arguments) {
@@ -524,10 +580,10 @@ Result concatenaAnomaliasPontoCtrl(RoutineContext& context, const Arguments& arg
     const std::optional<unsigned> version = committedDataVersion(context.db());
     if (RecordAnomalies* anomalies = kept.records.find(version, *record)) {
         if (withDescription && !anomalies->described)
-            *anomalies = readAnomalies(context, *record, *point, true);
+            *anomalies = readAnomalies(context, kept.records, version, *record, *point, true);
         return joined(listedAnomalies(anomalies->anomalies, banda, withDescription, distinct), ",");
     }
-    RecordAnomalies read = readAnomalies(context, *record, *point, withDescription);
+    RecordAnomalies read = readAnomalies(context, kept.records, version, *record, *point, withDescription);
     Result listed = joined(listedAnomalies(read.anomalies, banda, withDescription, distinct), ",");
     kept.records.keep(version, *record, std::move(read));
     return listed;

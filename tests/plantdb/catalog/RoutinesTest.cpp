@@ -554,6 +554,34 @@ const std::vector<CallRun> callRuns = {
           R"(BEGIN; DELETE FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" WHERE ID_REGISTRO_ABATE = 104 AND BANDA = 'A')"),
       ask(destinos("104", "AB"), text("FEI, MI")), change("COMMIT"),
       ask(destinos("104", "A"), text("FEI, MI"))}},
+    // A call on a record reads the records whose ids follow it too (the report asks for an opening's records
+    // one after another): each neighbour answers for itself, a change to one is seen, an earlier record asked
+    // later is read then, and an id between whole ones is its own record.
+    {"NeighboursReadTogetherAnswerEachForItself",
+     {ask(destinos("100", "A"), text("UE, CHN, EUA, RUS")), ask(destinos("101", "A"), text("CHN")),
+      ask(destinos("101", "B"), null), ask(destinos("102", "B"), text("FEI, MI")),
+      ask(destinos("103", "A"), null), ask(destinos("104", "AB"), text("MI")),
+      ask(destinos("105", "A"), null), ask(anomalias("100", "PH", 0, 0, "B"), text("ABS,CON,XYZ")),
+      ask(anomalias("101", "PH", 0, 0, "A"), null), ask(anomalias("102", "PH", 0, 0, "A"), text("FRA")),
+      ask(anomalias("104", "PH", 0, 1, "B"), text("CON"))}},
+    {"ANeighbourChangedBeforeItIsAsked",
+     {ask(destinos("100", "A"), text("UE, CHN, EUA, RUS")),
+      change(R"(INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES (101, 'B', 40))"),
+      ask(destinos("101", "B"), text("RUS")), ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM")),
+      commitElsewhere(
+          R"(INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA" VALUES (11, 103, 'PH', 'A', 'HEM', NULL))"),
+      ask(anomalias("103", "PH", 0, 0, "A"), text("HEM"))}},
+    {"AnEarlierRecordAskedAfterALaterOne",
+     {ask(destinos("104", "A"), text("CHN, MI")), ask(destinos("100", "B"), text("UE, EUA, ZZ")),
+      ask(destinos("104", "B"), text("FEI, MI")), ask(anomalias("104", "PH", 0, 0, "A"), text("CON,CON")),
+      ask(anomalias("100", "PH", 0, 0, "A"), text("HEM,ABS,HEM"))}},
+    {"AnIdBetweenWholeOnesIsARecordOfItsOwn",
+     {change(R"(INSERT INTO "QUIRA_PEC.DESTINO_REGISTRO_ABATE" VALUES (100.5, 'A', 10);
+                INSERT INTO "QUIRA_PEC.HISTORICO_ANOMALIA" VALUES (11, 100.5, 'PH', 'B', 'FRA', NULL))"),
+      ask(destinos("100", "A"), text("UE, CHN, EUA, RUS")), ask(destinos("100.5", "A"), text("UE")),
+      ask(destinos("100.25", "A"), null), ask(anomalias("100.5", "PH", 0, 0, "B"), text("FRA")),
+      ask(anomalias("100", "PH", 0, 0, "B"), text("ABS,CON,XYZ")),
+      ask(anomalias("100.25", "PH", 0, 0, "B"), null)}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, CallRunTest, ::testing::ValuesIn(callRuns), r10::test::RowName());
