@@ -195,7 +195,7 @@ protected:
 
     // The server reads "a, b LEFT JOIN c ON ..." as a, (b LEFT JOIN c ON ...), where the condition
     // cannot name a; CROSS JOIN keeps every item before the LEFT JOIN in its reach.
-    std::string_view fromSeparator() const override { return " CROSS JOIN "; }
+    std::string_view fromSeparator(const ast::FromItem&) const override { return " CROSS JOIN "; }
 
     void table(const catalog::TableDef& def, const std::vector<ast::Identifier>&) override {
         if (def.schema.empty()) {

@@ -361,7 +361,7 @@ void Printer::block(const ast::QueryBlock& b, const std::vector<Column>& columns
     }
     out += " FROM ";
     for (std::size_t i = 0; i < b.from.size(); ++i)
-        fromItem(b.from[i], i == 0);
+        fromItem(b.from[i], b.from.front());
     if (b.where) {
         out += " WHERE ";
         const Within where(*this, Part::Where);
@@ -378,11 +378,11 @@ void Printer::block(const ast::QueryBlock& b, const std::vector<Column>& columns
     }
 }
 
-void Printer::fromItem(const ast::FromItem& item, bool first) {
+void Printer::fromItem(const ast::FromItem& item, const ast::FromItem& leading) {
     if (item.leftJoinOn) {
         out += " LEFT JOIN ";
-    } else if (!first) {
-        out += fromSeparator();
+    } else if (&item != &leading) {
+        out += fromSeparator(leading);
     }
     if (item.subquery) {
         inlineView(item);

@@ -119,7 +119,11 @@ protected:
 
     // The result name of a select item.
     virtual void resultName(const ast::SelectItem& item, const Column& column) = 0;
-    virtual std::string_view fromSeparator() const { return ", "; }
+    // Between the items of a FROM list that begins with `leading`.
+    virtual std::string_view fromSeparator(const ast::FromItem& leading) const {
+        static_cast<void>(leading);
+        return ", ";
+    }
     virtual void table(const catalog::TableDef& def, const std::vector<ast::Identifier>& written) = 0;
     virtual void inlineView(const ast::FromItem& item);
     // The alias of a FROM item or a DML target: the one the engine's text gives it, and the one written.
@@ -156,7 +160,7 @@ protected:
 
 private:
     void block(const ast::QueryBlock& b, const std::vector<Column>& columns);
-    void fromItem(const ast::FromItem& item, bool first);
+    void fromItem(const ast::FromItem& item, const ast::FromItem& leading);
     void inList(const ast::Expr& e);
     void between(const ast::Expr& e);
 };

@@ -257,6 +257,14 @@ protected:
         appendQuoted(out, def.sqliteName());
     }
 
+    // SQLite knows nothing of a materialized view's rows, and would read one that leads its FROM list last,
+    // through an index it builds on each run (the report's detail builds two over twelve thousand readings):
+    // it is read first instead, and the tables after it by their keys, in the order written. Every plan reads
+    // the whole view once, so this order costs at most a key look-up per row of it.
+    std::string_view fromSeparator(const ast::FromItem& leading) const override {
+        return leading.subquery && selectsRoutineCall(*leading.subquery) ? " CROSS JOIN " : ", ";
+    }
+
     void inlineView(const ast::FromItem& item) override {
         if (selectsRoutineCall(*item.subquery)) {
             hoist(*item.subquery, item.sqlAlias);

@@ -362,14 +362,15 @@ INSTANTIATE_TEST_SUITE_P(
             "DUAL) U) T "
             "WHERE EXISTS (SELECT 1 FROM (SELECT QUIRA.PKG_QUIRA.GET_EMPRESA E FROM DUAL) WHERE E = 1)",
             R"sql(WITH "U$1" AS MATERIALIZED (SELECT 2 AS "G" FROM "DUAL" AS "DUAL" UNION ALL SELECT quira_horas(1) AS "QUIRA.HORAS(1)" FROM "DUAL" AS "DUAL"), "$v1$2" AS MATERIALIZED (SELECT quira_pkg_quira_get_empresa() AS "E" FROM "DUAL" AS "DUAL") SELECT "T"."G" AS "G" FROM (SELECT "U"."G" AS "G" FROM "U$1" AS "U") AS "T" WHERE EXISTS (SELECT 1 AS "1" FROM "$v1$2" AS "$v1" WHERE "$v1"."E" = 1))sql"},
-        // The same view written twice is read once.
+        // The same view written twice is read once; a materialized view that leads its FROM list is read
+        // first, and what follows it in the order written.
         Row{"SELECT A.G, B.G H FROM (SELECT QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) "
             "G FROM QUIRA_PEC.REGISTRO_ABATE) A, (SELECT "
             "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) G FROM "
             "QUIRA_PEC.REGISTRO_ABATE) B, (SELECT "
             "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE, 'A') G FROM "
             "QUIRA_PEC.REGISTRO_ABATE) C",
-            R"sql(WITH "A$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE"), "C$2" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE", 'A') AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") SELECT "A"."G" AS "G", "B"."G" AS "H" FROM "A$1" AS "A", "A$1" AS "B", "C$2" AS "C")sql"},
+            R"sql(WITH "A$1" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE") AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE"), "C$2" AS MATERIALIZED (SELECT quira_pec_pkg_destino_abate_concatena_destino("REGISTRO_ABATE"."ID_REGISTRO_ABATE", 'A') AS "G" FROM "QUIRA_PEC.REGISTRO_ABATE" AS "REGISTRO_ABATE") SELECT "A"."G" AS "G", "B"."G" AS "H" FROM "A$1" AS "A" CROSS JOIN "A$1" AS "B" CROSS JOIN "C$2" AS "C")sql"},
         Row{"INSERT INTO QUIRA.CLAUSULA_IN (CHAVE, CARACTER) SELECT 1, V.G FROM (SELECT "
             "QUIRA_PEC.PKG_DESTINO_ABATE.CONCATENA_DESTINO(ID_REGISTRO_ABATE) G FROM "
             "QUIRA_PEC.REGISTRO_ABATE) V",
