@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 
 #include "bench/plantdb/DetailFloor.h"
 #include "bench/support/LargeDemoDay.h"
@@ -103,13 +104,20 @@ plantdb::Parameters busiestDayMaster() {
             {"FILTRARLOTE", std::int64_t{0}}};
 }
 
+// A session of the report's login on the large day, its role enabled and its language settings made.
+std::unique_ptr<plantdb::Session> sessionWithRole(const LargeDay& day) {
+    auto session = std::make_unique<plantdb::Session>(day.path, "R10", day.password);
+    session->execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
+    session->execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+    return session;
+}
+
 // The master statement on the first page's path: every reading of the day joined to its opening, line,
 // chamber, company and employee, to give one row per opening.
 void masterFigures() {
     const LargeDay day;
-    plantdb::Session session(day.path, "R10", day.password);
-    session.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
-    session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+    const std::unique_ptr<plantdb::Session> reportSession = sessionWithRole(day);
+    plantdb::Session& session = *reportSession;
     const plantdb::Parameters parameters = busiestDayMaster();
     const std::size_t rows = session.execute(r10::ph_record::sql::Q_Relatorio, parameters).rows.size();
     const double seconds =
@@ -120,12 +128,11 @@ void masterFigures() {
 
 void compareDetailWithFloor() {
     const LargeDay day;
-    plantdb::Session session(day.path, "R10", day.password);
-    session.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
-    session.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+    const std::unique_ptr<plantdb::Session> reportSession = sessionWithRole(day);
+    plantdb::Session& session = *reportSession;
 
-    // The openings of the busiest day's main line, as the master statement returns them.
-    // The busiest day's main line, as the master statement and the legend's list of anomalies ask for it.
+    // The openings of the busiest day's main line, as the master statement returns them; the legend's list
+    // of anomalies asks for the day with the same parameters.
     const plantdb::Parameters dayOfLine = busiestDayMaster();
     const auto master = session.execute(r10::ph_record::sql::Q_Relatorio, dayOfLine);
     std::vector<std::int64_t> openings, chambers;
@@ -161,14 +168,12 @@ void compareDetailWithFloor() {
     double engineFirstRun = std::numeric_limits<double>::infinity();
     double anomaliesAfterDetail = std::numeric_limits<double>::infinity();
     for (int i = 0; i < repeats; ++i) {
-        plantdb::Session fresh(day.path, "R10", day.password);
-        fresh.execute(plantdb::setRoleStatement("QUIRA_USER", day.rolePassword));
-        fresh.execute("BEGIN QUIRA.SET_NLS_PARAMETERS; END;");
+        const std::unique_ptr<plantdb::Session> fresh = sessionWithRole(day);
         auto start = r10::bench::Clock::now();
-        fresh.execute(detail, flags);
+        fresh->execute(detail, flags);
         engineFirstRun = std::min(engineFirstRun, r10::bench::secondsSince(start));
         start = r10::bench::Clock::now();
-        fresh.execute(r10::ph_record::sql::Q_Anomalias, dayOfLine);
+        fresh->execute(r10::ph_record::sql::Q_Anomalias, dayOfLine);
         anomaliesAfterDetail = std::min(anomaliesAfterDetail, r10::bench::secondsSince(start));
     }
 
