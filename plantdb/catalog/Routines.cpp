@@ -77,14 +77,14 @@ enum class Query : std::size_t {
 constexpr std::size_t queryCount = 7;
 
 // A record's destinations are only the ids here: the kept DestinationTable gives their codes and order. Both
-// sides at once, of the records from ?1 to ?2 (recordsReadWith), each record's rows together. Within a record
-// in no order: the routine orders them by priority and code, and two destinations equal in both print the
-// same.
+// sides at once, of the records from ?1 to ?2 (lastRecordReadWith), each record's side A before its side B,
+// in the order of the key that finds them. Within a side the order does not matter: the routine orders them
+// by priority and code, and two destinations equal in both print the same.
 constexpr std::array<std::string_view, queryCount> queryTexts{
     R"(SELECT X.ID_REGISTRO_ABATE, X.BANDA, X.ID_DESTINO_ABATE
   FROM "QUIRA_PEC.DESTINO_REGISTRO_ABATE" X
  WHERE X.ID_REGISTRO_ABATE BETWEEN ?1 AND ?2
- ORDER BY X.ID_REGISTRO_ABATE)",
+ ORDER BY X.ID_REGISTRO_ABATE, X.BANDA)",
 
     // Asked only of a record with a side that has no destination of its own (one in twenty on the demo's
     // busiest day): read with every record's ids, it would cost more than it saves. A typification that is
@@ -96,7 +96,7 @@ constexpr std::array<std::string_view, queryCount> queryTexts{
 
     // Every side and the whole carcass: each call takes what it asks for (listedAnomalies). The codes alone,
     // as the report asks for them, and with their descriptions, read once a call asks for those; of the
-    // records from ?1 to ?3 (recordsReadWith), each record's in ID_HISTORICO_ANOMALIA order.
+    // records from ?1 to ?3 (lastRecordReadWith), each record's in ID_HISTORICO_ANOMALIA order.
     R"(SELECT A.ID_REGISTRO_ABATE, A.BANDA, A.CODIGO_ANOMALIA, NULL
   FROM "QUIRA_PEC.HISTORICO_ANOMALIA" A
  WHERE A.ID_REGISTRO_ABATE BETWEEN ?1 AND ?3 AND A.PONTO_CONTROLE = ?2 AND A.CODIGO_ANOMALIA IS NOT NULL
@@ -452,29 +452,26 @@ void keepRead(KeptRecords<Entry>& kept, std::optional<unsigned> version, double 
 // The destinations of `record`, read with those of the records after it (lastRecordReadWith), which are kept.
 RecordDestinations readDestinations(RoutineContext& context, std::optional<unsigned> version, double record) {
     const double last = lastRecordReadWith(record);
-    std::map<double, std::pair<std::vector<double>, std::vector<double>>> sides;
+    std::map<double, RecordDestinations> read;
     {
         StatementUse use(context.statement(Query::destinationsOfRecords));
         use.bind(1, record);
         use.bind(2, last);
+        // Side A's rows come before side B's.
         while (use.nextRow()) {
             if (!use.isNumber(0) || !use.isNumber(2))
                 continue;
-            auto& [sideA, sideB] = sides[use.number(0)];
-            if (use.holdsText(1, "A"))
-                sideA.push_back(use.number(2));
-            else if (use.holdsText(1, "B"))
-                sideB.push_back(use.number(2));
+            RecordDestinations& destinations = read[use.number(0)];
+            if (use.holdsText(1, "A")) {
+                destinations.ids.push_back(use.number(2));
+                ++destinations.sideACount;
+            } else if (use.holdsText(1, "B")) {
+                destinations.ids.push_back(use.number(2));
+            }
         }
     }
-    std::map<double, RecordDestinations> read;
-    for (auto& [id, both] : sides) {
-        RecordDestinations& destinations = read[id];
-        destinations.ids = std::move(both.first);
-        destinations.sideACount = static_cast<std::uint32_t>(destinations.ids.size());
-        destinations.ids.insert(destinations.ids.end(), both.second.begin(), both.second.end());
+    for (auto& [id, destinations] : read)
         destinations.ids.shrink_to_fit();
-    }
     RecordDestinations asked = std::move(read[record]);
     keepRead(context.keptDestinations(), version, record, last, read);
     return asked;
