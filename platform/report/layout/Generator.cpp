@@ -139,20 +139,19 @@ void Generation::Run::generateNextPage() {
                                    stage_ == Stage::Done ? QStringLiteral("ended") : QStringLiteral("failed"))
                               .toStdString());
     }
-    const int before = completedPages();
+    // The walk stops only once a page is complete that was not when it was resumed (stopsAtPageEnds), or
+    // ends.
+    pagesWhenResumed_ = completedPages();
     try {
-        while (stage_ != Stage::Done && completedPages() == before) {
-            pagesWhenResumed_ = completedPages();
-            if (!walk_) {
-                walk_.emplace(walk());
-                walk_->start();
-            } else {
-                std::exchange(stopped_, {}).resume();
-            }
-            if (walk_->done()) {
-                walk_->result();
-                stage_ = Stage::Done;
-            }
+        if (!walk_) {
+            walk_.emplace(walk());
+            walk_->start();
+        } else {
+            std::exchange(stopped_, {}).resume();
+        }
+        if (walk_->done()) {
+            walk_->result();
+            stage_ = Stage::Done;
         }
     } catch (...) {
         stage_ = Stage::Failed;

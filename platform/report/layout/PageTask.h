@@ -31,8 +31,7 @@ public:
     auto final_suspend() noexcept {
         struct ToContinuation {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<> finished) noexcept {
-                (void)finished;
+            std::coroutine_handle<> await_suspend(std::coroutine_handle<>) noexcept {
                 return continuation ? continuation : std::noop_coroutine();
             }
             void await_resume() noexcept {}
