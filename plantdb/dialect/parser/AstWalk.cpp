@@ -1,5 +1,7 @@
 #include "plantdb/dialect/parser/AstWalk.h"
 
+#include <algorithm>
+
 #include <type_traits>
 
 namespace plantdb::dialect {
@@ -154,6 +156,28 @@ bool selectsRoutineCall(const ast::Query& view) {
             return true;
     }
     return false;
+}
+
+namespace {
+
+// The expression reads a block around the one `depth` blocks out.
+bool readsOuterBlock(const ast::Expr& expr, int depth) {
+    bool found = expr.column && expr.column->outerLevels > depth;
+    forEachPart(expr, [&](const ast::Expr& part) { found = found || readsOuterBlock(part, depth); });
+    if (expr.query)
+        forEachClause(*expr.query,
+                      [&](const ast::Expr& part) { found = found || readsOuterBlock(part, depth + 1); });
+    return found;
+}
+
+}  // namespace
+
+bool readsOuterBlock(const ast::QueryBlock& block) {
+    if (block.where && readsOuterBlock(*block.where, 0))
+        return true;
+    return std::any_of(block.from.begin(), block.from.end(), [](const ast::FromItem& item) {
+        return item.leftJoinOn && readsOuterBlock(*item.leftJoinOn, 0);
+    });
 }
 
 }  // namespace plantdb::dialect

@@ -43,5 +43,8 @@ bool callsRoutine(const ast::Expr& expr);
 // A select item of the view (of any branch) calls a database routine: the SQLite text reads such an
 // inline view once, into a common table expression, wherever it stands (SqlitePrinter.cpp).
 bool selectsRoutineCall(const ast::Query& view);
+// The block's join conditions or WHERE read a column of a block around it (its inline views never do: the
+// binder refuses that).
+bool readsOuterBlock(const ast::QueryBlock& block);
 
 }  // namespace plantdb::dialect

@@ -17,12 +17,6 @@ using ast::Expr;
 using ast::ExprKind;
 using ast::ExprPtr;
 
-// COUNT(*) over the whole of each partition.
-bool isPartitionCount(const Expr& expr) {
-    return expr.kind == ExprKind::Function && expr.over && expr.star && !expr.routine &&
-           expr.name.size() == 1 && expr.name[0].normalized() == "COUNT" && expr.over->orderBy.empty();
-}
-
 struct Windows {
     std::vector<const Expr*> counts;
     bool readOtherRows = false;  // another window or a group function
@@ -30,7 +24,7 @@ struct Windows {
 
 // The block's own expression, not a sub-query in it.
 void findWindows(const Expr& expr, Windows& windows) {
-    if (isPartitionCount(expr)) {
+    if (isWholePartitionCount(expr)) {
         windows.counts.push_back(&expr);
     } else if (expr.over || isGroupFunction(expr)) {
         windows.readOtherRows = true;
@@ -45,25 +39,6 @@ void collectItems(const Expr& expr, int depth, std::set<std::string>& items) {
     forEachPart(expr, [&](const Expr& part) { collectItems(part, depth, items); });
     if (expr.query)
         forEachClause(*expr.query, [&](const Expr& part) { collectItems(part, depth + 1, items); });
-}
-
-// The expression reads a block around the one `depth` blocks out. Inline views never do (the binder
-// refuses that), so a sub-query's own clauses are all there is to look at.
-bool readsOuterBlock(const Expr& expr, int depth) {
-    bool found = expr.column && expr.column->outerLevels > depth;
-    forEachPart(expr, [&](const Expr& part) { found = found || readsOuterBlock(part, depth); });
-    if (expr.query)
-        forEachClause(*expr.query,
-                      [&](const Expr& part) { found = found || readsOuterBlock(part, depth + 1); });
-    return found;
-}
-
-bool readsOuterBlock(const ast::QueryBlock& block) {
-    if (block.where && readsOuterBlock(*block.where, 0))
-        return true;
-    return std::any_of(block.from.begin(), block.from.end(), [](const ast::FromItem& item) {
-        return item.leftJoinOn && readsOuterBlock(*item.leftJoinOn, 0);
-    });
 }
 
 ast::Identifier writtenAs(const std::string& name) {
@@ -221,7 +196,7 @@ private:
 
     // Each partition count becomes the sum of its groups' counts, over the same partition.
     static void sumCounts(Expr& expr, const std::string& alias, const ColumnType& countType) {
-        if (isPartitionCount(expr)) {
+        if (isWholePartitionCount(expr)) {
             expr.name = {{"SUM", false, expr.pos}};
             expr.star = false;
             expr.args.push_back(viewColumn(alias, "N", countType));

@@ -87,20 +87,6 @@ bool callsFunction(const Expr& expr) {
     return found;
 }
 
-bool readsOuterBlock(ast::QueryBlock& block) {
-    bool found = false;
-    const ColumnVisit check = [&](Expr& column, int depth) {
-        found = found || column.column->outerLevels > depth;
-    };
-    for (auto& item : block.from) {
-        if (item.subquery)
-            visitColumns(*item.subquery, 1, check);
-        visitColumns(item.leftJoinOn, 0, check);
-    }
-    visitColumns(block.where, 0, check);
-    return found;
-}
-
 struct Source {
     std::string itemAlias;
     std::string column;

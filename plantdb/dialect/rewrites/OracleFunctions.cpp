@@ -48,6 +48,11 @@ bool isGroupFunction(const ast::Expr& expr) {
     return builtin && builtin->aggregate;
 }
 
+bool isWholePartitionCount(const ast::Expr& expr) {
+    return expr.kind == ast::ExprKind::Function && expr.over && expr.star && !expr.routine &&
+           expr.name.size() == 1 && expr.name[0].normalized() == "COUNT" && expr.over->orderBy.empty();
+}
+
 bool hasGroupFunction(const ast::Expr& expr) {
     bool found = isGroupFunction(expr);
     forEachPart(expr, [&](const ast::Expr& part) { found = found || hasGroupFunction(part); });

@@ -43,5 +43,7 @@ const BuiltinFunction* findBuiltin(std::string_view upperName);
 bool isGroupFunction(const ast::Expr& expr);
 // The expression, or one directly inside it (not in a sub-query), is such a call.
 bool hasGroupFunction(const ast::Expr& expr);
+// COUNT(*) over every row of its partition: a window without ORDER BY, which would make it a running count.
+bool isWholePartitionCount(const ast::Expr& expr);
 
 }  // namespace plantdb::dialect

@@ -156,8 +156,7 @@ bool repeatable(const ast::Query& query, int depth) {
 }
 
 bool isCountOfPartition(const Expr& expr) {
-    if (expr.kind != ExprKind::Function || !expr.over || !expr.star || expr.routine ||
-        expr.name.size() != 1 || expr.name[0].normalized() != "COUNT" || !expr.over->orderBy.empty())
+    if (!isWholePartitionCount(expr))
         return false;
     for (const auto& key : expr.over->partitionBy) {
         if (key->query || !repeatable(*key, 0))
