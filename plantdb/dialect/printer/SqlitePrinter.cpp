@@ -262,11 +262,11 @@ protected:
     // it is read first instead, and the tables after it by their keys, in the order written. Every plan reads
     // the whole view once, so this order costs at most a key look-up per row of it.
     std::string_view fromSeparator(const ast::FromItem& leading) const override {
-        return leading.subquery && selectsRoutineCall(*leading.subquery) ? " CROSS JOIN " : ", ";
+        return hoisted(leading) ? " CROSS JOIN " : ", ";
     }
 
     void inlineView(const ast::FromItem& item) override {
-        if (selectsRoutineCall(*item.subquery)) {
+        if (hoisted(item)) {
             hoist(*item.subquery, item.sqlAlias);
         } else {
             Printer::inlineView(item);
@@ -316,6 +316,11 @@ protected:
     }
 
 private:
+    // An inline view printed as a materialized common table expression (hoist).
+    static bool hoisted(const ast::FromItem& item) {
+        return item.subquery && selectsRoutineCall(*item.subquery);
+    }
+
     // SQLite flattens an inline view into the blocks around it and copies each of its select
     // expressions to every place those blocks use the column (select list, window partitions,
     // DISTINCT): a database routine there would run several times per row. Such a view is printed
