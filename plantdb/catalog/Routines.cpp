@@ -550,11 +550,10 @@ RecordAnomalies readAnomalies(RoutineContext& context, KeptRecords<RecordAnomali
                                 : use.holdsText(1, "A") ? Banda::a
                                 : use.holdsText(1, "B") ? Banda::b
                                                         : Banda::other;
-            RecordAnomalies& anomalies = read[use.number(0)];
-            anomalies.described = withDescription;
-            anomalies.anomalies.push_back(RecordedAnomaly{banda, *use.text(2), use.text(3)});
+            read[use.number(0)].anomalies.push_back(RecordedAnomaly{banda, *use.text(2), use.text(3)});
         }
     }
+    // Read with the descriptions, the read holds the record alone.
     RecordAnomalies asked = std::move(read[record]);
     asked.described = withDescription;
     keepRead(kept, version, record, last, read);
